@@ -1,0 +1,57 @@
+// The program's error numbers and the two ways a run is cut short.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace quillow {
+
+namespace error {
+inline constexpr int kIllegalFunctionCall = 5;
+inline constexpr int kDeviceFault = 25;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kBadFileFormat = 54;
+inline constexpr int kFileAlreadyOpen = 55;
+inline constexpr int kDeviceIoError = 57;
+inline constexpr int kFileAlreadyExists = 58;
+inline constexpr int kDiskFull = 61;
+inline constexpr int kInputPastEnd = 62;
+inline constexpr int kBadFileNumber = 52;
+inline constexpr int kDeviceUnavailable = 68;
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kDiskNotReady = 71;
+}  // namespace error
+
+// A failing console or file operation raises its error number; the place loop hands it to
+// the active trap.
+class ErrorRaised : public std::exception {
+ public:
+  explicit ErrorRaised(int number) : number_(number), text_("error " + std::to_string(number)) {}
+  int number() const { return number_; }
+  const char* what() const noexcept override { return text_.c_str(); }
+
+ private:
+  int number_ = 0;
+  std::string text_;
+};
+
+[[noreturn]] inline void raiseError(int number) { throw ErrorRaised(number); }
+
+// Why a run ends before the user quits through a menu.
+enum class ExitReason { WindowClosed, ScriptEnded, Signal };
+
+// Thrown by a display when no more keys can come; unwinds to the top of the program.
+class ProgramExit : public std::exception {
+ public:
+  explicit ProgramExit(ExitReason reason, int signalNumber = 0)
+      : reason_(reason), signal_(signalNumber) {}
+  ExitReason reason() const { return reason_; }
+  int signalNumber() const { return signal_; }
+  const char* what() const noexcept override { return "program exit"; }
+
+ private:
+  ExitReason reason_ = ExitReason::ScriptEnded;
+  int signal_ = 0;
+};
+
+}  // namespace quillow

@@ -1,0 +1,238 @@
+// File channels: the sequential files, fields, renames and listings of the program.
+#include "console/file_services.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "console/errors.h"
+
+namespace quillow {
+
+namespace {
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+
+bool matchPart(const std::string& text, const std::string& pattern) {
+  // '*' matches the rest of the part, '?' one character (or none at the end), as DOS does.
+  std::size_t i = 0;
+  for (std::size_t p = 0; p < pattern.size(); ++p) {
+    if (pattern[p] == '*') return true;
+    if (pattern[p] == '?') {
+      if (i < text.size()) ++i;
+      continue;
+    }
+    if (i >= text.size() || pattern[p] != text[i]) return false;
+    ++i;
+  }
+  return i == text.size();
+}
+
+void splitName(const std::string& name, std::string& stem, std::string& extension) {
+  const auto dot = name.find('.');
+  stem = name.substr(0, dot);
+  extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+}  // namespace
+
+bool matchesPattern(const std::string& name, const std::string& pattern) {
+  std::string stem, extension, patternStem, patternExtension;
+  splitName(upper(name), stem, extension);
+  splitName(upper(pattern), patternStem, patternExtension);
+  if (stem.size() > 8 || extension.size() > 3 || extension.find('.') != std::string::npos) {
+    return false;
+  }
+  return matchPart(stem, patternStem) && matchPart(extension, patternExtension);
+}
+
+FileServices::~FileServices() { CloseAll(); }
+
+void FileServices::check(int hostResult) {
+  if (hostResult != 0) raiseError(errorNumberForHostError(hostResult));
+}
+
+std::string FileServices::hostName(const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;
+  std::vector<std::string> names;
+  if (host_->listNames(names) == 0) {
+    for (const std::string& existing : names) {
+      if (equalIgnoringCase(existing, name)) return existing;
+    }
+  }
+  return upper(name);
+}
+
+FileServices::Channel& FileServices::channel(int number) {
+  auto it = channels_.find(number);
+  if (it == channels_.end()) raiseError(error::kBadFileNumber);
+  return it->second;
+}
+
+const FileServices::Channel& FileServices::channel(int number) const {
+  auto it = channels_.find(number);
+  if (it == channels_.end()) raiseError(error::kBadFileNumber);
+  return it->second;
+}
+
+void FileServices::OpenFile(const std::string& name, FileMode mode, int number) {
+  if (channels_.count(number) != 0) raiseError(error::kFileAlreadyOpen);
+  const std::string host = hostName(name);
+  Channel opened;
+  opened.mode = mode;
+  const HostOpenMode hostMode = mode == FileMode::Input    ? HostOpenMode::Read
+                                : mode == FileMode::Output ? HostOpenMode::Write
+                                                           : HostOpenMode::Append;
+  check(host_->open(host, hostMode, opened.handle));
+  if (mode == FileMode::Input) {
+    const int result = host_->readAll(opened.handle, opened.data);
+    if (result != 0) {
+      host_->close(opened.handle);
+      check(result);
+    }
+  }
+  channels_[number] = std::move(opened);
+}
+
+void FileServices::WriteText(int number, std::string_view text) {
+  Channel& open = channel(number);
+  if (open.mode == FileMode::Input) raiseError(error::kBadFileFormat);
+  std::uint64_t before = 0;
+  check(host_->size(open.handle, before));
+  const int result = host_->write(open.handle, text);
+  if (result != 0) {
+    host_->truncate(open.handle, before);
+    check(result);
+  }
+}
+
+void FileServices::FlushFile(int number) { check(host_->flush(channel(number).handle)); }
+
+std::string FileServices::ReadField(int number) {
+  Channel& open = channel(number);
+  const std::string& data = open.data;
+  std::size_t& at = open.position;
+  auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  while (at < data.size() && (data[at] == ' ' || isLineEnd(data[at]))) ++at;
+  if (at >= data.size()) raiseError(error::kInputPastEnd);
+  std::string field;
+  auto consumeDelimiter = [&] {
+    if (at >= data.size()) return;
+    if (data[at] == ',' || data[at] == '\n') {
+      ++at;
+    } else if (data[at] == '\r') {
+      ++at;
+      if (at < data.size() && data[at] == '\n') ++at;
+    }
+  };
+  if (data[at] == '"') {
+    const std::size_t close = data.find('"', at + 1);
+    const std::size_t end = close == std::string::npos ? data.size() : close;
+    field = data.substr(at + 1, end - at - 1);
+    at = close == std::string::npos ? data.size() : close + 1;
+    while (at < data.size() && data[at] == ' ') ++at;
+    consumeDelimiter();
+    return field;
+  }
+  const std::size_t start = at;
+  while (at < data.size() && data[at] != ',' && !isLineEnd(data[at])) ++at;
+  field = data.substr(start, at - start);
+  while (!field.empty() && field.back() == ' ') field.pop_back();
+  consumeDelimiter();
+  return field;
+}
+
+bool FileServices::AtEndOfFile(int number) const {
+  const Channel& open = channel(number);
+  if (open.mode != FileMode::Input) return true;
+  return open.position >= open.data.size();
+}
+
+void FileServices::CloseAll() {
+  for (auto& [number, open] : channels_) host_->close(open.handle);
+  channels_.clear();
+}
+
+void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
+  const std::string from = hostName(oldName);
+  const std::string to = hostName(newName);
+  std::vector<std::string> names;
+  check(host_->listNames(names));
+  const bool oldExists = std::any_of(names.begin(), names.end(),
+                                     [&](const std::string& n) { return n == from; });
+  if (!oldExists) raiseError(error::kFileNotFound);
+  check(host_->renameNoReplace(from, to));
+}
+
+void FileServices::ReplaceFile(const std::string& source, const std::string& target) {
+  check(host_->renameReplace(hostName(source), hostName(target)));
+}
+
+void FileServices::RemoveFile(const std::string& name) { check(host_->remove(hostName(name))); }
+
+bool FileServices::FileExists(const std::string& name) {
+  std::vector<std::string> names;
+  check(host_->listNames(names));
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& n) { return equalIgnoringCase(n, name); });
+}
+
+std::vector<std::string> FileServices::ListFileLines(const std::string& pattern) {
+  std::vector<std::string> names;
+  check(host_->listNames(names));
+  std::vector<std::string> matching;
+  for (const std::string& name : names) {
+    if (matchesPattern(name, pattern)) matching.push_back(upper(name));
+  }
+  if (matching.empty()) raiseError(error::kFileNotFound);
+  // Directory order on the host is arbitrary; names are listed in a stable order instead.
+  std::sort(matching.begin(), matching.end());
+  std::uint64_t free = 0;
+  check(host_->freeSpace(free));
+
+  std::vector<std::string> lines;
+  std::string folder = host_->folderName();
+  if (folder.size() > 79) folder = folder.substr(folder.size() - 79);
+  lines.push_back(folder);
+  std::string line;
+  for (std::size_t i = 0; i < matching.size(); ++i) {
+    std::string stem, extension;
+    splitName(matching[i], stem, extension);
+    stem.resize(8, ' ');
+    extension.resize(3, ' ');
+    line += stem + "." + extension + std::string(6, ' ');
+    if (i % 4 == 3 || i + 1 == matching.size()) {
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  lines.push_back(" " + std::to_string(free) + " Bytes free");
+  return lines;
+}
+
+std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer) {
+  int handle = -1;
+  check(host_->open(hostName(name), HostOpenMode::Read, handle));
+  std::string bytes;
+  const int result = host_->readAll(handle, bytes);
+  host_->close(handle);
+  check(result);
+  if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != 0xFD) {
+    raiseError(error::kBadFileFormat);
+  }
+  std::size_t length = 0;
+  if (bytes.size() >= 7) {
+    length = static_cast<std::uint8_t>(bytes[5]) | (static_cast<std::uint8_t>(bytes[6]) << 8);
+  }
+  const std::size_t available = bytes.size() >= 7 ? bytes.size() - 7 : 0;
+  const std::size_t copied = std::min({length, available, buffer.size()});
+  std::copy_n(bytes.begin() + 7, copied, buffer.begin());
+  return copied;
+}
+
+}  // namespace quillow

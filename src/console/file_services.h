@@ -1,0 +1,70 @@
+// Numbered file channels over the host's files: open, write, read fields, rename, list.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host_files.h"
+
+namespace quillow {
+
+enum class FileMode { Input, Output, Append };
+
+class FileServices {
+ public:
+  explicit FileServices(HostFiles& host) : host_(&host) {}
+  ~FileServices();
+  FileServices(const FileServices&) = delete;
+  FileServices& operator=(const FileServices&) = delete;
+
+  // Each raises the matching error number on failure (ErrorRaised).
+  void OpenFile(const std::string& name, FileMode mode, int channel);
+  // Appends bytes; all or nothing: a failed write leaves the file as it was before it.
+  void WriteText(int channel, std::string_view text);
+  // Pushes what was written on the channel to the disk.
+  void FlushFile(int channel);
+  std::string ReadField(int channel);
+  bool AtEndOfFile(int channel) const;
+  // Closes every open channel; harmless when none is open. Never raises.
+  void CloseAll();
+  void RenameFile(const std::string& oldName, const std::string& newName);
+  // Replaces `target` with `source` in one atomic step.
+  void ReplaceFile(const std::string& source, const std::string& target);
+  void RemoveFile(const std::string& name);
+  bool FileExists(const std::string& name);
+  // The lines that ListFiles prints: the folder, the names four to a line, the free space.
+  std::vector<std::string> ListFileLines(const std::string& pattern);
+  // Reads a saved memory image into buffer from its first byte; returns the bytes copied.
+  std::size_t LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer);
+
+  bool isOpen(int channel) const { return channels_.count(channel) != 0; }
+  HostFiles& host() { return *host_; }
+  void setHost(HostFiles& host) { host_ = &host; }
+
+  // The host name a program name stands for: an existing file whose name matches ignoring
+  // case, otherwise the name in upper case.
+  std::string hostName(const std::string& name);
+
+ private:
+  struct Channel {
+    int handle = -1;
+    FileMode mode = FileMode::Input;
+    std::string data;      // Input: the whole file
+    std::size_t position = 0;
+  };
+  Channel& channel(int number);
+  const Channel& channel(int number) const;
+  void check(int hostResult);
+
+  HostFiles* host_ = nullptr;
+  std::map<int, Channel> channels_;
+};
+
+// True when name matches a DOS wildcard pattern such as "russ*.dat", ignoring case.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+}  // namespace quillow

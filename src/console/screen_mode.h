@@ -1,0 +1,8 @@
+// The two modes of the PC screen.
+#pragma once
+
+namespace quillow {
+
+enum class ScreenMode { TextScreen, GraphicsScreen };
+
+}  // namespace quillow

@@ -1,0 +1,14 @@
+// The window display: the emulated screen in an SDL2 window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/display.h"
+
+namespace quillow {
+
+// Opens the window; returns nullptr and sets `why` when no window can be opened.
+std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale = 2);
+
+}  // namespace quillow

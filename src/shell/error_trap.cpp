@@ -1,0 +1,19 @@
+// The program-wide error trap and the choice of the active trap.
+#include "shell/error_trap.h"
+
+#include "shell/session.h"
+
+namespace quillow {
+
+Place programErrorTrap(Session&, int number) { throw UnhandledError(number); }
+
+Place trapError(Session& session, int number) {
+  switch (session.state.trap) {
+    case ActiveTrap::Tester:
+    case ActiveTrap::Program:
+      break;
+  }
+  return programErrorTrap(session, number);
+}
+
+}  // namespace quillow

@@ -1,0 +1,13 @@
+// The start-up screens and the two menus of the shell.
+#pragma once
+
+#include "shell/place.h"
+
+namespace quillow {
+
+Place titleScreen(Session& session);
+Place loadLetters(Session& session);
+Place mainMenu(Session& session);
+Place fileMenu(Session& session);
+
+}  // namespace quillow

@@ -1,0 +1,22 @@
+// Small helpers for drawing texts at given cells.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace quillow {
+
+// Moves the cursor to (row, column) and prints the text without a line end.
+inline void printAt(Console& console, int row, int column, std::string_view text) {
+  console.MoveCursor(row, column);
+  console.PrintText(text);
+}
+
+// A string of `count` copies of one code-page-437 character.
+inline std::string repeated(int character, int count) {
+  return std::string(static_cast<std::size_t>(count < 0 ? 0 : count), static_cast<char>(character));
+}
+
+}  // namespace quillow

@@ -1,0 +1,43 @@
+// Start-up: the state records, the place loop and every way the program ends.
+#include "shell/startup.h"
+
+#include <memory>
+
+#include "console/errors.h"
+#include "shell/blank_file.h"
+#include "shell/error_trap.h"
+#include "shell/menus.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
+                      std::string& message) {
+  auto state = std::make_unique<ProgramState>();
+  state->blankFileFolders = blankFileFolders;
+  Session session{console, *state};
+  ExitStatus status = ExitStatus::Normal;
+  message.clear();
+  try {
+    state->trap = ActiveTrap::Program;
+    console.SetScreenMode(ScreenMode::TextScreen);
+    console.SetColours(15, 3);
+    runPlaces(Place{titleScreen}, session);
+  } catch (const ProgramExit& exit) {
+    if (exit.reason() == ExitReason::Signal) {
+      message = "Quillow ended by signal " + std::to_string(exit.signalNumber()) + ".";
+    }
+  } catch (const UnhandledError& unhandled) {
+    status = ExitStatus::UnhandledError;
+    message = "Quillow ended on error " + std::to_string(unhandled.number()) + ".";
+  } catch (const StartupFailure& failure) {
+    status = ExitStatus::CannotStart;
+    message = "Quillow cannot start: " + failure.message;
+  }
+  console.CloseAll();
+  console.presentIfChanged();
+  console.display().restore();
+  return status;
+}
+
+}  // namespace quillow

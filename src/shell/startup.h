@@ -1,0 +1,20 @@
+// The program's entry: runs Quillow on a console until the user quits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+
+namespace quillow {
+
+// How the program ended, as the exit status of the process.
+enum class ExitStatus : int { Normal = 0, CannotStart = 1, UnhandledError = 2 };
+
+// Runs the program from the title screen. `blankFileFolders` are the folders after the working
+// one where the blank picture file is looked for. Every way out closes the files and restores
+// the display; a message for the standard error stream, if any, is put in `message`.
+ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
+                      std::string& message);
+
+}  // namespace quillow

@@ -1,0 +1,45 @@
+// The title screen and the loading of the Russian letters.
+#include "console/errors.h"
+#include "cyrillic/glyph_table.h"
+#include "shell/blank_file.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+Place titleScreen(Session& session) {
+  Console& console = session.console;
+  console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 5, 19, 12, 65);
+  printAt(console, 8, 25, "Quillow 1.1");
+  printAt(console, 17, 12, repeated(204, 1) + repeated(205, 52) + repeated(185, 1));
+  printAt(console, 18, 28, "Press <Enter> to begin.");
+  console.SetColours(15, 3);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEnter)) return Place{loadLetters};
+    if (key.isCharacter(keys::kEsc)) {
+      console.ClearScreen();
+      console.CloseAll();
+      return kEndProgram;
+    }
+  }
+}
+
+Place loadLetters(Session& session) {
+  Console& console = session.console;
+  console.ClearScreen();
+  drawFramedBox(console, 8, 12, 8, 72);
+  printAt(console, 10, 15, "I'm loading the Russian letters. Please be patient.");
+  console.SetColours(15, 3);
+  const BlankFileSearch found = findBlankFile(console.files(), session.state.blankFileFolders);
+  if (!found.problem.empty()) return showBlankFileProblem(session, found);
+  buildGlyphTable(console, found.path, session.state.glyphs);
+  return Place{mainMenu};
+}
+
+}  // namespace quillow
