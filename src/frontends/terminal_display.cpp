@@ -16,6 +16,7 @@
 #include <clocale>
 #include <cstring>
 #include <deque>
+#include <sstream>
 #include <vector>
 
 #include "console/colours.h"
@@ -286,10 +287,18 @@ class TerminalDisplay : public Display {
       const std::string notice = "Quillow needs a terminal of at least 80 x 25 characters; this one has " +
                                  std::to_string(columns) + " x " + std::to_string(rows) +
                                  ". Please make it larger.";
+      // Word by word, as many to a line as fit.
+      std::istringstream words(notice);
+      std::string line, word;
       int y = 0;
-      for (std::size_t at = 0; at < notice.size() && y < rows; at += static_cast<std::size_t>(columns), ++y) {
-        mvaddnstr(y, 0, notice.c_str() + at, columns);
+      while (words >> word && y < rows) {
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+          mvaddnstr(y++, 0, line.c_str(), columns);
+          line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
       }
+      if (!line.empty() && y < rows) mvaddnstr(y, 0, line.c_str(), columns);
       curs_set(0);
       wnoutrefresh(stdscr);
       doupdate();
