@@ -2,6 +2,7 @@
 #include "frontends/cell_classifier.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <optional>
 
@@ -59,8 +60,14 @@ class RowReader {
   TerminalCell read(int column) {
     const int left = (column - 1) * kCellWidth;
     const int start = std::max(left, claimedUntil_);
-    if (auto blank = singleColour(left, start)) return *blank;
-    if (auto character = fontCharacter(left, start)) return *character;
+    const unsigned present = attributesIn(left, start);
+    if (std::popcount(present) == 1) {
+      const auto only = static_cast<std::size_t>(std::countr_zero(present));
+      return TerminalCell{" ", colours_[only], colours_[only]};
+    }
+    if (std::popcount(present) == 2) {
+      if (auto character = fontCharacter(left, start, present)) return *character;
+    }
     for (int x = start; x < left + kCellWidth; ++x) {
       if (auto letter = letterAt(start, x)) return *letter;
     }
@@ -70,45 +77,31 @@ class RowReader {
  private:
   std::uint8_t at(int x, int y) const { return screen_.pixel(x, top_ + y); }
 
-  std::optional<TerminalCell> singleColour(int left, int start) const {
-    const std::uint8_t first = at(start, 0);
+  // The attributes in the unclaimed part of the cell, one bit each.
+  unsigned attributesIn(int left, int start) const {
+    unsigned present = 0;
     for (int y = 0; y < kCellHeight; ++y) {
-      for (int x = start; x < left + kCellWidth; ++x) {
-        if (at(x, y) != first) return std::nullopt;
-      }
+      for (int x = start; x < left + kCellWidth; ++x) present |= 1u << at(x, y);
     }
-    return TerminalCell{" ", colours_[first], colours_[first]};
+    return present;
   }
 
   // The unclaimed part of the cell in two attributes, one of them forming a font shape
   // (claimed pixels count as background).
-  std::optional<TerminalCell> fontCharacter(int left, int start) const {
-    std::uint8_t attributes[2] = {at(start, 0), at(start, 0)};
-    bool second = false;
-    for (int y = 0; y < kCellHeight; ++y) {
-      for (int x = start; x < left + kCellWidth; ++x) {
-        const std::uint8_t a = at(x, y);
-        if (a == attributes[0]) continue;
-        if (!second) {
-          attributes[1] = a;
-          second = true;
-        } else if (a != attributes[1]) {
-          return std::nullopt;
-        }
-      }
-    }
-    if (!second) return std::nullopt;
-    // Text is drawn on attribute 0: try that as the background first, else the colour of the
-    // cell's first pixel.
-    if (attributes[1] == 0) std::swap(attributes[0], attributes[1]);
+  std::optional<TerminalCell> fontCharacter(int left, int start, unsigned present) const {
+    std::uint8_t attributes[2] = {static_cast<std::uint8_t>(std::countr_zero(present)),
+                                  static_cast<std::uint8_t>(std::bit_width(present) - 1)};
+    // Text is drawn on attribute 0: try that as the background first (it is the lower one).
     for (int choice = 0; choice < 2; ++choice) {
       const std::uint8_t ink = attributes[1 - choice];
       const std::uint8_t paper = attributes[choice];
       CellPattern pattern{};
       for (int y = 0; y < kCellHeight; ++y) {
+        unsigned bits = 0;
         for (int x = start; x < left + kCellWidth; ++x) {
-          if (at(x, y) == ink) pattern[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> (x - left));
+          bits |= static_cast<unsigned>(at(x, y) == ink) << (7 - (x - left));
         }
+        pattern[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(bits);
       }
       const auto found = fontShapes().find(pattern);
       if (found != fontShapes().end()) {

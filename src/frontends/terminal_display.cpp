@@ -395,6 +395,7 @@ std::unique_ptr<Display> openTerminalDisplay(std::string& why) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);  // the cursor keys in application mode, as the terminal describes them
   set_escdelay(0);
+  typeahead(-1);  // one update is written whole, without looking for input in between
   // Ctrl+S and Ctrl+Q are keys, not flow control.
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) == 0) {
