@@ -113,6 +113,7 @@ Place programErrorTrap(Session& session, int number) {
       return creatingList ? Place{newList} : Place{fileMenu};
     }
     if (creatingList && (key.isCharacter('E') || key.isCharacter('e'))) {
+      lists.renamePending = false;
       return Place{openNewListForOutput};
     }
   }

@@ -23,7 +23,6 @@ void makeListFromScratchFile(Session& session) {
 
 Place openNewListForOutput(Session& session) {
   WordListState& lists = session.state.wordLists;
-  lists.renamePending = false;
   session.console.OpenFile(lists.listName, FileMode::Output, kListChannel);
   lists.entryMode = EntryMode::NewList;
   return Place{startWordPairEntry};
