@@ -34,8 +34,8 @@ TEST(ListFiles, FailedWriteKeepsWholeRecordsAndShowsItsScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     DirectSession s;
-    s.files.failWriteError = c.hostError;
-    s.files.writesBeforeFailure = 2;
+    s.files.failOperation(FileOperation::Write, 3, c.hostError);
+    s.files.setBytesBeforeWriteFailure(4);  // "yes," reaches the disk before the failure
     s.keys("{Enter}{Esc}");
     EXPECT_THROW(runPlaces(Place{openListThenWrite}, s.session), ProgramExit);
     EXPECT_EQ(s.folder.read("RUSS1.DAT"), "yes,da,yes,da,");
@@ -56,13 +56,21 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing + " " + c.text);
     TempFolder folder;
-    FaultyFiles files(folder.path().string());
-    files.failOpenName = c.failing;
-    files.failOpenError = c.hostError;
+    PosixHostFiles folderFiles(folder.path().string());
+    FaultInjectingFiles files(folderFiles);
     ProgramRun program(folder, files);
     std::vector<TextScreen> screens;
-    program.display().beforeKey = [&](const ScreenView& view) { screens.push_back(*view.text); };
+    program.display().beforeKey = [&](const ScreenView& view) {
+      // The fault is armed as Enter is handed to the name confirmation: the first open after
+      // it is the scratch file's, the second the list's.
+      if (textAt(*view.text, 12, 33, 13) == "Is that O.K.?") {
+        const std::size_t opens = files.operationCount(FileOperation::Open);
+        files.failOperation(FileOperation::Open, opens + (c.failing == "DUMMY" ? 1 : 2), c.hostError);
+      }
+      screens.push_back(*view.text);
+    };
     program.run("{Enter}211{Enter}{Enter}{Esc}");
+    EXPECT_TRUE(files.faultStruck());
     EXPECT_EQ(textAt(screens.back(), c.row, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(textAt(program.console().textScreen(), 9, 30, 25), "<1> make a new word list?");
     // A failed scratch file leaves nothing; a failed opening leaves the new list empty.
