@@ -8,6 +8,7 @@
 #include "cyrillic/glyph_table.h"
 #include "frontends/cp437_text.h"
 #include "harness.h"
+#include "cyrillic/keyboard_template.h"
 #include "shell/framed_box.h"
 
 namespace quillow::testing {
@@ -109,6 +110,25 @@ TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {
     EXPECT_EQ(grid.at(21, first + 3).text, " ") << "key " << k;
   }
   EXPECT_EQ(grid.at(21, 65).text, "│");
+}
+
+TEST_F(GraphicsCanvas, TheRealKeyboardTemplateReadsInCyrillic) {
+  GlyphTable glyphs;
+  for (int code = kFirstLetterCode; code <= kLastLetterCode; ++code) {
+    glyphs.images[static_cast<std::size_t>(code - kFirstLetterCode)] = letterImage(code);
+  }
+  showKeyboardTemplate(console_, glyphs);
+  const CellGrid grid = cells();
+  auto rowText = [&grid](int row, int from, int to) {
+    std::string text;
+    for (int column = from; column <= to; ++column) text += grid.at(row, column).text;
+    return text;
+  };
+  EXPECT_EQ(rowText(21, 15, 65), "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │");
+  EXPECT_EQ(rowText(23, 10, 70), "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │");
+  EXPECT_EQ(rowText(25, 1, 77), "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
+  EXPECT_EQ(grid.at(21, 16).foreground, 15);
+  EXPECT_EQ(grid.at(21, 15).foreground, 7);
 }
 
 TEST_F(GraphicsCanvas, FramedBoxKeepsItsBorderAndBevelPanelShowsAsAColouredRing) {
