@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <span>
 #include <deque>
 #include <vector>
 
@@ -61,18 +64,34 @@ PhysicalKey physicalKey(SDL_Scancode code) {
 class SdlDisplay : public Display {
  public:
   SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture),
-        pixels_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {}
+      : window_(window), renderer_(renderer), texture_(texture) {}
   ~SdlDisplay() override { restore(); }
 
+  // The frame is rendered straight into the texture, which keeps it for redrawing.
   void present(const ScreenView& screen) override {
-    renderFrame(screen, pixels_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      if (pitch == kFrameWidth * 4) {
+        renderFrame(screen, std::span(static_cast<std::uint32_t*>(pixels),
+                                      static_cast<std::size_t>(kFrameWidth) * kFrameHeight));
+      } else {
+        std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
+        renderFrame(screen, frame);
+        for (int y = 0; y < kFrameHeight; ++y) {
+          std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                      frame.data() + static_cast<std::size_t>(y) * kFrameWidth, kFrameWidth * 4);
+        }
+      }
+      SDL_UnlockTexture(texture_);
+    }
     border_ = borderColour(screen);
-    draw();
+    // The window was created hidden: it is shown with its first frame, never empty.
     if (!shown_) {
       SDL_ShowWindow(window_);
       shown_ = true;
     }
+    draw();
   }
 
   KeyPress waitKey() override {
@@ -127,7 +146,6 @@ class SdlDisplay : public Display {
 
   void draw() {
     if (renderer_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kFrameWidth * 4);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
@@ -142,20 +160,43 @@ class SdlDisplay : public Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;
   std::uint32_t border_ = 0;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
 };
 
+// The video drivers worth trying: those of a display that this session has. SDL's stand-ins
+// without a screen (offscreen, dummy) would open a window nobody sees and wait for keys forever.
+std::string realVideoDrivers() {
+  std::string drivers;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 != nullptr && *x11 != '\0') drivers += "x11,";
+  if (wayland != nullptr && *wayland != '\0') drivers += "wayland,";
+  return drivers + "KMSDRM";
+}
+
+bool isStandInDriver(const char* driver) {
+  const std::string name = driver != nullptr ? driver : "";
+  return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, realVideoDrivers().c_str());
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
+    const char* x11 = std::getenv("DISPLAY");
+    why = (x11 == nullptr || *x11 == '\0') ? std::string("no display (DISPLAY is not set)")
+                                             : "the display " + std::string(x11) + " cannot be opened";
+    return nullptr;
+  }
+  if (isStandInDriver(SDL_GetCurrentVideoDriver())) {
+    why = "no display";
+    SDL_Quit();
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
