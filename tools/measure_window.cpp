@@ -40,6 +40,7 @@ struct RunResult {
   double startupMs = 0;
   long peakKiB = 0;
   double idlePercent = -1;  // of one core; -1 when not measured in this run
+  double idleCpuMs = 0;
   int status = -1;
 };
 
@@ -74,9 +75,17 @@ bool waitForPixel(XClient& client, unsigned long window, int x, int y, std::uint
   return false;
 }
 
-RunResult runOnce(const Program& program, const std::string& display, XClient& client,
-                  double idleSeconds) {
+// One run in an X server of its own, so that no run sees what an earlier one left behind.
+RunResult runOnce(const Program& program, const std::string& xvfb, double idleSeconds) {
   RunResult result;
+  quillow::xsession::XvfbServer server;
+  std::string why;
+  XClient client;
+  if (!server.start(xvfb, 1600, 900, why) || !client.open(server.displayName())) {
+    std::fprintf(stderr, "no X server: %s\n", why.c_str());
+    return result;
+  }
+  const std::string display = server.displayName();
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quillow-measure-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -119,6 +128,7 @@ RunResult runOnce(const Program& program, const std::string& display, XClient& c
     const long long after = cpuNanoseconds(pid);
     const double wall = std::chrono::duration<double, std::nano>(Clock::now() - from).count();
     result.idlePercent = 100.0 * static_cast<double>(after - before) / wall;
+    result.idleCpuMs = static_cast<double>(after - before) / 1e6;
   }
   if (ok) client.typeKey(window, "Escape");
   int status = 0;
@@ -134,6 +144,11 @@ RunResult runOnce(const Program& program, const std::string& display, XClient& c
   }
   result.peakKiB = usage.ru_maxrss;
   result.status = ok && ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (result.status != 0) {
+    std::fprintf(stderr, "%s: %s\n", program.name.c_str(),
+                 !ok ? "no picture in time" : ended != pid ? "did not end within 10 s after Esc"
+                 : WIFEXITED(status) ? "ended with a failure status" : "ended by a signal");
+  }
   std::filesystem::remove_all(folder);
   return result;
 }
@@ -163,46 +178,38 @@ int main(int argc, char** argv) {
     std::cerr << "Xvfb is not installed\n";
     return 1;
   }
-  quillow::xsession::XvfbServer server;
-  std::string why;
-  if (!server.start(xvfb, 1600, 900, why)) {
-    std::cerr << why << "\n";
-    return 1;
-  }
-  XClient client;
-  if (!client.open(server.displayName())) {
-    std::cerr << "cannot connect to " << server.displayName() << "\n";
-    return 1;
-  }
 
   std::vector<std::vector<double>> startup(programs.size()), peak(programs.size());
-  std::vector<double> idle(programs.size(), -1);
+  std::vector<double> idle(programs.size(), -1), idleMs(programs.size(), 0);
   bool failed = false;
   // A warm-up run of each (page cache, X server), then the runs proper, taking turns.
-  for (const Program& program : programs) runOnce(program, server.displayName(), client, 0);
+  for (const Program& program : programs) runOnce(program, xvfb, 0);
   for (int run = 0; run < runs; ++run) {
     for (std::size_t k = 0; k < programs.size(); ++k) {
       const std::size_t p = (run % 2 == 0) ? k : programs.size() - 1 - k;
-      const RunResult r = runOnce(programs[p], server.displayName(), client, run == 0 ? idleSeconds : 0);
+      const RunResult r = runOnce(programs[p], xvfb, run == 0 ? idleSeconds : 0);
       if (r.status != 0) {
         std::cerr << programs[p].name << " run " << run + 1 << " did not end cleanly\n";
         failed = true;
       }
       startup[p].push_back(r.startupMs);
       peak[p].push_back(static_cast<double>(r.peakKiB));
-      if (r.idlePercent >= 0) idle[p] = r.idlePercent;
+      if (r.idlePercent >= 0) {
+        idle[p] = r.idlePercent;
+        idleMs[p] = r.idleCpuMs;
+      }
     }
   }
 
-  std::printf("%d runs each, taking turns, Xvfb 1600x900x24, idle measured over %.0f s\n", runs, idleSeconds);
-  std::printf("%-12s %14s %14s %14s %12s\n", "program", "start-up ms", "(min-max)", "peak RSS KiB",
-              "idle CPU %");
+  std::printf("%d runs each, taking turns, each in a fresh Xvfb 1600x900x24, idle measured over %.0f s\n", runs, idleSeconds);
+  std::printf("%-12s %14s %14s %14s %12s %14s\n", "program", "start-up ms", "(min-max)", "peak RSS KiB",
+              "idle CPU %", "idle CPU ms");
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const auto [low, high] = std::minmax_element(startup[p].begin(), startup[p].end());
     char range[32];
     std::snprintf(range, sizeof range, "%.1f-%.1f", *low, *high);
-    std::printf("%-12s %14.1f %14s %14.0f %12.4f\n", programs[p].name.c_str(), median(startup[p]), range,
-                median(peak[p]), idle[p]);
+    std::printf("%-12s %14.1f %14s %14.0f %12.4f %14.2f\n", programs[p].name.c_str(), median(startup[p]),
+                range, median(peak[p]), idle[p], idleMs[p]);
   }
   const double startupRatio = median(startup[0]) / median(startup[1]);
   const double peakRatio = median(peak[0]) / median(peak[1]);
