@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,18 @@
 #include "shell/place.h"
 #include "shell/program_state.h"
 #include "shell/session.h"
+#include "wordlists/word_pair.h"
+
+namespace quillow {
+// Readable failure messages for pairs.
+inline void PrintTo(const WordPair& pair, std::ostream* out) {
+  *out << "{\"" << pair.english << "\", \"";
+  for (unsigned char c : pair.russian) {
+    if (c >= 32 && c < 127) *out << c; else *out << "\\x" << std::hex << int(c) << std::dec;
+  }
+  *out << "\"}";
+}
+}  // namespace quillow
 
 namespace quillow::testing {
 
