@@ -154,57 +154,29 @@ TEST_F(PairConfirmationTest, TheRoadOfOnePairWritesItsSevenBytes) {
   EXPECT_EQ(bytes, std::string("\x79\x65\x73\x2C\x86\x61\x2C", 7));
 }
 
-// The real files, with a log of writes and flushes and a disk that can fill up half-way
-// through a write.
-class FillingDisk : public HostFiles {
- public:
-  explicit FillingDisk(HostFiles& real) : real_(real) {}
-  bool full = false;
-  std::vector<std::string> log;
-
-  int open(const std::string& name, HostOpenMode mode, int& handle) override { return real_.open(name, mode, handle); }
-  int readAll(int handle, std::string& bytes) override { return real_.readAll(handle, bytes); }
-  int write(int handle, std::string_view bytes) override {
-    log.push_back("write " + std::string(bytes));
-    if (!full) return real_.write(handle, bytes);
-    real_.write(handle, bytes.substr(0, bytes.size() / 2));
-    return ENOSPC;
-  }
-  int size(int handle, std::uint64_t& bytes) override { return real_.size(handle, bytes); }
-  int truncate(int handle, std::uint64_t bytes) override { return real_.truncate(handle, bytes); }
-  int flush(int handle) override {
-    log.push_back("flush");
-    return real_.flush(handle);
-  }
-  int close(int handle) override { return real_.close(handle); }
-  int renameNoReplace(const std::string& from, const std::string& to) override { return real_.renameNoReplace(from, to); }
-  int renameReplace(const std::string& from, const std::string& to) override { return real_.renameReplace(from, to); }
-  int remove(const std::string& name) override { return real_.remove(name); }
-  int listNames(std::vector<std::string>& names) override { return real_.listNames(names); }
-  int freeSpace(std::uint64_t& bytes) override { return real_.freeSpace(bytes); }
-  std::string folderName() override { return real_.folderName(); }
-
- private:
-  HostFiles& real_;
-};
-
 TEST_F(PairConfirmationTest, EachRecordIsOneWriteAndAFlushAndAFullDiskLeavesTheLastWholeRecord) {
-  FillingDisk disk(screen.files());
-  screen.console().files().setHost(disk);
+  FaultInjectingFiles& disk = screen.faults();
   screen.console().OpenFile("Russ2.DAT", FileMode::Output, 1);
+  disk.reset();
   EXPECT_EQ(confirm(WordPair{"one", "o" "\x95"}, "{Enter}"), placeOf(runWordPairEntry));
-  EXPECT_EQ(disk.log, (std::vector<std::string>{"write one,o\x95,", "flush"}));
+  std::vector<FileOperation> kinds;
+  for (const FileOperationRecord& record : disk.log()) {
+    if (record.kind == FileOperation::Write || record.kind == FileOperation::Flush) kinds.push_back(record.kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<FileOperation>{FileOperation::Write, FileOperation::Flush})) << disk.logText();
   EXPECT_EQ(screen.folder().read("RUSS2.DAT"), "one,o\x95,");
 
-  disk.full = true;
+  // The disk fills up four bytes into the next record.
+  disk.failEvery(FileOperation::Write, ENOSPC);
+  disk.setBytesBeforeWriteFailure(4);
   try {
     confirm(WordPair{"two", "\x84" "ba"}, "{Enter}");
     FAIL() << "the full disk was not reported";
   } catch (const ErrorRaised& raised) {
     EXPECT_EQ(raised.number(), error::kDiskFull);
   }
+  EXPECT_TRUE(disk.faultStruck());
   EXPECT_EQ(screen.folder().read("RUSS2.DAT"), "one,o\x95,");
-  screen.console().files().setHost(screen.files());
 }
 
 }  // namespace

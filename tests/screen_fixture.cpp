@@ -8,10 +8,11 @@ namespace quillow::testing {
 
 ScreenSession::ScreenSession()
     : files_(folder_.path().string()),
-      console_(std::make_unique<Console>(display_, files_, clock_)),
+      console_(std::make_unique<Console>(display_, faults_, clock_)),
       state_(std::make_unique<ProgramState>()),
       session_{*console_, *state_} {
   buildGlyphTable(*console_, dataFolder() + "/blank1.rus", state_->glyphs);
+  faults_.reset();
   console_->SetScreenMode(ScreenMode::TextScreen);
   console_->SetColours(15, 3);
   console_->ClearScreen();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/fault_injecting_files.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
@@ -51,13 +52,17 @@ class ScreenSession {
   Session& session() { return session_; }
   HeadlessDisplay& display() { return display_; }
   const TempFolder& folder() const { return folder_; }
+  // The folder's files; every file operation of the console passes through faults() first,
+  // which can make any one of them fail.
   PosixHostFiles& files() { return files_; }
+  FaultInjectingFiles& faults() { return faults_; }
   const GraphicsScreen& graphics() const { return console_->graphicsScreen(); }
   const TextScreen& text() const { return console_->textScreen(); }
 
  private:
   TempFolder folder_;
   PosixHostFiles files_;
+  FaultInjectingFiles faults_{files_};
   HeadlessDisplay display_;
   FixedClock clock_{12 * 3600};
   std::unique_ptr<Console> console_;
