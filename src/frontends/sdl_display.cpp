@@ -190,11 +190,13 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* x11 = std::getenv("DISPLAY");
-    why = (x11 == nullptr || *x11 == '\0') ? std::string("no display (DISPLAY is not set)")
-                                             : "the display " + std::string(x11) + " cannot be opened";
+    why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
+          : (x11 == nullptr || *x11 == '\0')        ? std::string("no display (DISPLAY is not set)")
+                                                    : "the display " + std::string(x11) + " cannot be opened";
     return nullptr;
   }
-  if (isStandInDriver(SDL_GetCurrentVideoDriver())) {
+  // A stand-in driver is no window (and the terminal is used instead), unless one was asked for.
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && isStandInDriver(SDL_GetCurrentVideoDriver())) {
     why = "no display";
     SDL_Quit();
     return nullptr;

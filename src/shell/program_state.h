@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cyrillic/glyph_table.h"
+#include "cyrillic/mixed_text.h"
 #include "selftest/tester_state.h"
 #include "wordlists/word_list_state.h"
 
@@ -17,6 +18,7 @@ struct ProgramState {
   // Where start-up looks for the blank picture file, in order.
   std::vector<std::string> blankFileFolders;
   GlyphTable glyphs;
+  TextPen pen;  // the one shared pen of mixed-text drawing
   ActiveTrap trap = ActiveTrap::Program;
   WordListState wordLists;
   TesterState tester;

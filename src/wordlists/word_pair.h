@@ -1,0 +1,16 @@
+// One vocabulary entry: an English expression and its Russian counterpart.
+#pragma once
+
+#include <string>
+
+namespace quillow {
+
+inline constexpr int kMaxExpressionLength = 32;  // MaxExpressionLength
+
+struct WordPair {
+  std::string english;
+  std::string russian;  // a MixedText: plain bytes and letter codes 128-174
+  bool operator==(const WordPair&) const = default;
+};
+
+}  // namespace quillow
