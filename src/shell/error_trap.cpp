@@ -1,6 +1,7 @@
 // The program-wide error trap and the choice of the active trap.
 #include "shell/error_trap.h"
 
+#include "selftest/tester_places.h"
 #include "shell/session.h"
 
 namespace quillow {
@@ -10,6 +11,7 @@ Place programErrorTrap(Session&, int number) { throw UnhandledError(number); }
 Place trapError(Session& session, int number) {
   switch (session.state.trap) {
     case ActiveTrap::Tester:
+      return testerErrorTrap(session, number);
     case ActiveTrap::Program:
       break;
   }
