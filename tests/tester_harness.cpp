@@ -110,8 +110,11 @@ std::string listFile(const std::vector<WordPair>& pairs) {
 }
 
 int letterCodeAt(const GraphicsScreen& screen, int row, int column) {
-  const int left = (column - 1) * 8;
-  const int top = (row - 1) * 14;
+  return letterCodeAtPixel(screen, (column - 1) * 8, (row - 1) * 14 + 1);
+}
+
+int letterCodeAtPixel(const GraphicsScreen& screen, int left, int pictureTop) {
+  const int top = pictureTop - 1;
   for (const LetterShape& shape : kLetterShapes) {
     bool same = true;
     for (int r = 0; r < 10 && same; ++r) {
@@ -209,7 +212,7 @@ std::string TestUser::operator()(const ScreenView& screen) {
     if (cellsAt(screen, 24, 10, 14) == "Press  <Enter>") return "{Enter}";
     if (cellsAt(screen, 23, 8, 26) == "You have completed all the") {
       ++directionCompleteSeen;
-      return "{Enter}";
+      return afterDirectionComplete;
     }
     if (cellsAt(screen, 23, 14, 21) == "You have been quizzed") {
       ++allCombinationsSeen;

@@ -61,6 +61,8 @@ std::string listFile(const std::vector<WordPair>& pairs);
 
 // The letter code whose picture stands in the cell, or -1.
 int letterCodeAt(const GraphicsScreen& screen, int row, int column);
+// The letter code whose picture has its top-left corner at pixel (x, y), or -1.
+int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y);
 // The cells of a row: text characters, or on the graphics screen characters and letter
 // pictures (read back as their codes); '\x01' for a cell that is neither.
 std::string cellsAt(const ScreenView& screen, int row, int column, int length);
@@ -95,6 +97,8 @@ class TestUser {
   std::function<std::string(const ScreenView&)> elsewhere = [](const ScreenView&) { return std::string(); };
   // Called on every screen before the user decides.
   std::function<void(const ScreenView&)> watch;
+  // What to do at the DirectionCompleteNotice.
+  std::string afterDirectionComplete = "{Enter}";
   // What to do at the AllCombinationsNotice ("" ends the run).
   std::string afterAllCombinations;
 
