@@ -3,12 +3,7 @@
 #include <string>
 
 #include "selftest/tester_places.h"
-#if __has_include("shell/directory_listing.h")
 #include "shell/directory_listing.h"
-#else
-#include "console/console.h"
-namespace quillow { inline void DirectoryListing(Console&) {} }
-#endif
 #include "shell/framed_box.h"
 #include "shell/screen_text.h"
 #include "shell/session.h"
@@ -37,7 +32,7 @@ FieldResult readListNumberField(Console& console, int row) {
   for (;;) {
     if (static_cast<int>(field.size()) > kMaxFieldLength) return {};
     const KeyPress key = console.waitKey();
-    if (key.isScanCode(keys::kF1)) return {FieldEnd::Listing, 0};
+    if (isDirectoryKey(key)) return {FieldEnd::Listing, 0};
     if (key.isCharacter(keys::kEsc)) return {FieldEnd::Cancelled, 0};
     if (key.isCharacter(keys::kBackspace)) {
       if (field.empty()) return {};
