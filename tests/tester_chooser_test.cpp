@@ -152,3 +152,34 @@ TEST(TestSetChooser, LastRecordWithoutItsRussianFieldLoadsWithItEmpty) {
 
 }  // namespace
 }  // namespace quillow::testing
+
+namespace quillow::testing {
+namespace {
+
+TEST(TestSetChooser, FunctionKeyOneShowsTheDirectoryThenAnEmptyChooser) {
+  TempFolder folder;
+  writeList(folder, "RUSS1.DAT", 4);
+  for (const char* keys : {"12{F1}", "1{Enter}2{F1}"}) {
+    ProgramRun run(folder);
+    run.run(std::string(kToChooser) + keys);
+    EXPECT_EQ(textAt(run.console().textScreen(), 2, 3, 47), "Russian vocabulary files in this directory are:") << keys;
+    ProgramRun back(folder);
+    back.run(std::string(kToChooser) + keys + "{Esc}");
+    EXPECT_TRUE(showsEmptyChooser(back.console().textScreen())) << keys;
+  }
+}
+
+TEST(TestSetChooser, FunctionKeyOneWithoutListsShowsTheTestersFileNotFoundScreen) {
+  TempFolder folder;
+  ProgramRun run(folder);
+  run.run(std::string(kToChooser) + "{F1}");
+  const TextScreen& screen = run.console().textScreen();
+  EXPECT_EQ(textAt(screen, 10, 21, 37), "You are trying to load a file that is");
+  EXPECT_EQ(textAt(screen, 11, 25, 29), "not in the current directory.");
+  ProgramRun back(folder);
+  back.run(std::string(kToChooser) + "{F1}{Esc}");
+  EXPECT_EQ(textAt(back.console().textScreen(), 12, 29, 30), "<2> look at your test results?");
+}
+
+}  // namespace
+}  // namespace quillow::testing

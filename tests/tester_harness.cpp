@@ -216,7 +216,8 @@ std::string TestUser::operator()(const ScreenView& screen) {
     }
     if (cellsAt(screen, 23, 14, 21) == "You have been quizzed") {
       ++allCombinationsSeen;
-      return afterAllCombinations;
+      if (allCombinationsSeen == 1) return afterAllCombinations;
+      return allCombinationsSeen == 2 ? thenAfterAllCombinations : "";
     }
   }
   return elsewhere(screen);

@@ -99,8 +99,10 @@ class TestUser {
   std::function<void(const ScreenView&)> watch;
   // What to do at the DirectionCompleteNotice.
   std::string afterDirectionComplete = "{Enter}";
-  // What to do at the AllCombinationsNotice ("" ends the run).
+  // What to do at the AllCombinationsNotice, the first time ("" ends the run); later times end
+  // the run, or take `thenAfterAllCombinations`.
   std::string afterAllCombinations;
+  std::string thenAfterAllCombinations;
 
   std::string operator()(const ScreenView& screen);
 
