@@ -1,4 +1,5 @@
 // The main menu and the file-management menu.
+#include "selftest/tester_places.h"
 #include "shell/framed_box.h"
 #include "shell/menus.h"
 #include "shell/screen_text.h"
@@ -21,6 +22,7 @@ Place mainMenu(Session& session) {
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
     const KeyPress key = console.waitKey();
+    if (key.isCharacter('1')) return Place{runTester};
     if (key.isCharacter('2')) return Place{fileMenu};
     if (key.isCharacter(keys::kEsc)) {
       console.ClearScreen();
