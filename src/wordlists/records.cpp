@@ -5,8 +5,10 @@
 
 namespace quillow {
 
+std::string recordText(const WordPair& pair) { return pair.english + "," + pair.russian + ","; }
+
 void writeRecord(Console& console, int channel, const WordPair& pair) {
-  console.WriteText(channel, pair.english + "," + pair.russian + ",");
+  console.WriteText(channel, recordText(pair));
   console.FlushFile(channel);
 }
 
