@@ -8,6 +8,7 @@
 #include "shell/menus.h"
 #include "shell/screen_text.h"
 #include "shell/session.h"
+#include "wordlists/edit_hooks.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/vocabulary_file.h"
 
@@ -64,6 +65,7 @@ Place reviewNextEntry(Session& session) {
       return Place{reviewNextEntry};
     }
     if (key.isCharacter('D') || key.isCharacter('d')) return Place{reviewNextEntry};
+    if (key.isCharacter('C') || key.isCharacter('c')) return Place{startChange};
     if (key.isCharacter('F') || key.isCharacter('f')) return Place{editedFileWriter};
     if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
   }
