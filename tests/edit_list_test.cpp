@@ -93,6 +93,11 @@ TEST(EditList, TheEditReviewShowsEachEntryOverThePreviousOne) {
     const WordPair& pair = *shown[n];
     EXPECT_EQ(graphicsTextAt(g, 2, 24, 30), "  You are editing:   Russ1.DAT");
     EXPECT_EQ(graphicsCellAt(g, 2, 26).foreground, 7);
+    // The panel's corners (15, 40) and (615, 245).
+    EXPECT_EQ(g.pixel(15, 40), 7);
+    EXPECT_EQ(g.pixel(615, 245), 2);
+    EXPECT_EQ(g.pixel(615, 246), 0);
+    EXPECT_EQ(g.pixel(14, 40), 0);
     EXPECT_EQ(graphicsTextAt(g, 8, 20, 11), "English:   ");
     EXPECT_EQ(graphicsCellAt(g, 8, 20).foreground, 11);
     // The longer English text of the first entry is gone under the second.

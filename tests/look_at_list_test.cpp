@@ -23,6 +23,12 @@ void expectPage(const GraphicsScreen& g, const std::vector<WordPair>& pairs, int
                 int promptColumn) {
   EXPECT_EQ(graphicsTextAt(g, 2, 25, 28), "You are looking at Russ1.DAT");
   EXPECT_EQ(graphicsCellAt(g, 2, 25).foreground, 7);
+  // The panel's corners (15, 30) and (615, 300): its light top-left edge, its dark outline.
+  EXPECT_EQ(g.pixel(15, 30), 7);
+  EXPECT_EQ(g.pixel(615, 300), 2);
+  EXPECT_EQ(g.pixel(14, 30), 0);
+  EXPECT_EQ(g.pixel(616, 300), 0);
+  EXPECT_EQ(g.pixel(615, 301), 0);
   for (int row = 5; row <= 20; ++row) {
     const int k = first + row - 5;
     SCOPED_TRACE("row " + std::to_string(row) + ", entry " + std::to_string(k));

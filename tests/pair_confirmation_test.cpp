@@ -179,5 +179,21 @@ TEST_F(PairConfirmationTest, EachRecordIsOneWriteAndAFlushAndAFullDiskLeavesTheL
   EXPECT_EQ(screen.folder().read("RUSS2.DAT"), "one,o\x95,");
 }
 
+TEST_F(PairConfirmationTest, AFailedPushToTheDiskTakesTheRecordBackOff) {
+  // The user is told the pair was not saved, so the file must not hold it either.
+  FaultInjectingFiles& disk = screen.faults();
+  screen.console().OpenFile("Russ3.DAT", FileMode::Output, 1);
+  EXPECT_EQ(confirm(WordPair{"one", "o"}, "{Enter}"), placeOf(runWordPairEntry));
+  disk.failNext(FileOperation::Flush, EIO);
+  try {
+    confirm(WordPair{"two", "\x84"}, "{Enter}");
+    FAIL() << "the failed flush was not reported";
+  } catch (const ErrorRaised& raised) {
+    EXPECT_EQ(raised.number(), error::kDeviceIoError);
+  }
+  EXPECT_TRUE(disk.faultStruck());
+  EXPECT_EQ(screen.folder().read("RUSS3.DAT"), "one,o,");
+}
+
 }  // namespace
 }  // namespace quillow::testing
