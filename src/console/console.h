@@ -57,9 +57,15 @@ class Console {
   std::string ReadField(int channel) { return files_.ReadField(channel); }
   bool AtEndOfFile(int channel) const { return files_.AtEndOfFile(channel); }
   void CloseAll() { files_.CloseAll(); }
+  void CloseFile(int channel) { files_.CloseFile(channel); }
   void RenameFile(const std::string& oldName, const std::string& newName) {
     files_.RenameFile(oldName, newName);
   }
+  // Gives `source` the name `target` in one atomic step, replacing the file `target`.
+  void ReplaceFile(const std::string& source, const std::string& target) {
+    files_.ReplaceFile(source, target);
+  }
+  void RemoveFile(const std::string& name) { files_.RemoveFile(name); }
   // Prints the folder, the matching names and the free space at the cursor; error 53 when
   // nothing matches.
   void ListFiles(const std::string& pattern);

@@ -164,6 +164,12 @@ void FileServices::CloseAll() {
   channels_.clear();
 }
 
+void FileServices::CloseFile(int number) {
+  const int handle = channel(number).handle;
+  channels_.erase(number);
+  check(host_->close(handle));
+}
+
 void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
   const std::string from = hostName(oldName);
   const std::string to = hostName(newName);

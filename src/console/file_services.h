@@ -34,6 +34,9 @@ class FileServices {
   bool AtEndOfFile(int channel) const;
   // Closes every open channel; harmless when none is open. Never raises.
   void CloseAll();
+  // Closes one channel and raises when the host reports that the close failed (the channel
+  // is gone either way), for writers that must know their file is complete.
+  void CloseFile(int channel);
   void RenameFile(const std::string& oldName, const std::string& newName);
   // Replaces `target` with `source` in one atomic step.
   void ReplaceFile(const std::string& source, const std::string& target);

@@ -4,6 +4,8 @@
 #include "shell/menus.h"
 #include "shell/screen_text.h"
 #include "shell/session.h"
+#include "wordlists/edit_list.h"
+#include "wordlists/look_at_list.h"
 #include "wordlists/new_list.h"
 
 namespace quillow {
@@ -49,7 +51,9 @@ Place fileMenu(Session& session) {
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter('1')) return Place{newList};
+    if (key.isCharacter('2')) return Place{editList};
     if (key.isCharacter('3')) return Place{addToList};
+    if (key.isCharacter('4')) return Place{lookAtList};
     if (key.isCharacter(keys::kEsc)) return Place{mainMenu};
   }
 }

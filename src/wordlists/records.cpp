@@ -5,8 +5,10 @@
 
 namespace quillow {
 
+std::string recordText(const WordPair& pair) { return pair.english + "," + pair.russian + ","; }
+
 void writeRecord(Console& console, int channel, const WordPair& pair) {
-  console.WriteTextDurably(channel, pair.english + "," + pair.russian + ",");
+  console.WriteTextDurably(channel, recordText(pair));
 }
 
 std::optional<WordPair> readRecord(Console& console, int channel) {

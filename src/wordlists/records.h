@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "wordlists/word_pair.h"
@@ -9,6 +10,9 @@
 namespace quillow {
 
 inline constexpr int kListChannel = 1;
+
+// The bytes of one record: English, ",", Russian, ",".
+std::string recordText(const WordPair& pair);
 
 // Appends English, ",", Russian, "," to the channel in one write and pushes it to the disk,
 // so a confirmed pair is on disk before the next screen and never half written; when the
