@@ -50,13 +50,22 @@ class Console {
     files_.OpenFile(name, mode, channel);
   }
   void WriteText(int channel, std::string_view text) { files_.WriteText(channel, text); }
+  void WriteTextDurably(int channel, std::string_view text) {
+    files_.WriteTextDurably(channel, text);
+  }
   void FlushFile(int channel) { files_.FlushFile(channel); }
   std::string ReadField(int channel) { return files_.ReadField(channel); }
   bool AtEndOfFile(int channel) const { return files_.AtEndOfFile(channel); }
   void CloseAll() { files_.CloseAll(); }
+  void CloseFile(int channel) { files_.CloseFile(channel); }
   void RenameFile(const std::string& oldName, const std::string& newName) {
     files_.RenameFile(oldName, newName);
   }
+  // Gives `source` the name `target` in one atomic step, replacing the file `target`.
+  void ReplaceFile(const std::string& source, const std::string& target) {
+    files_.ReplaceFile(source, target);
+  }
+  void RemoveFile(const std::string& name) { files_.RemoveFile(name); }
   // Prints the folder, the matching names and the free space at the cursor; error 53 when
   // nothing matches.
   void ListFiles(const std::string& pattern);

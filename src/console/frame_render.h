@@ -15,6 +15,8 @@ inline constexpr int kFrameHeight = GraphicsScreen::kHeight;
 // out holds kFrameWidth * kFrameHeight pixels, row by row. The text cursor is drawn as an
 // underline in its cell when it is shown.
 void renderFrame(const ScreenView& screen, std::span<std::uint32_t> out);
+// The same picture without processor-specific instructions (what other processors run).
+void renderFramePortable(const ScreenView& screen, std::span<std::uint32_t> out);
 
 // The border colour around the picture: the text screen's border, black in graphics.
 std::uint32_t borderColour(const ScreenView& screen);

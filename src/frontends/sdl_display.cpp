@@ -5,9 +5,10 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <deque>
 #include <vector>
 
@@ -74,8 +75,7 @@ extern "C" void onEndingSignal(int number) { pendingSignal = number; }
 class SdlDisplay : public Display {
  public:
   SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture),
-        pixels_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {
+      : window_(window), renderer_(renderer), texture_(texture) {
     // SDL's own handlers are off (see openSdlDisplay): they would make SIGTERM a closed window
     // and leave SIGHUP to kill the process with its files open.
     pendingSignal = 0;
@@ -88,14 +88,31 @@ class SdlDisplay : public Display {
   }
   ~SdlDisplay() override { restore(); }
 
+  // The frame is rendered straight into the texture, which keeps it for redrawing.
   void present(const ScreenView& screen) override {
-    renderFrame(screen, pixels_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      if (pitch == kFrameWidth * 4) {
+        renderFrame(screen, std::span(static_cast<std::uint32_t*>(pixels),
+                                      static_cast<std::size_t>(kFrameWidth) * kFrameHeight));
+      } else {
+        std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
+        renderFrame(screen, frame);
+        for (int y = 0; y < kFrameHeight; ++y) {
+          std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                      frame.data() + static_cast<std::size_t>(y) * kFrameWidth, kFrameWidth * 4);
+        }
+      }
+      SDL_UnlockTexture(texture_);
+    }
     border_ = borderColour(screen);
-    draw();
+    // The window was created hidden: it is shown with its first frame, never empty.
     if (!shown_) {
       SDL_ShowWindow(window_);
       shown_ = true;
     }
+    draw();
   }
 
   KeyPress waitKey() override {
@@ -166,7 +183,6 @@ class SdlDisplay : public Display {
 
   void draw() {
     if (renderer_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kFrameWidth * 4);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
@@ -181,7 +197,6 @@ class SdlDisplay : public Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;
   std::uint32_t border_ = 0;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
@@ -189,23 +204,39 @@ class SdlDisplay : public Display {
   bool handlersRestored_ = false;
 };
 
+// The video drivers worth trying: those of a display that this session has. SDL's stand-ins
+// without a screen (offscreen, dummy) would open a window nobody sees and wait for keys forever.
+std::string realVideoDrivers() {
+  std::string drivers;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x11 != nullptr && *x11 != '\0') drivers += "x11,";
+  if (wayland != nullptr && *wayland != '\0') drivers += "wayland,";
+  return drivers + "KMSDRM";
+}
+
+bool isStandInDriver(const char* driver) {
+  const std::string name = driver != nullptr ? driver : "";
+  return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, realVideoDrivers().c_str());
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
+    const char* x11 = std::getenv("DISPLAY");
+    why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
+          : (x11 == nullptr || *x11 == '\0')        ? std::string("no display (DISPLAY is not set)")
+                                                    : "the display " + std::string(x11) + " cannot be opened";
     return nullptr;
   }
-  // Without a display SDL falls back to drivers that show nothing; unless one was asked for,
-  // that is no window (and the terminal is used instead).
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
-      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-       std::strcmp(driver, "evdev") == 0)) {
+  // A stand-in driver is no window (and the terminal is used instead), unless one was asked for.
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && isStandInDriver(SDL_GetCurrentVideoDriver())) {
     why = "no display";
     SDL_Quit();
     return nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "selftest/tester_places.h"
 #include "shell/framed_box.h"
 #include "shell/menus.h"
 #include "shell/screen_text.h"
@@ -122,6 +123,7 @@ Place programErrorTrap(Session& session, int number) {
 Place trapError(Session& session, int number) {
   switch (session.state.trap) {
     case ActiveTrap::Tester:
+      return testerErrorTrap(session, number);
     case ActiveTrap::Program:
       break;
   }

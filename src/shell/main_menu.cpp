@@ -1,8 +1,11 @@
 // The main menu and the file-management menu.
+#include "selftest/tester_places.h"
 #include "shell/framed_box.h"
 #include "shell/menus.h"
 #include "shell/screen_text.h"
 #include "shell/session.h"
+#include "wordlists/edit_list.h"
+#include "wordlists/look_at_list.h"
 #include "wordlists/new_list.h"
 
 namespace quillow {
@@ -21,6 +24,7 @@ Place mainMenu(Session& session) {
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
     const KeyPress key = console.waitKey();
+    if (key.isCharacter('1')) return Place{runTester};
     if (key.isCharacter('2')) return Place{fileMenu};
     if (key.isCharacter(keys::kEsc)) {
       console.ClearScreen();
@@ -47,7 +51,9 @@ Place fileMenu(Session& session) {
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter('1')) return Place{newList};
+    if (key.isCharacter('2')) return Place{editList};
     if (key.isCharacter('3')) return Place{addToList};
+    if (key.isCharacter('4')) return Place{lookAtList};
     if (key.isCharacter(keys::kEsc)) return Place{mainMenu};
   }
 }

@@ -5,9 +5,10 @@
 
 namespace quillow {
 
+std::string recordText(const WordPair& pair) { return pair.english + "," + pair.russian + ","; }
+
 void writeRecord(Console& console, int channel, const WordPair& pair) {
-  console.WriteText(channel, pair.english + "," + pair.russian + ",");
-  console.FlushFile(channel);
+  console.WriteTextDurably(channel, recordText(pair));
 }
 
 std::optional<WordPair> readRecord(Console& console, int channel) {

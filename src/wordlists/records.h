@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "wordlists/word_pair.h"
@@ -10,8 +11,12 @@ namespace quillow {
 
 inline constexpr int kListChannel = 1;
 
+// The bytes of one record: English, ",", Russian, ",".
+std::string recordText(const WordPair& pair);
+
 // Appends English, ",", Russian, "," to the channel in one write and pushes it to the disk,
-// so a confirmed pair is on disk before the next screen and never half written.
+// so a confirmed pair is on disk before the next screen and never half written; when the
+// write or the push fails, the record is taken back off and the error raised.
 void writeRecord(Console& console, int channel, const WordPair& pair);
 
 // Reads one record (English field, then Russian field). Returns nothing when only blanks or

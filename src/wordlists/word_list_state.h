@@ -15,6 +15,16 @@ struct LoadedList {
   int count() const { return static_cast<int>(pairs.size()); }
 };
 
+// Entries an edit reviews one by one: the slots of the EditedList. Entries of a longer list
+// past these are kept, unchanged, after the reviewed ones.
+inline constexpr int kEditedListSlots = 200;
+
+// What an edit of a list keeps between its screens; rebuilt from empty on every edit.
+struct EditState {
+  int reviewPosition = 0;        // i: the number of the entry on screen, 1-based
+  std::vector<WordPair> edited;  // the EditedList: kept entries and confirmed replacements
+};
+
 struct WordListState {
   EntryMode entryMode = EntryMode::NewList;
   bool numberPromptActive = false;  // NumberPromptActive
@@ -25,6 +35,7 @@ struct WordListState {
   bool renamePending = false;
   LoadedList loaded;
   WordPair draft;                   // the pair on the entry and confirmation screens
+  EditState edit;
 };
 
 }  // namespace quillow

@@ -1,0 +1,46 @@
+// The yardstick for the window's start-up and memory: a bare SDL2 window set up as Quillow's is.
+// Software renderer, framebuffer acceleration off, created hidden and shown after the first
+// frame; filled with the title screen's cyan; ends on Esc or when the window is closed.
+#include <SDL.h>
+
+#include <cstdio>
+
+int main() {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        1280, 700, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  auto draw = [renderer] {
+    SDL_SetRenderDrawColor(renderer, 0x00, 0xAA, 0xAA, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  };
+  SDL_ShowWindow(window);
+  draw();
+  bool running = true;
+  while (running) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) break;
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      draw();
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

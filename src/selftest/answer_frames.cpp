@@ -1,0 +1,42 @@
+// Drawing the expression frames, tag boxes and the joined answer outline.
+#include "selftest/answer_frames.h"
+
+#include <algorithm>
+
+#include "shell/screen_text.h"
+
+namespace quillow {
+
+void drawExpressionFrame(Console& console, int row, int column, int length) {
+  const int left = column - 4;
+  const int right = column + length + 3;
+  printAt(console, row - 1, left, repeated(201, 1) + repeated(205, length + 6) + repeated(187, 1));
+  printAt(console, row, left, repeated(186, 1));
+  printAt(console, row, right, repeated(186, 1));
+  printAt(console, row + 1, left, repeated(200, 1) + repeated(205, length + 6) + repeated(188, 1));
+}
+
+void drawTagBox(Console& console, int row, int left, int width) {
+  printAt(console, row - 1, left, repeated(218, 1) + repeated(196, width) + repeated(191, 1));
+  printAt(console, row, left, repeated(179, 1));
+  printAt(console, row, left + width + 1, repeated(179, 1));
+  printAt(console, row + 1, left, repeated(192, 1) + repeated(196, width) + repeated(217, 1));
+}
+
+void drawAnswerOutline(Console& console, int promptLength, int answerLength) {
+  const int shorter = std::min(promptLength, answerLength);
+  const int step = promptLength > answerLength ? 201 : promptLength < answerLength ? 200 : 186;
+  printAt(console, 12, 35, repeated(186, 1) + repeated(' ', 6 + shorter) + repeated(step, 1));
+}
+
+void drawExpression(Console& console, const GlyphTable& glyphs, TextPen& pen, int row, int column,
+                    std::string_view text, bool russian) {
+  if (russian) {
+    pen.moveTo(row, column);
+    DrawMixedText(console, glyphs, pen, text);
+  } else {
+    printAt(console, row, column, text);
+  }
+}
+
+}  // namespace quillow

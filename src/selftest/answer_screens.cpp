@@ -1,0 +1,65 @@
+// The right-answer and wrong-answer screens with their frames and tags.
+#include "selftest/answer_screens.h"
+
+#include "selftest/answer_frames.h"
+#include "shell/framed_box.h"
+#include "shell/screen_text.h"
+
+namespace quillow {
+
+namespace {
+
+void startAnswerScreen(Console& console) {
+  console.ClearScreen();
+  drawBevelPanel(console, 15, 40, 620, 245);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+}
+
+void label(Console& console, int colour, int row, int column, const char* text) {
+  console.SetColours(colour);
+  printAt(console, row, column, text);
+}
+
+}  // namespace
+
+void showRightAnswer(Session& session, const Question& question, QuizDirection direction) {
+  Console& console = session.console;
+  const bool russianPrompt = !answerIsRussian(direction);
+  const int promptLength = static_cast<int>(question.prompt.size());
+  const int answerLength = static_cast<int>(question.correctAnswer.size());
+  startAnswerScreen(console);
+  label(console, 11, 8, 8, "Translate:     ");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 8, 23, question.prompt, russianPrompt);
+  drawExpressionFrame(console, 8, 23, promptLength);
+  label(console, 10, 12, 28, " right");
+  drawTagBox(console, 12, 28, 5);
+  label(console, 11, 15, 8, "The correct answer is: ");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 15, 37, question.correctAnswer, !russianPrompt);
+  drawExpressionFrame(console, 15, 37, answerLength);
+}
+
+void showWrongAnswer(Session& session, const Question& question, QuizDirection direction) {
+  Console& console = session.console;
+  const bool russianPrompt = !answerIsRussian(direction);
+  const int promptLength = static_cast<int>(question.prompt.size());
+  const int answerLength = static_cast<int>(question.correctAnswer.size());
+  startAnswerScreen(console);
+  label(console, 12, 6, 8, " wrong");
+  drawTagBox(console, 6, 8, 5);
+  label(console, 11, 11, 20, "To translate:      ");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 11, 39, question.prompt, russianPrompt);
+  drawExpressionFrame(console, 11, 39, promptLength);
+  label(console, 11, 13, 11, "The correct answer is: ");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 13, 39, question.correctAnswer, !russianPrompt);
+  drawExpressionFrame(console, 13, 39, answerLength);
+  drawAnswerOutline(console, promptLength, answerLength);
+  label(console, 11, 16, 16, "Your answer was:");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 16, 35, question.answer, !russianPrompt);
+}
+
+}  // namespace quillow

@@ -1,0 +1,83 @@
+// The question cycle's first half: the pick, the question screen and the answer.
+#include <optional>
+#include <string>
+
+#include "cyrillic/keyboard_template.h"
+#include "selftest/answer_frames.h"
+#include "selftest/question_pick.h"
+#include "selftest/tester_places.h"
+#include "selftest/typed_answer.h"
+#include "shell/framed_box.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+namespace {
+
+void showQuestionScreen(Session& session) {
+  Console& console = session.console;
+  const VisitState& visit = session.state.tester.visit;
+  const Question& question = visit.question;
+  const bool russianAnswer = answerIsRussian(visit.quizDirection);
+  console.SetScreenMode(ScreenMode::GraphicsScreen);
+  console.SetColours(15, 1);
+  console.ClearScreen();
+  drawBevelPanel(console, 15, 40, 620, 245);
+  console.SetColours(11);
+  printAt(console, 7, 6, "Translate: ");
+  console.SetColours(15);
+  drawExpression(console, session.state.glyphs, session.state.pen, 7, 25, question.prompt, !russianAnswer);
+  drawExpressionFrame(console, 7, 25, static_cast<int>(question.prompt.size()));
+  if (visit.testKind == TestKind::MultipleChoice) {
+    for (int i = 1; i <= 4; ++i) {
+      printAt(console, 8 + 2 * i, 35, "<" + std::to_string(i) + "> ");
+      drawExpression(console, session.state.glyphs, session.state.pen, 8 + 2 * i, 39,
+                     question.choices[static_cast<std::size_t>(i - 1)], russianAnswer);
+    }
+  } else if (russianAnswer) {
+    showKeyboardTemplate(console, session.state.glyphs);
+  }
+}
+
+// The choice key: 1 to 4 picks a choice, Esc gives nothing.
+std::optional<std::string> readChoice(Session& session) {
+  Console& console = session.console;
+  const Question& question = session.state.tester.visit.question;
+  drawBevelPanel(console, 175, 274, 470, 325);
+  console.SetColours(11, 1);
+  printAt(console, 22, 29, "Which one do you choose?  ");
+  console.SetColours(15, 1);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEsc)) return std::nullopt;
+    if (key.bytes.size() == 1 && key.bytes[0] >= '1' && key.bytes[0] <= '4') {
+      printAt(console, 22, 55, key.bytes);
+      return question.choices[static_cast<std::size_t>(key.bytes[0] - '1')];
+    }
+  }
+}
+
+}  // namespace
+
+Place runQuestionCycle(Session& session) {
+  TesterState& tester = session.state.tester;
+  VisitState& visit = tester.visit;
+  if (visit.testKind == TestKind::None) return Place{testKindMenu};
+  if (visit.testKind == TestKind::MultipleChoice && !hasFourDifferentAnswers(tester, visit.quizDirection)) {
+    return Place{tooFewChoicesScreen};
+  }
+  session.console.ClearScreen();
+  visit.question = Question{};
+  pickQuestion(session);
+  showQuestionScreen(session);
+  const std::optional<std::string> answer =
+      visit.testKind == TestKind::MultipleChoice
+          ? readChoice(session)
+          : readTypedAnswer(session, answerIsRussian(visit.quizDirection));
+  if (!answer) return Place{directionMenu};
+  visit.question.answer = *answer;
+  return Place{scoreAnswer};
+}
+
+}  // namespace quillow

@@ -1,0 +1,74 @@
+// The pick of a question, the BusyBox and the ChoiceSet.
+#include "selftest/question_pick.h"
+
+#include <set>
+#include <string>
+
+#include "selftest/answer_frames.h"
+#include "shell/screen_text.h"
+
+namespace quillow {
+
+namespace {
+
+void showBusyBox(Console& console) {
+  console.SetColours(7);
+  printAt(console, 6, 60, "working...");
+  drawTagBox(console, 6, 58, 11);
+  console.SetColours(15);
+}
+
+bool allDifferent(const std::array<std::string, 4>& choices) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    for (std::size_t j = i + 1; j < choices.size(); ++j) {
+      if (choices[i] == choices[j]) return false;
+    }
+  }
+  return true;
+}
+
+void buildChoiceSet(TesterState& tester, Question& question, QuizDirection direction) {
+  do {
+    question.choices[static_cast<std::size_t>(question.rightPosition - 1)] = question.correctAnswer;
+    for (int i = 1; i <= 4; ++i) {
+      if (i == question.rightPosition) continue;
+      const int drawn = tester.random.wholeNumber(tester.testSet.wordCount);
+      question.choices[static_cast<std::size_t>(i - 1)] = answerExpression(tester.testSet.pair(drawn), direction);
+    }
+  } while (!allDifferent(question.choices));
+}
+
+}  // namespace
+
+bool hasFourDifferentAnswers(const TesterState& tester, QuizDirection direction) {
+  std::set<std::string> different;
+  for (int slot = 1; slot <= tester.testSet.wordCount; ++slot) {
+    different.insert(answerExpression(tester.testSet.pair(slot), direction));
+  }
+  return different.size() >= 4;
+}
+
+void pickQuestion(Session& session) {
+  TesterState& tester = session.state.tester;
+  VisitState& visit = tester.visit;
+  Question& question = visit.question;
+  const QuizDirection direction = visit.quizDirection;
+  const bool retest = visit.testerMode == TesterMode::MissedMode;
+  const bool multipleChoice = visit.testKind == TestKind::MultipleChoice;
+  const int count = retest ? missedSizeOf(visit, direction) : tester.testSet.wordCount;
+  for (;;) {
+    question.slot = tester.random.wholeNumber(count);
+    if (multipleChoice) question.rightPosition = tester.random.wholeNumber(4);
+    showBusyBox(session.console);
+    const bool open = retest ? missedListOf(tester, direction).pendingAt(question.slot) == 1
+                             : statusOf(tester, direction, question.slot) == AnswerStatus::NotAsked;
+    if (open) break;
+  }
+  const WordPair& pair =
+      retest ? missedListOf(tester, direction).pair(question.slot) : tester.testSet.pair(question.slot);
+  question.prompt = shownExpression(pair, direction);
+  question.correctAnswer = answerExpression(pair, direction);
+  if (multipleChoice) buildChoiceSet(tester, question, direction);
+}
+
+}  // namespace quillow

@@ -1,0 +1,65 @@
+// The results: the summary, or the NothingMissedScreen.
+#include "selftest/results.h"
+
+#include "selftest/tester_places.h"
+#include "shell/screen_text.h"
+
+namespace quillow {
+
+void showResultsSummary(Session& session) {
+  Console& console = session.console;
+  const TesterState& tester = session.state.tester;
+  const VisitState& visit = tester.visit;
+  if (tester.testSet.wordCount == 0) return;
+  console.ClearScreen();
+  console.MoveCursor(2, 8);
+  if (visit.answeredCount != 1) {
+    console.PrintText("You answered");
+    console.PrintNumber(visit.answeredCount);
+    console.PrintText("questions.");
+    console.PrintText("  You got");
+    console.PrintNumber(visit.correctCount);
+    console.PrintText("correct. ");
+  } else {
+    console.PrintText("You answered 1 question.");
+    console.PrintNumber(visit.correctCount);
+    console.PrintText("was answered correctly. ");
+  }
+  console.PrintText(" You scored ");
+  console.PrintNumber(visit.scorePercent);
+  console.PrintText("%.", true);
+}
+
+Place showResults(Session& session) {
+  Console& console = session.console;
+  const TesterState& tester = session.state.tester;
+  const int words = tester.testSet.wordCount;
+  if (words == tester.remainingEnglishToRussian && words == tester.remainingRussianToEnglish) {
+    return Place{showNothingMissed};
+  }
+  console.SetScreenMode(ScreenMode::GraphicsScreen);
+  console.SetColours(15, 1);
+  console.ClearScreen();
+  showResultsSummary(session);
+  const VisitState& visit = tester.visit;
+  if (visit.answeredCount > 0 && visit.correctCount == visit.answeredCount) return Place{showNothingMissed};
+  return Place{listMissed};
+}
+
+Place showNothingMissed(Session& session) {
+  Console& console = session.console;
+  console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(0, 3);
+  console.ClearScreen();
+  printAt(console, 10, 25, "You have made no mistakes.");
+  printAt(console, 15, 37, "yet...");
+  printAt(console, 24, 22, "Press <Enter> to return to the menu.");
+  console.SetColours(15, 3);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEnter) || key.isCharacter(keys::kEsc)) return Place{testMenu};
+  }
+}
+
+}  // namespace quillow

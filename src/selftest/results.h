@@ -1,0 +1,11 @@
+// The ResultsSummary line, shared by the results and every page of the missed listing.
+#pragma once
+
+#include "shell/session.h"
+
+namespace quillow {
+
+// Clears the screen and prints the summary on row 2; draws nothing when no pair is loaded.
+void showResultsSummary(Session& session);
+
+}  // namespace quillow

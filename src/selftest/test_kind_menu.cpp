@@ -1,0 +1,29 @@
+// The TestKindMenu: multiple choice or typed answers.
+#include "selftest/tester_places.h"
+#include "shell/framed_box.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+Place testKindMenu(Session& session) {
+  Console& console = session.console;
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 6, 17, 12, 65);
+  printAt(console, 8, 15, "Do you want ");
+  printAt(console, 10, 25, "<1>  a multiple choice test?");
+  printAt(console, 12, 25, "<2>  to type in the answers?");
+  printAt(console, 14, 25, "<Esc>  to return to the main menu?   ");
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEsc)) return Place{testMenu};
+    if (key.isCharacter('1') || key.isCharacter('2')) {
+      session.state.tester.visit.testKind = key.isCharacter('1') ? TestKind::MultipleChoice : TestKind::TypedAnswers;
+      return Place{directionMenu};
+    }
+  }
+}
+
+}  // namespace quillow

@@ -1,0 +1,60 @@
+// The TestMenu: the tester's own menu, and the start of a new test.
+#include "selftest/tester_places.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+namespace {
+
+// Empties the test set, both missed lists and the answers of the last test.
+void startNewTest(Session& session) {
+  TesterState& tester = session.state.tester;
+  session.console.CloseAll();
+  tester.visit.answeredCount = 0;
+  tester.visit.correctCount = 0;
+  tester.visit.scorePercent = 0;
+  tester.testSet.pairs.fill(WordPair{});
+  tester.missedEnglishToRussian = MissedList{};
+  tester.missedRussianToEnglish = MissedList{};
+  tester.statusEnglishToRussian.fill(AnswerStatus::NotAsked);
+  tester.statusRussianToEnglish.fill(AnswerStatus::NotAsked);
+}
+
+}  // namespace
+
+Place testMenu(Session& session) {
+  Console& console = session.console;
+  TesterState& tester = session.state.tester;
+  console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 6, 18, 12, 68);
+  printAt(console, 8, 19, "Do you want to");
+  printAt(console, 10, 29, tester.testedBefore ? "<1> test yourself again?" : "<1> test yourself?");
+  printAt(console, 12, 29, "<2> look at your test results?");
+  printAt(console, 14, 29, "<3> go over missed vocabulary?");
+  printAt(console, 16, 29, "<Esc> quit?");
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEsc)) return Place{mainMenu};
+    if (key.isCharacter('1')) {
+      tester.visit.testerMode = TesterMode::TestMode;
+      startNewTest(session);
+      return Place{testSetChooser};
+    }
+    if (key.isCharacter('2')) {
+      tester.visit.testerMode = TesterMode::ResultsMode;
+      return Place{showResults};
+    }
+    if (key.isCharacter('3')) {
+      tester.visit.testerMode = TesterMode::MissedMode;
+      return Place{reviewMissed};
+    }
+  }
+}
+
+}  // namespace quillow

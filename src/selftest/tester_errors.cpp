@@ -1,0 +1,35 @@
+// The tester's own error screens: file not found and disk not ready.
+#include "console/errors.h"
+#include "selftest/tester_places.h"
+#include "shell/error_trap.h"
+#include "shell/framed_box.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+Place testerErrorTrap(Session& session, int number) {
+  if (number != error::kFileNotFound && number != error::kDiskNotReady) throw UnhandledError(number);
+  Console& console = session.console;
+  console.CloseAll();
+  if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 6, 18, 12, 68);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  if (number == error::kFileNotFound) {
+    printAt(console, 10, 21, "You are trying to load a file that is");
+    printAt(console, 11, 25, "not in the current directory.");
+    printAt(console, 15, 26, "Press  <Esc>  to continue.");
+  } else {
+    printAt(console, 9, 26, "The disk drive door is open");
+    printAt(console, 10, 39, "or");
+    printAt(console, 11, 25, "there is no disk in the drive.");
+    printAt(console, 16, 26, "Press  <Esc>  to continue.");
+  }
+  for (;;) {
+    if (console.waitKey().isCharacter(keys::kEsc)) return Place{testMenu};
+  }
+}
+
+}  // namespace quillow

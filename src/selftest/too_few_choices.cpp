@@ -1,0 +1,28 @@
+// The message shown instead of a multiple-choice test that has no four different answers.
+#include "selftest/tester_places.h"
+#include "shell/framed_box.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+
+namespace quillow {
+
+Place tooFewChoicesScreen(Session& session) {
+  Console& console = session.console;
+  console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 8, 15, 10, 70);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  printAt(console, 10, 14, "A multiple choice test needs four different answers");
+  printAt(console, 11, 14, "in the language you answer in, and these words have");
+  printAt(console, 12, 14, "fewer. Type in the answers or translate the other way.");
+  console.SetColours(0, 3);
+  printAt(console, 24, 22, "Press  <Esc>  to return to the menu.");
+  console.SetColours(15, 3);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEsc) || key.isCharacter(keys::kEnter)) return Place{directionMenu};
+  }
+}
+
+}  // namespace quillow

@@ -1,0 +1,36 @@
+// The change of one entry while a list is edited: its start and the stored replacement.
+#include "console/console.h"
+#include "cyrillic/line_editor.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+#include "wordlists/edit_hooks.h"
+#include "wordlists/edit_list.h"
+
+namespace quillow {
+
+Place startChange(Session& session) {
+  Console& console = session.console;
+  WordListState& lists = session.state.wordLists;
+  if (console.screenMode() != ScreenMode::GraphicsScreen) {
+    console.SetScreenMode(ScreenMode::GraphicsScreen);
+    console.SetColours(15, 1);
+  }
+  console.ClearScreen();
+  lists.entryMode = EntryMode::Change;
+  console.SetColours(7);
+  printAt(console, 2, 24, "  You are editing:   " + lists.listName);
+  printAt(console, 24, 20, "Type in the replacement word or phrase.");
+  console.SetColours(15);
+  return Place{runWordPairEntryForChange};
+}
+
+Place storeReplacement(Session& session) {
+  WordListState& lists = session.state.wordLists;
+  // The replacement takes the place of the entry on screen; that entry is not copied.
+  lists.edit.edited.push_back(lists.draft);
+  lists.draft = WordPair{};
+  session.console.ClearScreen();
+  return Place{reviewNextEntry};
+}
+
+}  // namespace quillow

@@ -1,0 +1,74 @@
+// The start of an edit and the EditReview of one entry with its keys.
+#include "wordlists/edit_list.h"
+
+#include <algorithm>
+
+#include "cyrillic/mixed_text.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+#include "wordlists/edit_hooks.h"
+#include "wordlists/file_number_prompt.h"
+#include "wordlists/vocabulary_file.h"
+
+namespace quillow {
+
+namespace {
+
+void drawEditReview(Session& session, const WordPair& pair) {
+  Console& console = session.console;
+  console.SetColours(15, 1);
+  drawBevelPanel(console, 15, 40, 615, 245);
+  console.SetColours(7, 1);
+  printAt(console, 2, 24, "  You are editing:   " + session.state.wordLists.listName);
+  console.SetColours(11, 1);
+  printAt(console, 8, 20, "English:   ");
+  console.SetColours(15, 1);
+  printAt(console, 8, 31, pair.english);
+  console.SetColours(11, 1);
+  printAt(console, 12, 20, "Russian:   ");
+  console.SetColours(15, 1);
+  session.state.pen.moveTo(12, 31);
+  DrawMixedText(console, session.state.glyphs, session.state.pen, pair.russian);
+  console.SetColours(7, 1);
+  printAt(console, 24, 2,
+          "<K> = keep   <D> = delete   <C> = change   <F> = finished   <Esc> = main menu");
+  console.SetColours(15, 1);
+}
+
+}  // namespace
+
+Place editList(Session& session) {
+  WordListState& lists = session.state.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::Edit)) return Place{fileMenu};
+  if (!loadList(session)) return Place{fileMenu};
+  lists.edit = EditState{};
+  lists.entryMode = EntryMode::Change;
+  session.console.SetScreenMode(ScreenMode::GraphicsScreen);
+  return Place{reviewNextEntry};
+}
+
+Place reviewNextEntry(Session& session) {
+  WordListState& lists = session.state.wordLists;
+  EditState& edit = lists.edit;
+  edit.reviewPosition += 1;
+  // A list longer than the EditedList is reviewed up to its last slot; the rest is kept.
+  const int reviewed = std::min(lists.loaded.count(), kEditedListSlots);
+  if (edit.reviewPosition > reviewed) return Place{editedFileWriter};
+  const WordPair& pair = lists.loaded.pairs[static_cast<std::size_t>(edit.reviewPosition - 1)];
+  drawEditReview(session, pair);
+  for (;;) {
+    const KeyPress key = session.console.waitKey();
+    if (key.isCharacter('K') || key.isCharacter('k')) {
+      edit.edited.push_back(pair);
+      return Place{reviewNextEntry};
+    }
+    if (key.isCharacter('D') || key.isCharacter('d')) return Place{reviewNextEntry};
+    if (key.isCharacter('C') || key.isCharacter('c')) return Place{startChange};
+    if (key.isCharacter('F') || key.isCharacter('f')) return Place{editedFileWriter};
+    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+  }
+}
+
+}  // namespace quillow

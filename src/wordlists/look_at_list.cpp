@@ -1,0 +1,87 @@
+// The listing of a word list: heading, panel, entry lines with their dots, and the prompts.
+#include "wordlists/look_at_list.h"
+
+#include "cyrillic/mixed_text.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+#include "wordlists/file_number_prompt.h"
+#include "wordlists/vocabulary_file.h"
+
+namespace quillow {
+
+namespace {
+
+constexpr int kFirstEntryRow = 5;
+constexpr int kEnglishColumn = 7;
+constexpr int kLastDotColumn = 42;
+constexpr int kRussianColumn = 44;  // pixel column 344
+
+// The panel and the heading of a page: colour 7 for the heading, then 15.
+void drawPage(Session& session) {
+  Console& console = session.console;
+  drawBevelPanel(console, 15, 30, 615, 300);
+  console.SetColours(7, 1);
+  printAt(console, 2, 25, "You are looking at " + session.state.wordLists.listName);
+  console.SetColours(15, 1);
+}
+
+void drawEntryLine(Session& session, const WordPair& pair, int row) {
+  Console& console = session.console;
+  const int dots = kLastDotColumn - kEnglishColumn + 1 - static_cast<int>(pair.english.size());
+  printAt(console, row, kEnglishColumn, pair.english + repeated('.', dots));
+  TextPen& pen = session.state.pen;
+  pen.moveTo(row, kRussianColumn);
+  DrawMixedText(console, session.state.glyphs, pen, pair.russian);
+}
+
+// Waits for Enter (true) or Esc (false); every other key is ignored.
+bool waitForEnterOrEsc(Console& console) {
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEnter)) return true;
+    if (key.isCharacter(keys::kEsc)) return false;
+  }
+}
+
+}  // namespace
+
+Place lookAtList(Session& session) {
+  Console& console = session.console;
+  if (!runFileNumberPrompt(session, FileWorkflow::LookAt)) return Place{fileMenu};
+  if (!loadList(session)) return Place{fileMenu};
+
+  console.SetScreenMode(ScreenMode::GraphicsScreen);
+  console.SetColours(15, 1);
+  console.ClearScreen();
+  console.SetColours(7, 1);
+  printAt(console, 2, 25, "You are looking at " + session.state.wordLists.listName);
+  console.SetColours(15, 1);
+  drawBevelPanel(console, 15, 30, 615, 300);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+
+  // Every record of the file is listed, however many the list holds.
+  const std::vector<WordPair>& pairs = session.state.wordLists.loaded.pairs;
+  int row = kFirstEntryRow;
+  for (std::size_t k = 1; k <= pairs.size(); ++k) {
+    drawEntryLine(session, pairs[k - 1], row);
+    ++row;
+    if (k % kEntriesPerPage != 0) continue;
+    console.SetColours(7, 1);
+    printAt(console, 24, 21, "Press <Enter> to see more vocabulary.");
+    console.SetColours(15, 1);
+    if (!waitForEnterOrEsc(console)) return Place{fileMenu};
+    console.SetColours(7, 1);
+    drawPage(session);
+    row = kFirstEntryRow;
+  }
+
+  console.SetColours(7, 1);
+  printAt(console, 24, 19, "Press <Enter> to return to the main menu.  ");
+  console.SetColours(15, 1);
+  waitForEnterOrEsc(console);
+  return Place{fileMenu};
+}
+
+}  // namespace quillow

@@ -1,0 +1,196 @@
+// Xvfb start-up, window look-up, window pictures and XTest key presses.
+#include "x_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace quillow::xsession {
+
+namespace {
+
+Display* asDisplay(void* p) { return static_cast<Display*>(p); }
+
+int shiftOf(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+}  // namespace
+
+std::string findXvfb() {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= folders.size()) {
+    const std::size_t end = folders.find(':', start);
+    const std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string candidate = (folder.empty() ? "." : folder) + "/Xvfb";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return "";
+}
+
+XvfbServer::~XvfbServer() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+}
+
+bool XvfbServer::start(const std::string& xvfbPath, int width, int height, std::string& why) {
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    why = "cannot make a pipe";
+    return false;
+  }
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string fd = std::to_string(fds[1]);
+  pid_ = ::fork();
+  if (pid_ < 0) {
+    why = "cannot fork";
+    return false;
+  }
+  if (pid_ == 0) {
+    ::close(fds[0]);
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      ::dup2(null, 0);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+    }
+    ::execl(xvfbPath.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+            "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string number;
+  pollfd waiting{fds[0], POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    if (::poll(&waiting, 1, 200) <= 0) continue;
+    char buffer[32];
+    const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    number.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fds[0]);
+  if (number.find('\n') == std::string::npos) {
+    why = "Xvfb did not report a display number";
+    return false;
+  }
+  display_ = ":" + number.substr(0, number.find('\n'));
+  return true;
+}
+
+XClient::~XClient() {
+  if (display_ != nullptr) XCloseDisplay(asDisplay(display_));
+}
+
+bool XClient::open(const std::string& displayName) {
+  display_ = XOpenDisplay(displayName.c_str());
+  return display_ != nullptr;
+}
+
+unsigned long XClient::findViewableWindow(const std::string& title) {
+  Display* display = asDisplay(display_);
+  Window root = DefaultRootWindow(display);
+  Window rootReturn = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+      XWindowAttributes attributes;
+      if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable) {
+        found = children[i];
+      }
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+unsigned long XClient::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const unsigned long window = findViewableWindow(title);
+    if (window != 0 || std::chrono::steady_clock::now() >= deadline) return window;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+std::optional<WindowPicture> XClient::grab(unsigned long window, int x, int y, int width, int height) {
+  Display* display = asDisplay(display_);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return std::nullopt;
+  WindowPicture picture;
+  picture.x = attributes.x;
+  picture.y = attributes.y;
+  picture.width = width > 0 ? width : attributes.width;
+  picture.height = height > 0 ? height : attributes.height;
+  XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(picture.width),
+                            static_cast<unsigned>(picture.height), AllPlanes, ZPixmap);
+  if (image == nullptr) return std::nullopt;
+  const int redShift = shiftOf(image->red_mask), greenShift = shiftOf(image->green_mask),
+            blueShift = shiftOf(image->blue_mask);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  for (int row = 0; row < picture.height; ++row) {
+    for (int column = 0; column < picture.width; ++column) {
+      const unsigned long p = XGetPixel(image, column, row);
+      const std::uint32_t red = (p & image->red_mask) >> redShift;
+      const std::uint32_t green = (p & image->green_mask) >> greenShift;
+      const std::uint32_t blue = (p & image->blue_mask) >> blueShift;
+      picture.pixels[static_cast<std::size_t>(row) * picture.width + column] =
+          (red << 16) | (green << 8) | blue;
+    }
+  }
+  XDestroyImage(image);
+  return picture;
+}
+
+bool XClient::hasXTest() {
+  int event = 0, error = 0, major = 0, minor = 0;
+  return XTestQueryExtension(asDisplay(display_), &event, &error, &major, &minor) != 0;
+}
+
+void XClient::resizeWindow(unsigned long window, int width, int height) {
+  XResizeWindow(asDisplay(display_), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(asDisplay(display_), False);
+}
+
+bool XClient::typeKey(unsigned long window, const std::string& keysymName) {
+  Display* display = asDisplay(display_);
+  const KeySym symbol = XStringToKeysym(keysymName.c_str());
+  if (symbol == NoSymbol) return false;
+  const KeyCode code = XKeysymToKeycode(display, symbol);
+  if (code == 0) return false;
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+  XTestFakeKeyEvent(display, code, True, 0);
+  XTestFakeKeyEvent(display, code, False, 0);
+  XSync(display, False);
+  return true;
+}
+
+}  // namespace quillow::xsession

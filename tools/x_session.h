@@ -1,0 +1,68 @@
+// A private X server (Xvfb) and a client connection to it, for tests and measurements of the window.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillow::xsession {
+
+// The full path of Xvfb when it is installed, else "".
+std::string findXvfb();
+
+// An Xvfb server on a free display number, stopped again on destruction.
+class XvfbServer {
+ public:
+  XvfbServer() = default;
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  // Starts the server with one screen of width x height at 24 bits; false and `why` on failure.
+  bool start(const std::string& xvfbPath, int width, int height, std::string& why);
+  const std::string& displayName() const { return display_; }  // ":N"
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct WindowPicture {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+};
+
+// A client connection to an X server.
+class XClient {
+ public:
+  XClient() = default;
+  ~XClient();
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+
+  bool open(const std::string& displayName);
+  // The top-level window with this title that is mapped, or 0.
+  unsigned long findViewableWindow(const std::string& title);
+  // Waits up to `timeout` for such a window; 0 when none came.
+  unsigned long waitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+  // The window's contents (a part of it when width and height are given).
+  std::optional<WindowPicture> grab(unsigned long window, int x = 0, int y = 0, int width = 0,
+                                    int height = 0);
+  // Gives the window the keyboard focus and types the key through the XTest extension.
+  bool typeKey(unsigned long window, const std::string& keysymName);
+  bool hasXTest();
+  // Asks for a new size, as a user dragging the window's edge would.
+  void resizeWindow(unsigned long window, int width, int height);
+
+ private:
+  void* display_ = nullptr;  // Display*, kept opaque so that users need no X11 headers
+};
+
+}  // namespace quillow::xsession
