@@ -11,7 +11,6 @@
 
 #include "console/errors.h"
 #include "harness.h"
-#include "soak.h"
 
 namespace quillow::testing {
 namespace {
@@ -22,10 +21,6 @@ const std::string kList = record("no", "\x95" "e\x98");
 const std::string kAddingOnePairAndAHalf = "{Enter}231{Enter}yes{Enter}{F3}a{Enter}{Enter}cat{Enter}K";
 const std::string kAddedPair = record("yes", "\x86" "a");
 
-// The list is as it was, or holds the confirmed pair after it, whole.
-void expectOldOrWithConfirmedPair(const std::string& bytes, const std::string& why) {
-  EXPECT_TRUE(bytes == kList || bytes == kList + kAddedPair) << why << ": " << soak::listFault(bytes);
-}
 
 // A headless display that ends the run its own way when its keys have run out, and counts
 // how often it was given back.
@@ -79,7 +74,9 @@ TEST(CleanExit, EveryEndingClosesTheListWholeGivesTheDisplayBackAndSaysHowItEnde
     EXPECT_EQ(message, ending.message);
     EXPECT_EQ(display.restored, 1);
     for (int channel = 1; channel <= 3; ++channel) EXPECT_FALSE(console.files().isOpen(channel)) << channel;
-    expectOldOrWithConfirmedPair(folder.read("RUSS1.DAT"), ending.name);
+    // The confirmed pair is kept whole after the old one; the half-typed one is not there.
+    const bool added = ending.keys.find("231") != std::string::npos;
+    EXPECT_EQ(folder.read("RUSS1.DAT"), added ? kList + kAddedPair : kList);
   }
 }
 

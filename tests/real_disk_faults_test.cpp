@@ -149,14 +149,11 @@ TEST(RealDiskFaults, AFullDiskShowsItsMessageAndListsHoldOnlyWholeConfirmedPairs
     messages += run.diskFull;
     const std::optional<int> added = pairsAdded(first, folder.read("RUSS1.DAT"), kPairs);
     ASSERT_TRUE(added.has_value()) << "RUSS1.DAT is no longer its old pairs and whole new ones";
-    if (run.graphicsSeen) {
-      // The page held a few more pairs; the next one found the disk full.
-      EXPECT_GE(*added, 1);
-      EXPECT_LT(*added, kPairs);
-      EXPECT_GE(run.diskFull, 1);
-    } else {
-      EXPECT_EQ(*added, 0);  // no pair entry to type them in yet
-    }
+    ASSERT_TRUE(run.graphicsSeen) << "the pair entry never came up";
+    // The page held a few more pairs; the next one found the disk full.
+    EXPECT_GE(*added, 1);
+    EXPECT_LT(*added, kPairs);
+    EXPECT_GE(run.diskFull, 1);
   }
   const std::string afterAdding = folder.read("RUSS1.DAT");
 
@@ -174,11 +171,11 @@ TEST(RealDiskFaults, AFullDiskShowsItsMessageAndListsHoldOnlyWholeConfirmedPairs
     if (run.diskFull > 0) break;
   }
 
-  // Editing (once it is there): deleting the first entry and finishing either rewrites the
-  // list whole or, refused, leaves it exactly as it was.
-  const WatchedRun probe(folder, "{Enter}22");
-  if (probe.editPromptSeen) {
+  // Editing: deleting the first entry and finishing either rewrites the list whole or,
+  // refused, leaves it exactly as it was.
+  {
     const WatchedRun run(folder, "{Enter}221{Enter}df{Enter}{Esc}{Esc}{Esc}");
+    EXPECT_TRUE(run.editPromptSeen);
     messages += run.diskFull;
     const std::string after = folder.read("RUSS1.DAT");
     const std::string firstRecord = afterAdding.substr(0, afterAdding.find(',', afterAdding.find(',') + 1) + 1);
@@ -205,16 +202,13 @@ TEST(RealDiskFaults, AWriteProtectedDiskRefusesEveryWritingWorkflowAndChangesNot
   const struct {
     const char* name;
     std::string keys;
-    bool needsEdit;
   } workflows[] = {
-      {"new list", "{Enter}215{Enter}{Enter}" + typedPair(0), false},
-      {"add to", "{Enter}231{Enter}" + typedPair(0), false},
-      {"edit, delete one and finish", "{Enter}221{Enter}df{Enter}", true},
+      {"new list", "{Enter}215{Enter}{Enter}" + typedPair(0)},
+      {"add to", "{Enter}231{Enter}" + typedPair(0)},
+      {"edit, delete one and finish", "{Enter}221{Enter}df{Enter}"},
   };
-  const WatchedRun probe(folder, "{Enter}22");
   for (const auto& workflow : workflows) {
     SCOPED_TRACE(workflow.name);
-    if (workflow.needsEdit && !probe.editPromptSeen) continue;  // the editor is not there yet
     const WatchedRun run(folder, workflow.keys + "{Esc}{Esc}{Esc}");
     EXPECT_GE(run.writeProtected, 1);
     EXPECT_EQ(run.status, ExitStatus::Normal);

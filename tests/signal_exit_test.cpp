@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "harness.h"
-#include "soak.h"
 
 namespace quillow::testing {
 namespace {
@@ -109,6 +108,7 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
     for (const char* key : {"2", "3", "1", "Enter", "y", "e", "s", "Enter", "F3", "a", "Enter", "Enter", "c"}) {
       run.keys(key);
     }
+    std::this_thread::sleep_for(200ms);
     const pid_t pid = run.programPid();
     ASSERT_GT(pid, 0);
     ::kill(pid, signal);
@@ -116,8 +116,7 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
     EXPECT_NE(run.screen().find(kExitMarker + std::to_string(128 + signal)), std::string::npos) << run.screen();
     EXPECT_NE(run.screen().find("Quillow ended by signal " + std::to_string(signal) + "."), std::string::npos);
     EXPECT_FALSE(run.alternateScreen());
-    const std::string bytes = folder.read("RUSS1.DAT");
-    EXPECT_TRUE(bytes == kList || bytes == kList + kAddedPair) << soak::listFault(bytes);
+    EXPECT_EQ(folder.read("RUSS1.DAT"), kList + kAddedPair);
   }
 }
 

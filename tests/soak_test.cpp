@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -114,6 +115,21 @@ TEST(Soak, ABrokenListOnDiskIsReportedBeforeTheFirstKey) {
   EXPECT_NE(report.failure.find("Russ4.dat: an odd number of fields"), std::string::npos) << report.summary();
   EXPECT_NE(report.summary().find("--seed 7 --keys 0"), std::string::npos) << report.summary();
   std::filesystem::remove_all(report.folder);
+}
+
+TEST(Soak, AListDamagedDuringTheRunIsReportedAfterTheKeyThatDamagedIt) {
+  for (const char* name : {"RUSS1.DAT", "RUSS42.DAT"}) {  // a list changed, a list made
+    SCOPED_TRACE(name);
+    soak::SoakOptions o = options(11, 5000);
+    o.beforeCheck = [name](std::uint64_t keys, const std::string& folder) {
+      if (keys == 1500) std::ofstream(folder + "/" + name, std::ios::app) << "cut";
+    };
+    const soak::SoakReport report = soak::runSoak(o);
+    EXPECT_FALSE(report.passed());
+    EXPECT_EQ(report.failedAfterKey, 1500u) << report.summary();
+    EXPECT_NE(report.failure.find(std::string(name) + ": ends inside a field"), std::string::npos) << report.summary();
+    std::filesystem::remove_all(report.folder);
+  }
 }
 
 // A hundred thousand random keys through the whole program, restarted whenever it ends.

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,26 +71,56 @@ std::map<std::string, std::string> defaultLists() {
   };
 }
 
-// The lists of a folder, read again only when they changed on disk.
+// The lists of a folder, read again only when the folder tells (inotify) that they changed;
+// every list once at the start, and all again if the notices overflowed.
 class ListChecker {
  public:
-  explicit ListChecker(std::string folder) : folder_(std::move(folder)) {}
+  explicit ListChecker(std::string folder) : folder_(std::move(folder)) {
+    notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notices_ >= 0 &&
+        ::inotify_add_watch(notices_, folder_.c_str(), IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
+      ::close(notices_);
+      notices_ = -1;
+    }
+  }
+  ~ListChecker() {
+    if (notices_ >= 0) ::close(notices_);
+  }
+  ListChecker(const ListChecker&) = delete;
+  ListChecker& operator=(const ListChecker&) = delete;
 
   // The first fault, or "".
   std::string check(SoakReport& report) {
-    DIR* dir = ::opendir(folder_.c_str());
-    if (dir == nullptr) return "cannot list the folder " + folder_;
-    std::string fault;
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
+    std::vector<std::string> changed;
+    bool everything = first_ || notices_ < 0;
+    first_ = false;
+    if (notices_ >= 0) {
+      alignas(inotify_event) char buffer[16384];
+      for (;;) {
+        const ssize_t got = ::read(notices_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        for (ssize_t at = 0; at < got;) {
+          const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+          if ((notice->mask & IN_Q_OVERFLOW) != 0) everything = true;
+          if (notice->len > 0) changed.emplace_back(notice->name);
+          at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+        }
+      }
+    }
+    if (everything) {
+      changed.clear();
+      DIR* dir = ::opendir(folder_.c_str());
+      if (dir == nullptr) return "cannot list the folder " + folder_;
+      while (const dirent* entry = ::readdir(dir)) changed.emplace_back(entry->d_name);
+      ::closedir(dir);
+    }
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const std::string& name : changed) {
       if (!isListName(name)) continue;
-      struct stat info {};
       const std::string path = folder_ + "/" + name;
-      if (::stat(path.c_str(), &info) != 0) continue;
-      if (!S_ISREG(info.st_mode)) continue;
-      const Seen seen{info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
-      auto it = seen_.find(name);
-      if (it != seen_.end() && it->second == seen) continue;
+      struct stat info {};
+      if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
       std::ifstream in(path, std::ios::binary);
       std::stringstream bytes;
       bytes << in.rdbuf();
@@ -97,26 +128,15 @@ class ListChecker {
       const std::string text = bytes.str();
       if (text.size() > report.largestList) report.largestList = text.size();
       const std::string problem = listFault(text);
-      if (!problem.empty()) {
-        fault = name + ": " + problem;
-        break;
-      }
-      seen_[name] = seen;
+      if (!problem.empty()) return name + ": " + problem;
     }
-    ::closedir(dir);
-    return fault;
+    return "";
   }
 
  private:
-  struct Seen {
-    ino_t inode = 0;
-    off_t size = 0;
-    time_t seconds = 0;
-    long nanoseconds = 0;
-    bool operator==(const Seen&) const = default;
-  };
   std::string folder_;
-  std::map<std::string, Seen> seen_;
+  int notices_ = -1;
+  bool first_ = true;
 };
 
 // Unwinds out of the program when a check fails; not a std::exception, so nothing in the
@@ -285,7 +305,7 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
     add(keys, KeyPress::character(static_cast<std::uint8_t>(below(256))));
   } else if (group < 78) {  // any extended key
     add(keys, KeyPress::extended(static_cast<std::uint8_t>(below(256))));
-  } else if (group < 81) {  // a burst of Esc
+  } else if (group < 79) {  // a burst of Esc
     for (int i = 1 + below(6); i > 0; --i) add(keys, KeyPress::character(27));
   } else if (group < 87) {  // a burst of Enter
     for (int i = 2 + below(5); i > 0; --i) add(keys, KeyPress::character(13));
@@ -387,6 +407,7 @@ SoakReport runSoak(const SoakOptions& options) {
   display.beforeKey = [&](const ScreenView& screen) {
     watchdog.beat();
     if (screen.mode == ScreenMode::GraphicsScreen) ++report.graphicsKeys;
+    if (options.beforeCheck) options.beforeCheck(display.keysTaken(), report.folder);
     const std::string fault = checker.check(report);
     if (!fault.empty()) throw SoakFault{fault};
   };

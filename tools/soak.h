@@ -73,6 +73,9 @@ struct SoakOptions {
   std::chrono::milliseconds watchdog{5000};
   // Keep the folder afterwards (its path is in the report).
   bool keepFolder = false;
+  // Called before the lists are checked for the next key, with the keys taken so far and the
+  // folder (tests put faults there to see them found).
+  std::function<void(std::uint64_t, const std::string&)> beforeCheck;
 };
 
 struct SoakReport {
