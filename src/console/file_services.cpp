@@ -58,7 +58,8 @@ void FileServices::check(int hostResult) {
 }
 
 std::string FileServices::hostName(const std::string& name) {
-  if (!name.empty() && name.front() == '/') return name;
+  // A path (the blank picture file in another folder) is taken as it stands.
+  if (name.find('/') != std::string::npos) return name;
   std::vector<std::string> names;
   if (host_->listNames(names) == 0) {
     for (const std::string& existing : names) {

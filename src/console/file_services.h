@@ -46,7 +46,7 @@ class FileServices {
   void setHost(HostFiles& host) { host_ = &host; }
 
   // The host name a program name stands for: an existing file whose name matches ignoring
-  // case, otherwise the name in upper case.
+  // case, otherwise the name in upper case. A path with a folder in it is left as it is.
   std::string hostName(const std::string& name);
 
  private:

@@ -79,7 +79,10 @@ int PosixHostFiles::size(int handle, std::uint64_t& bytes) {
 }
 
 int PosixHostFiles::truncate(int handle, std::uint64_t bytes) {
-  return ::ftruncate(handle, static_cast<off_t>(bytes)) == 0 ? 0 : lastError();
+  if (::ftruncate(handle, static_cast<off_t>(bytes)) != 0) return lastError();
+  // The next write goes to the new end, not past it (which would leave a hole of zeros).
+  if (::lseek(handle, static_cast<off_t>(bytes), SEEK_SET) < 0) return lastError();
+  return 0;
 }
 
 int PosixHostFiles::flush(int handle) { return ::fsync(handle) == 0 ? 0 : lastError(); }

@@ -21,6 +21,7 @@ class HostFiles {
   virtual int readAll(int handle, std::string& bytes) = 0;
   virtual int write(int handle, std::string_view bytes) = 0;
   virtual int size(int handle, std::uint64_t& bytes) = 0;
+  // Cuts the file to `bytes` and puts the write position at its new end.
   virtual int truncate(int handle, std::uint64_t bytes) = 0;
   virtual int flush(int handle) = 0;  // to the disk
   virtual int close(int handle) = 0;

@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/host_files.h"
 #include "frontends/sdl_display.h"
+#include "frontends/terminal_display.h"
 #include "shell/startup.h"
 
 namespace {
@@ -29,8 +30,13 @@ int main() {
   std::string why;
   std::unique_ptr<quillow::Display> display = quillow::openSdlDisplay(why);
   if (!display) {
-    std::cerr << "Quillow cannot open a window: " << (why.empty() ? "no display" : why) << "\n";
-    return 1;
+    std::string terminalWhy;
+    display = quillow::openTerminalDisplay(terminalWhy);
+    if (!display) {
+      std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why)
+                << ") nor use the terminal (" << terminalWhy << ").\n";
+      return 1;
+    }
   }
   quillow::PosixHostFiles files(".");
   quillow::SystemClock clock;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -156,6 +158,16 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; unless one was asked for,
+  // that is no window (and the terminal is used instead).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+       std::strcmp(driver, "evdev") == 0)) {
+    why = "no display";
+    SDL_Quit();
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

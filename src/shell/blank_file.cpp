@@ -1,8 +1,6 @@
 // The blank picture file: where it is looked for, what makes it good, and the message when not.
 #include "shell/blank_file.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 
@@ -16,47 +14,52 @@ namespace quillow {
 
 namespace {
 
-// Why the image at `path` cannot serve, or "" when it can.
-std::string imageProblem(FileServices& files, const std::string& path) {
-  std::array<std::uint8_t, 4096> buffer{};
+// Builds the table from the file at `path`: "" when it served, else why not.
+std::string loadProblem(Console& console, const std::string& path, GlyphTable& table,
+                        bool& missing) {
+  missing = false;
   try {
-    const std::size_t copied = files.LoadImageFile(path, buffer);
-    if (copied < 4 || copied > GlyphImage{}.size()) return "is not a 16 x 13 picture";
-    if (buffer[0] != 16) return "is not a 16-pixel-wide picture";
-    return "";
+    buildGlyphTable(console, path, table);
   } catch (const ErrorRaised& raised) {
-    if (raised.number() == error::kFileNotFound) return "missing";
+    if (raised.number() == error::kFileNotFound) {
+      missing = true;
+      return "is missing";
+    }
     if (raised.number() == error::kBadFileFormat) return "is not a saved picture";
-    return "cannot be read";
+    return "cannot be read (error " + std::to_string(raised.number()) + ")";
   }
+  // Byte 0, the width's low byte, is the one the letters take from the blank file unchecked.
+  for (const GlyphImage& image : table.images) {
+    if (image[0] != 16) return "is not a 16-pixel-wide picture";
+  }
+  return "";
 }
-
-bool readable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
 }  // namespace
 
-BlankFileSearch findBlankFile(FileServices& files, const std::vector<std::string>& folders) {
+BlankFileSearch loadLetterPictures(Console& console, const std::vector<std::string>& folders,
+                                   GlyphTable& table) {
   BlankFileSearch search;
   std::vector<std::string> candidates;
-  search.looked.push_back(files.host().folderName());
-  const std::string local = files.hostName(kBlankFileName);
-  candidates.push_back(local);
+  search.looked.push_back(console.files().host().folderName());
+  candidates.push_back(kBlankFileName);
   for (const std::string& folder : folders) {
     search.looked.push_back(folder);
     candidates.push_back(folder + "/" + kBlankFileName);
   }
   std::string firstProblem;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const std::string& candidate = candidates[i];
-    const bool present = i == 0 ? files.FileExists(kBlankFileName) : readable(candidate);
-    if (!present) continue;
-    const std::string problem = imageProblem(files, candidate);
+  for (const std::string& candidate : candidates) {
+    bool missing = false;
+    const std::string problem = loadProblem(console, candidate, table, missing);
     if (problem.empty()) {
       search.path = candidate;
       return search;
     }
-    if (firstProblem.empty()) firstProblem = "The file " + std::string(kBlankFileName) + " " + problem + ".";
+    if (!missing && firstProblem.empty()) {
+      firstProblem = "The file " + std::string(kBlankFileName) + " " + problem + ".";
+    }
   }
+  table = GlyphTable{};
   search.problem = firstProblem.empty()
                        ? "The file " + std::string(kBlankFileName) + " with the letter pictures is missing."
                        : firstProblem;

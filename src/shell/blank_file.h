@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/file_services.h"
+#include "console/console.h"
+#include "cyrillic/glyph_table.h"
 #include "shell/place.h"
 
 namespace quillow {
@@ -17,9 +18,12 @@ struct BlankFileSearch {
   std::string problem;              // empty when a good file was found
 };
 
-// Looks in the working folder first, then in each of `folders`. A file counts when it is a
-// saved image of a 16-pixel-wide picture of at most 164 data bytes.
-BlankFileSearch findBlankFile(FileServices& files, const std::vector<std::string>& folders);
+// Builds the letter pictures from the blank picture file, looking in the working folder first,
+// then in each of `folders`: 47 reads of the first file found. A file serves when it is a
+// saved image whose first data byte (the width's low byte) is 16; when one does not, the next
+// is tried. When none serves, `problem` says why and the table is left blank.
+BlankFileSearch loadLetterPictures(Console& console, const std::vector<std::string>& folders,
+                                   GlyphTable& table);
 
 // Says what is wrong with the blank file and where it was looked for, then ends the program.
 Place showBlankFileProblem(Session& session, const BlankFileSearch& search);

@@ -3,6 +3,7 @@
 #include "shell/menus.h"
 #include "shell/screen_text.h"
 #include "shell/session.h"
+#include "wordlists/new_list.h"
 
 namespace quillow {
 
@@ -45,6 +46,8 @@ Place fileMenu(Session& session) {
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
     const KeyPress key = console.waitKey();
+    if (key.isCharacter('1')) return Place{newList};
+    if (key.isCharacter('3')) return Place{addToList};
     if (key.isCharacter(keys::kEsc)) return Place{mainMenu};
   }
 }

@@ -36,9 +36,9 @@ Place loadLetters(Session& session) {
   drawFramedBox(console, 8, 12, 8, 72);
   printAt(console, 10, 15, "I'm loading the Russian letters. Please be patient.");
   console.SetColours(15, 3);
-  const BlankFileSearch found = findBlankFile(console.files(), session.state.blankFileFolders);
+  const BlankFileSearch found =
+      loadLetterPictures(console, session.state.blankFileFolders, session.state.glyphs);
   if (!found.problem.empty()) return showBlankFileProblem(session, found);
-  buildGlyphTable(console, found.path, session.state.glyphs);
   return Place{mainMenu};
 }
 

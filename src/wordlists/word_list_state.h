@@ -20,6 +20,9 @@ struct WordListState {
   bool numberPromptActive = false;  // NumberPromptActive
   std::string numberText;           // NumberText, as typed at the prompt
   std::string listName;             // the list's file name as formed for the headings
+  // Set while a new list's scratch file is being given the list's name: a name already
+  // taken then offers to erase the old list and go on.
+  bool renamePending = false;
   LoadedList loaded;
   WordPair draft;                   // the pair on the entry and confirmation screens
 };

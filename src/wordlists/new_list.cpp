@@ -1,0 +1,54 @@
+// Making a new word list and adding to one, up to their pair entry.
+#include "wordlists/new_list.h"
+
+#include "cyrillic/line_editor.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "wordlists/file_number_prompt.h"
+#include "wordlists/vocabulary_file.h"
+
+namespace quillow {
+
+Place newList(Session& session) {
+  Console& console = session.console;
+  WordListState& lists = session.state.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::NewList)) return Place{fileMenu};
+  lists.numberPromptActive = false;
+  lists.listName = listFileName(lists.numberText);
+
+  // The NameConfirmation.
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 7, 14, 12, 68);
+  console.SetColours(15, 1, 0);
+  console.MoveCursor(9, 19, false);
+  console.PrintText("The new file will be called   " + lists.listName);
+  printAt(console, 12, 33, "Is that O.K.?");
+  console.SetColours(0, 3);
+  printAt(console, 24, 20, " Press <Enter> for yes or <N> for no. ");
+  console.SetColours(15, 3);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEnter)) return Place{createNewList};
+    if (key.isCharacter('N') || key.isCharacter('n')) return Place{newList};
+    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+  }
+}
+
+Place createNewList(Session& session) {
+  makeListFromScratchFile(session);
+  return Place{openNewListForOutput};
+}
+
+Place addToList(Session& session) {
+  WordListState& lists = session.state.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::AddTo)) return Place{fileMenu};
+  lists.numberPromptActive = false;
+  lists.listName = addToListFileName(lists.numberText);
+  openListForAdding(session.console, lists.listName);
+  lists.entryMode = EntryMode::AddTo;
+  return Place{startWordPairEntry};
+}
+
+}  // namespace quillow
