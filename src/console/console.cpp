@@ -19,16 +19,7 @@ Console::Console(Display& display, HostFiles& files, Clock& clock)
 void Console::SetScreenMode(ScreenMode mode) {
   mode_ = mode;
   graphics_.palette = kDefaultPalette;
-  if (mode == ScreenMode::TextScreen) {
-    text_.clear(static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_ & 7));
-  } else {
-    graphics_.clear();
-  }
-  row_ = 1;
-  column_ = 1;
-  text_.cursorRow = 1;
-  text_.cursorColumn = 1;
-  changed();
+  ClearScreen();
 }
 
 void Console::SetColours(std::optional<int> foreground, std::optional<int> background,

@@ -50,6 +50,9 @@ class Console {
     files_.OpenFile(name, mode, channel);
   }
   void WriteText(int channel, std::string_view text) { files_.WriteText(channel, text); }
+  void WriteTextDurably(int channel, std::string_view text) {
+    files_.WriteTextDurably(channel, text);
+  }
   void FlushFile(int channel) { files_.FlushFile(channel); }
   std::string ReadField(int channel) { return files_.ReadField(channel); }
   bool AtEndOfFile(int channel) const { return files_.AtEndOfFile(channel); }

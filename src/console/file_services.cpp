@@ -100,12 +100,17 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   channels_[number] = std::move(opened);
 }
 
-void FileServices::WriteText(int number, std::string_view text) {
+void FileServices::WriteText(int number, std::string_view text) { write(number, text, false); }
+
+void FileServices::WriteTextDurably(int number, std::string_view text) { write(number, text, true); }
+
+void FileServices::write(int number, std::string_view text, bool durably) {
   Channel& open = channel(number);
   if (open.mode == FileMode::Input) raiseError(error::kBadFileFormat);
   std::uint64_t before = 0;
   check(host_->size(open.handle, before));
-  const int result = host_->write(open.handle, text);
+  int result = host_->write(open.handle, text);
+  if (result == 0 && durably) result = host_->flush(open.handle);
   if (result != 0) {
     host_->truncate(open.handle, before);
     check(result);

@@ -25,6 +25,9 @@ class FileServices {
   void OpenFile(const std::string& name, FileMode mode, int channel);
   // Appends bytes; all or nothing: a failed write leaves the file as it was before it.
   void WriteText(int channel, std::string_view text);
+  // Appends bytes and pushes them to the disk; when either step fails the bytes are taken
+  // back off, so the file holds them only when the call succeeds.
+  void WriteTextDurably(int channel, std::string_view text);
   // Pushes what was written on the channel to the disk.
   void FlushFile(int channel);
   std::string ReadField(int channel);
@@ -59,6 +62,7 @@ class FileServices {
   Channel& channel(int number);
   const Channel& channel(int number) const;
   void check(int hostResult);
+  void write(int channel, std::string_view text, bool durably);
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;

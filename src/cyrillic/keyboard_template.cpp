@@ -38,6 +38,22 @@ std::string outlineRow(int from, int to, int first, int joint, int last) {
   return row;
 }
 
+// The letters of one row of keys: the left picture at firstX + 40 k, the right one 16 pixels
+// further; a text left letter stands in the key's first inner cell instead.
+template <std::size_t N>
+void drawKeyRow(Console& console, const GlyphTable& glyphs, const std::array<TemplateKey, N>& row,
+                int firstX, int y, int textRow, int textColumn, const char* text) {
+  for (int k = 0; k < static_cast<int>(N); ++k) {
+    const TemplateKey& key = row[static_cast<std::size_t>(k)];
+    if (key.left == kText) {
+      printAt(console, textRow, textColumn, text);
+    } else {
+      console.BlitXor(firstX + 40 * k, y, glyphs.image(key.left));
+    }
+    console.BlitXor(firstX + 16 + 40 * k, y, glyphs.image(key.right));
+  }
+}
+
 }  // namespace
 
 void drawKeyboardOutline(Console& console) {
@@ -51,24 +67,8 @@ void drawKeyboardOutline(Console& console) {
 
 void drawKeyboardLetters(Console& console, const GlyphTable& glyphs) {
   console.SetColours(15, 1);
-  for (int k = 0; k < static_cast<int>(kFunctionKeys.size()); ++k) {
-    const TemplateKey& key = kFunctionKeys[k];
-    if (key.left == kText) {
-      printAt(console, 21, 61, "H");
-    } else {
-      console.BlitXor(123 + 40 * k, 281, glyphs.image(key.left));
-    }
-    console.BlitXor(139 + 40 * k, 281, glyphs.image(key.right));
-  }
-  for (int k = 0; k < static_cast<int>(kNumberKeys.size()); ++k) {
-    const TemplateKey& key = kNumberKeys[k];
-    if (key.left == kText) {
-      printAt(console, 23, 51, "b");
-    } else {
-      console.BlitXor(83 + 40 * k, 309, glyphs.image(key.left));
-    }
-    console.BlitXor(99 + 40 * k, 309, glyphs.image(key.right));
-  }
+  drawKeyRow(console, glyphs, kFunctionKeys, 123, 281, 21, 61, "H");
+  drawKeyRow(console, glyphs, kNumberKeys, 83, 309, 23, 51, "b");
 }
 
 void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {

@@ -1,11 +1,103 @@
-// Stand-in for the pair entry until the line editor replaces this file: the list stays open
-// and the file menu, which closes it, is entered.
+// The pair entry screen: set-ups, the two fields, and the over-long expression message.
 #include "cyrillic/line_editor.h"
 
+#include <string>
+
+#include "cyrillic/expression_field.h"
+#include "cyrillic/keyboard_template.h"
+#include "shell/framed_box.h"
 #include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+#include "wordlists/edit_hooks.h"
+#include "wordlists/pair_confirmation.h"
 
 namespace quillow {
 
-Place startWordPairEntry(Session&) { return Place{fileMenu}; }
+namespace {
+
+constexpr const char* kEscHint = "        <Esc> = save file and go to main menu        ";
+
+void drawFieldPrompt(Console& console, int row, const char* prompt) {
+  console.SetColours(11, 1);
+  printAt(console, row, 7, prompt);
+  printAt(console, row + 1, 40, repeated(196, 33));
+  console.SetColours(15, 1);
+}
+
+// Both fields in turn; names the place that follows.
+Place runFields(Session& session) {
+  Console& console = session.console;
+  WordListState& lists = session.state.wordLists;
+  lists.draft = WordPair{};
+
+  ExpressionField english = ExpressionField::english();
+  startExpressionField(console, english);
+  switch (editExpressionField(console, session.state.glyphs, english)) {
+    case FieldOutcome::Esc: return Place{fileMenu};
+    case FieldOutcome::Overflow: return Place{expressionTooLong};
+    case FieldOutcome::Finished: break;
+  }
+
+  showKeyboardTemplate(console, session.state.glyphs);
+  drawFieldPrompt(console, 14, "Type Russian word or expression: ");
+  ExpressionField russian = ExpressionField::russian();
+  startExpressionField(console, russian);
+  switch (editExpressionField(console, session.state.glyphs, russian)) {
+    case FieldOutcome::Esc: return Place{runWordPairEntry};
+    case FieldOutcome::Overflow: return Place{expressionTooLong};
+    case FieldOutcome::Finished: break;
+  }
+  lists.draft = WordPair{english.text, russian.text};
+  return Place{pairConfirmation};
+}
+
+}  // namespace
+
+Place startWordPairEntry(Session& session) {
+  Console& console = session.console;
+  console.SetScreenMode(ScreenMode::GraphicsScreen);
+  console.SetColours(15, 1);
+  console.ClearScreen();
+  if (session.state.wordLists.entryMode == EntryMode::Change) return Place{startChange};
+  return Place{runWordPairEntry};
+}
+
+Place runWordPairEntry(Session& session) {
+  Console& console = session.console;
+  const WordListState& lists = session.state.wordLists;
+  console.SetColours(7);
+  if (lists.entryMode != EntryMode::Change) drawListHeading(console, lists.entryMode, lists.listName);
+  for (int row = 20; row <= 25; ++row) printAt(console, row, 1, std::string(80, ' '));
+  printAt(console, 24, 12, kEscHint);
+  return runWordPairEntryForChange(session);
+}
+
+Place runWordPairEntryForChange(Session& session) {
+  Console& console = session.console;
+  drawBevelPanel(console, 15, 40, 615, 245);
+  drawFieldPrompt(console, 8, "Type English word or expression: ");
+  return runFields(session);
+}
+
+Place expressionTooLong(Session& session) {
+  Console& console = session.console;
+  session.state.wordLists.draft = WordPair{};
+  console.SetScreenMode(ScreenMode::TextScreen);
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, 8, 12, 12, 67);
+  console.SetColours(15, 1);
+  printAt(console, 10, 18, "Your expression cannot exceed 32 characters.");
+  console.SetColours(0, 3);
+  printAt(console, 24, 28, "Press <Enter> to continue.");
+  console.SetColours(15, 1);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+    // The entry starts again on a cleared graphics screen, by mode.
+    if (key.isCharacter(keys::kEnter)) return Place{startWordPairEntry};
+  }
+}
 
 }  // namespace quillow

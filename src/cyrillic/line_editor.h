@@ -1,12 +1,23 @@
-// The line editor: the pair entry screen on which an English expression and its Russian
-// counterpart are typed.
+// The pair entry screen (WordPairEntry): an English expression, then its Russian counterpart.
+// The mode is state.wordLists.entryMode; a finished pair is left in state.wordLists.draft.
 #pragma once
 
 #include "shell/place.h"
 
 namespace quillow {
 
-// Switches to the graphics screen and starts the pair entry for state.wordLists.entryMode.
-Place startWordPairEntry(Session&);
+// Graphics screen, white on blue, cleared; then the full set-up (new list, adding) or the
+// start of the change (editing).
+Place startWordPairEntry(Session& session);
+
+// Full set-up: the workflow's heading, rows 20-25 cleared, the Esc hint; then the short set-up
+// and the English field.
+Place runWordPairEntry(Session& session);
+
+// Short set-up only: the panel, the English prompt and field. Leaves rows 2 and 24 alone.
+Place runWordPairEntryForChange(Session& session);
+
+// The text-screen message for an expression of more than 32 bytes.
+Place expressionTooLong(Session& session);
 
 }  // namespace quillow

@@ -6,8 +6,7 @@
 namespace quillow {
 
 void writeRecord(Console& console, int channel, const WordPair& pair) {
-  console.WriteText(channel, pair.english + "," + pair.russian + ",");
-  console.FlushFile(channel);
+  console.WriteTextDurably(channel, pair.english + "," + pair.russian + ",");
 }
 
 std::optional<WordPair> readRecord(Console& console, int channel) {

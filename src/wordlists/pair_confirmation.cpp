@@ -1,0 +1,98 @@
+// The pair confirmation screen and the heading of the pair entry.
+#include "wordlists/pair_confirmation.h"
+
+#include <algorithm>
+
+#include "cyrillic/line_editor.h"
+#include "shell/framed_box.h"
+#include "shell/menus.h"
+#include "shell/screen_text.h"
+#include "shell/session.h"
+#include "wordlists/edit_hooks.h"
+#include "wordlists/records.h"
+
+namespace quillow {
+
+namespace {
+
+// A double-line box outline over rows top to top + 2, columns 31 to right; the inside is
+// left alone so that text already drawn there stays.
+void drawOutlineBox(Console& console, int top, int right) {
+  const int inner = right - 32;
+  printAt(console, top, 31, repeated(201, 1) + repeated(205, inner) + repeated(187, 1));
+  printAt(console, top + 1, 31, repeated(186, 1));
+  printAt(console, top + 1, right, repeated(186, 1));
+  printAt(console, top + 2, 31, repeated(200, 1) + repeated(205, inner) + repeated(188, 1));
+}
+
+}  // namespace
+
+void drawListHeading(Console& console, EntryMode mode, const std::string& listName) {
+  switch (mode) {
+    case EntryMode::NewList: printAt(console, 2, 20, "This file will be called:    " + listName); break;
+    case EntryMode::AddTo: printAt(console, 2, 22, "  You are adding to:   " + listName); break;
+    case EntryMode::Change: break;
+  }
+}
+
+void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen, const WordPair& pair) {
+  const int englishLength = static_cast<int>(pair.english.size());
+  const int russianLength = static_cast<int>(pair.russian.size());
+  console.SetColours(11, 1);
+  drawOutlineBox(console, 7, 38 + englishLength);
+  console.SetColours(15);
+  printAt(console, 8, 35, pair.english);
+  pen.moveTo(10, 35);
+  DrawMixedText(console, glyphs, pen, pair.russian);
+  console.SetColours(11);
+  drawOutlineBox(console, 9, 38 + russianLength);
+  // The shared row: open between the two texts, with the joint where the shorter box ends.
+  const int shorter = std::min(englishLength, russianLength);
+  printAt(console, 9, 31, repeated(186, 1) + std::string(static_cast<std::size_t>(shorter + 6), ' '));
+  const int joint = englishLength > russianLength ? 201 : englishLength < russianLength ? 200 : 186;
+  printAt(console, 9, 38 + shorter, repeated(joint, 1));
+}
+
+void drawSaveQuestionBox(Console& console) {
+  printAt(console, 14, 33, "O.K. to save?   ");
+  printAt(console, 13, 31, repeated(218, 1) + repeated(196, 15) + repeated(191, 1));
+  printAt(console, 14, 31, repeated(179, 1));
+  printAt(console, 14, 47, repeated(179, 1));
+  printAt(console, 15, 31, repeated(192, 1) + repeated(196, 15) + repeated(217, 1));
+}
+
+Place pairConfirmation(Session& session) {
+  Console& console = session.console;
+  WordListState& lists = session.state.wordLists;
+  console.SetColours(11, 1);
+  console.ClearScreen();
+  drawBevelPanel(console, 15, 40, 615, 250);
+  drawPairOutline(console, session.state.glyphs, session.state.pen, lists.draft);
+  console.SetColours(11, 1);
+  drawSaveQuestionBox(console);
+  console.SetColours(7);
+  printAt(console, 24, 22, "Press <Enter> for yes or <N> for no.");
+  console.SetColours(15, 1);
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+  for (;;) {
+    const KeyPress key = console.waitKey();
+    if (key.isCharacter('N') || key.isCharacter('n')) {
+      lists.draft = WordPair{};
+      return Place{runWordPairEntry};
+    }
+    if (key.isCharacter(keys::kEnter)) {
+      if (lists.entryMode == EntryMode::Change) return Place{storeReplacement};
+      // One write and a flush: the record is on disk before the next pair is typed, and a
+      // failed write raises its error with nothing of the record left in the file.
+      writeRecord(console, kListChannel, lists.draft);
+      lists.draft = WordPair{};
+      return Place{runWordPairEntry};
+    }
+    if (key.isCharacter(keys::kEsc)) {
+      lists.draft = WordPair{};
+      return Place{fileMenu};
+    }
+  }
+}
+
+}  // namespace quillow
