@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "console/errors.h"
 #include "console/frame_render.h"
 #include "frontends/pc_keyboard.h"
+#include "frontends/signal_watcher.h"
 
 namespace quillow {
 
@@ -62,30 +64,12 @@ PhysicalKey physicalKey(SDL_Scancode code) {
   }
 }
 
-// The terminating signals the window turns into the end of the run.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-
-// The last terminating signal that arrived. A signal handler can reach nothing else; the key
-// wait looks at it at least every kSignalCheckMs.
-volatile sig_atomic_t pendingSignal = 0;
-constexpr int kSignalCheckMs = 100;
-
-extern "C" void onEndingSignal(int number) { pendingSignal = number; }
-
 class SdlDisplay : public Display {
  public:
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture) {
-    // SDL's own handlers are off (see openSdlDisplay): they would make SIGTERM a closed window
-    // and leave SIGHUP to kill the process with its files open.
-    pendingSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = onEndingSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      sigaction(kEndingSignals[i], &action, &previous_[i]);
-    }
-  }
+  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
+             std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent)
+      : window_(window), renderer_(renderer), texture_(texture), watcher_(std::move(watcher)),
+        signalEvent_(signalEvent) {}
   ~SdlDisplay() override { restore(); }
 
   // The frame is rendered straight into the texture, which keeps it for redrawing.
@@ -117,28 +101,22 @@ class SdlDisplay : public Display {
 
   KeyPress waitKey() override {
     for (;;) {
-      endOnSignal();
       if (!pending_.empty()) return take();
       SDL_Event event;
-      // Waits a short while at a time, so that a signal is seen between events.
-      if (SDL_WaitEventTimeout(&event, kSignalCheckMs) != 0) handle(event);
+      // Blocks; a signal arrives as an event of its own (see openSdlDisplay).
+      if (SDL_WaitEvent(&event) == 0) throw ProgramExit(ExitReason::WindowClosed);
+      handle(event);
     }
   }
 
   KeyPress pollKey() override {
-    endOnSignal();
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event) != 0) handle(event);
     return pending_.empty() ? KeyPress{} : take();
   }
 
   void restore() override {
-    if (!handlersRestored_) {
-      for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-        sigaction(kEndingSignals[i], &previous_[i], nullptr);
-      }
-      handlersRestored_ = true;
-    }
+    watcher_.reset();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -149,14 +127,6 @@ class SdlDisplay : public Display {
   }
 
  private:
-  void endOnSignal() {
-    const int number = pendingSignal;
-    if (number != 0) {
-      pendingSignal = 0;
-      throw ProgramExit(ExitReason::Signal, number);
-    }
-  }
-
   KeyPress take() {
     KeyPress key = pending_.front();
     pending_.pop_front();
@@ -165,6 +135,7 @@ class SdlDisplay : public Display {
 
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) throw ProgramExit(ExitReason::WindowClosed);
+    if (event.type == signalEvent_) throw ProgramExit(ExitReason::Signal, event.user.code);
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -200,8 +171,8 @@ class SdlDisplay : public Display {
   std::uint32_t border_ = 0;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
-  struct sigaction previous_[std::size(kEndingSignals)] = {};
-  bool handlersRestored_ = false;
+  std::unique_ptr<SignalWatcher> watcher_;
+  std::uint32_t signalEvent_ = 0;
 };
 
 // The video drivers worth trying: those of a display that this session has. SDL's stand-ins
@@ -222,7 +193,29 @@ bool isStandInDriver(const char* driver) {
 
 }  // namespace
 
+// Where the signal watcher finds the event type that carries a signal into the event queue.
+struct SignalEvents {
+  std::atomic<std::uint32_t> type{0};
+  std::atomic<int> early{0};  // a signal that came before the event type was registered
+
+  void post(int number) {
+    SDL_Event event{};
+    event.type = type;
+    event.user.code = number;
+    SDL_PushEvent(&event);
+  }
+};
+
 std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
+  // The watcher comes first, so that every thread SDL starts leaves the signals to it.
+  auto events = std::make_shared<SignalEvents>();
+  auto watcher = std::make_unique<SignalWatcher>([events](int number) {
+    if (events->type == 0) {
+      events->early = number;
+    } else {
+      events->post(number);
+    }
+  });
   SDL_SetHint(SDL_HINT_VIDEODRIVER, realVideoDrivers().c_str());
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -255,7 +248,9 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
     SDL_Quit();
     return nullptr;
   }
-  return std::make_unique<SdlDisplay>(window, renderer, texture);
+  events->type = SDL_RegisterEvents(1);
+  if (const int early = events->early.exchange(0); early != 0) events->post(early);
+  return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type);
 }
 
 }  // namespace quillow
