@@ -13,6 +13,14 @@
 namespace quillow::testing {
 namespace {
 
+// The processor time of a key press is a figure of the optimised build; the sanitizers
+// multiply it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kTimedBuild = false;
+#else
+constexpr bool kTimedBuild = true;
+#endif
+
 // One key press in a Russian field: the key as tmux names it (one character is sent as it
 // stands), the letter the terminal shows for it, and the byte stored in the list.
 struct RussianKey {
@@ -145,7 +153,9 @@ void makeList(const TmuxSession& tmux) {
       for (int i = 0; i < 50; ++i) presses += " F5 BSpace";
       tmux.sendKeys(presses + " F1");
       ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: б_")) << tmux.screen();
-      EXPECT_LE(cpuTicks(pid) - before, 101 * 5 * ::sysconf(_SC_CLK_TCK) / 1000);
+      if (kTimedBuild) {
+        EXPECT_LE(cpuTicks(pid) - before, 101 * 5 * ::sysconf(_SC_CLK_TCK) / 1000);
+      }
       tmux.sendKeys("BSpace");
       ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
       firstPair = false;
