@@ -12,98 +12,16 @@
 #include <string>
 #include <thread>
 
-#include "harness.h"
+#include "terminal_tmux.h"
 
 namespace quillow::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// The environment of a user at a text terminal: no window system, a UTF-8 locale.
-std::string programCommand(const TempFolder& folder) {
-  return "cd " + quoted(folder.path().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " +
-         quoted(QUILLOW_BINARY);
-}
-
-// One tmux server of its own with one window of the given size.
-class TmuxSession {
- public:
-  TmuxSession(const std::string& command, int columns, int rows) {
-    std::random_device random;
-    socket_ = "quillow-test-" + std::to_string(::getpid()) + "-" + std::to_string(random());
-    tmux("new-session -d -s q -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         quoted(command));
-  }
-  ~TmuxSession() { tmux("kill-server"); }
-
-  std::string tmux(const std::string& arguments) const {
-    return run("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
-  }
-  void sendKeys(const std::string& keys) const { tmux("send-keys -t q " + keys); }
-  std::string screen() const { return tmux("capture-pane -p -t q"); }
-  // Waits until the pane shows the text; true when it did within the time.
-  bool waitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const {
-    const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return screen().find(text) != std::string::npos;
-  }
-  bool alternateScreen() const { return tmux("display -p -t q '#{alternate_on}'").starts_with("1"); }
-  // The process id of the program: the child of the pane's shell.
-  pid_t programPid() const {
-    const std::string shell = tmux("display -p -t q '#{pane_pid}'");
-    std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
-                           std::to_string(std::stoi(shell)) + "/children");
-    pid_t pid = 0;
-    children >> pid;
-    return pid;
-  }
-
- private:
-  std::string socket_;
-};
-
-// Processor time used by a process so far, in clock ticks.
-long cpuTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  long user = 0, system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stol(field);
-    if (i == 15) system = std::stol(field);
-  }
-  return user + system;
-}
-
-const std::string kExitMarker = "QUILLOW-EXIT=";
-
-std::string withExitMarker(const std::string& command) {
-  return command + "; echo " + kExitMarker + "$?; sleep 600";
-}
-
 TEST(TerminalEndToEnd, TitleScreenAndMainMenuShowAndEscQuitsAtOnce) {
   TempFolder folder;
-  TmuxSession tmux(withExitMarker(programCommand(folder)), 100, 30);
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
   ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
   const std::string title = tmux.screen();
   EXPECT_NE(title.find("Quillow 1.1"), std::string::npos);
@@ -131,7 +49,7 @@ TEST(TerminalEndToEnd, TitleScreenAndMainMenuShowAndEscQuitsAtOnce) {
 
 TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {
   TempFolder folder;
-  TmuxSession tmux(withExitMarker(programCommand(folder)), 70, 20);
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 70, 20);
   ASSERT_TRUE(tmux.waitFor("at least 80 x 25")) << tmux.screen();
   EXPECT_NE(tmux.screen().find("70 x 20."), std::string::npos) << tmux.screen();
   tmux.tmux("resize-window -t q -x 90 -y 26");
@@ -147,7 +65,7 @@ TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {
 TEST(TerminalEndToEnd, HangUpAndTerminateEndTheRunAndGiveTheTerminalBack) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     TempFolder folder;
-    TmuxSession tmux(withExitMarker(programCommand(folder)), 100, 30);
+    TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
     ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
     tmux.sendKeys("Enter");
     ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
@@ -163,7 +81,7 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndFgRedrawsTheScreen) {
   TempFolder folder;
   TmuxSession tmux("env PS1='$ ' bash --norc --noprofile -i", 100, 30);
   ASSERT_TRUE(tmux.waitFor("$")) << tmux.screen();
-  tmux.sendKeys("-l " + quoted(programCommand(folder)));
+  tmux.sendKeys("-l " + shellQuoted(terminalProgramCommand(folder)));
   tmux.sendKeys("Enter");
   ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
   tmux.sendKeys("C-z");
@@ -176,7 +94,7 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndFgRedrawsTheScreen) {
   ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
   tmux.sendKeys("Escape");
   ASSERT_TRUE(tmux.waitFor("$ ")) << tmux.screen();
-  tmux.sendKeys("-l " + quoted("echo " + kExitMarker + "$?"));
+  tmux.sendKeys("-l " + shellQuoted("echo " + kExitMarker + "$?"));
   tmux.sendKeys("Enter");
   EXPECT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
 }
@@ -184,9 +102,9 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndFgRedrawsTheScreen) {
 TEST(TerminalEndToEnd, WithoutWindowAndTerminalOneLineAndStatusOne) {
   TempFolder folder;
   const std::string errors = (folder.path() / "errors.txt").string();
-  const int status = std::system(("cd " + quoted(folder.path().string()) +
-                                  " && env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(QUILLOW_BINARY) +
-                                  " </dev/null >/dev/null 2>" + quoted(errors))
+  const int status = std::system(("cd " + shellQuoted(folder.path().string()) +
+                                  " && env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(QUILLOW_BINARY) +
+                                  " </dev/null >/dev/null 2>" + shellQuoted(errors))
                                      .c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);

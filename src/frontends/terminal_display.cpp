@@ -77,10 +77,12 @@ std::vector<TerminalKeySequence> describedKeys() {
     if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1) || std::strlen(bytes) < 2) return;
     known.push_back(TerminalKeySequence{bytes, key, modifiers});
   };
-  const bool linuxConsole = std::strncmp(termname(), "linux", 5) == 0;
+  // The Linux console and rxvt send Shift+F1-F10 as their F11-F20 (rxvt's F11 and F12 are
+  // the same bytes as Shift+F1 and Shift+F2).
+  const bool shiftedAsF11 = std::strncmp(termname(), "linux", 5) == 0 || std::strncmp(termname(), "rxvt", 4) == 0;
   for (int n = 1; n <= 63; ++n) {
     const std::string name = "kf" + std::to_string(n);
-    if (linuxConsole) {
+    if (shiftedAsF11) {
       if (n <= 10) add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 1), {});
       if (n >= 11 && n <= 20) {
         add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 11), {true, false, false});

@@ -1,0 +1,106 @@
+// Running the real program in a tmux pane of its own (see terminal_tmux.h).
+#include "terminal_tmux.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace quillow::testing {
+
+using Clock = std::chrono::steady_clock;
+
+std::string runCommand(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string terminalProgramCommand(const TempFolder& folder) {
+  return "cd " + shellQuoted(folder.path().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " +
+         shellQuoted(QUILLOW_BINARY);
+}
+
+std::string withExitMarker(const std::string& command) {
+  return command + "; echo " + kExitMarker + "$?; sleep 600";
+}
+
+long cpuTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stol(field);
+    if (i == 15) system = std::stol(field);
+  }
+  return user + system;
+}
+
+TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
+  std::random_device random;
+  socket_ = "quillow-test-" + std::to_string(::getpid()) + "-" + std::to_string(random());
+  tmux("new-session -d -s q -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+       shellQuoted(command));
+}
+
+TmuxSession::~TmuxSession() { tmux("kill-server"); }
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return runCommand("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
+}
+
+void TmuxSession::sendKeys(const std::string& keys) const { tmux("send-keys -t q " + keys); }
+
+void TmuxSession::sendText(const std::string& text) const {
+  tmux("send-keys -t q -l -- " + shellQuoted(text));
+}
+
+std::string TmuxSession::screen() const { return tmux("capture-pane -p -t q"); }
+
+bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds limit) const {
+  return waitForAny({text}, limit) == 0;
+}
+
+int TmuxSession::waitForAny(std::initializer_list<std::string> texts, std::chrono::milliseconds limit) const {
+  const auto until = Clock::now() + limit;
+  for (;;) {
+    const std::string shown = screen();
+    int index = 0;
+    for (const std::string& text : texts) {
+      if (shown.find(text) != std::string::npos) return index;
+      ++index;
+    }
+    if (Clock::now() >= until) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool TmuxSession::alternateScreen() const {
+  return tmux("display -p -t q '#{alternate_on}'").starts_with("1");
+}
+
+pid_t TmuxSession::programPid() const {
+  const std::string shell = tmux("display -p -t q '#{pane_pid}'");
+  std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
+                         std::to_string(std::stoi(shell)) + "/children");
+  pid_t pid = 0;
+  children >> pid;
+  return pid;
+}
+
+}  // namespace quillow::testing

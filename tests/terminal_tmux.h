@@ -1,0 +1,54 @@
+// Running the real program in a tmux pane of its own: keys go in with send-keys, the pane comes out.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+
+#include "harness.h"
+
+namespace quillow::testing {
+
+std::string runCommand(const std::string& command);
+std::string shellQuoted(const std::string& text);
+
+// The environment of a user at a text terminal: no window system, a UTF-8 locale.
+std::string terminalProgramCommand(const TempFolder& folder);
+
+// The command followed by a line with its exit status, the pane then stays open.
+inline const std::string kExitMarker = "QUILLOW-EXIT=";
+std::string withExitMarker(const std::string& command);
+
+// Processor time used by a process so far, in clock ticks.
+long cpuTicks(pid_t pid);
+
+// One tmux server of its own with one window of the given size.
+class TmuxSession {
+ public:
+  TmuxSession(const std::string& command, int columns, int rows);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string tmux(const std::string& arguments) const;
+  // Keys by tmux's names ("Enter", "F3", "S-F1"), several in one call.
+  void sendKeys(const std::string& keys) const;
+  // Characters exactly as they stand, not taken as key names.
+  void sendText(const std::string& text) const;
+  std::string screen() const;
+  // Waits until the pane shows the text; true when it did within the time.
+  bool waitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // Waits until the pane shows one of the texts; its index, or -1 when none came within the time.
+  int waitForAny(std::initializer_list<std::string> texts,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool alternateScreen() const;
+  // The process id of the program: the child of the pane's shell.
+  pid_t programPid() const;
+
+ private:
+  std::string socket_;
+};
+
+}  // namespace quillow::testing
