@@ -242,7 +242,7 @@ std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::
   }
   const std::size_t available = bytes.size() >= 7 ? bytes.size() - 7 : 0;
   const std::size_t copied = std::min({length, available, buffer.size()});
-  std::copy_n(bytes.begin() + 7, copied, buffer.begin());
+  if (copied > 0) std::copy_n(bytes.begin() + 7, copied, buffer.begin());  // none past a short header
   return copied;
 }
 

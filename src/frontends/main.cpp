@@ -45,5 +45,6 @@ int main() {
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message);
   if (!message.empty()) std::cerr << message << "\n";
+  // 0 quit, 1 cannot start, 2 an unknown error, 128 + n ended by signal n (see ExitStatus).
   return static_cast<int>(status);
 }

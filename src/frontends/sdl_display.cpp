@@ -2,6 +2,7 @@
 #include "frontends/sdl_display.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -61,10 +62,30 @@ PhysicalKey physicalKey(SDL_Scancode code) {
   }
 }
 
+// The terminating signals the window turns into the end of the run.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+// The last terminating signal that arrived. A signal handler can reach nothing else; the key
+// wait looks at it at least every kSignalCheckMs.
+volatile sig_atomic_t pendingSignal = 0;
+constexpr int kSignalCheckMs = 100;
+
+extern "C" void onEndingSignal(int number) { pendingSignal = number; }
+
 class SdlDisplay : public Display {
  public:
   SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture) {}
+      : window_(window), renderer_(renderer), texture_(texture) {
+    // SDL's own handlers are off (see openSdlDisplay): they would make SIGTERM a closed window
+    // and leave SIGHUP to kill the process with its files open.
+    pendingSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      sigaction(kEndingSignals[i], &action, &previous_[i]);
+    }
+  }
   ~SdlDisplay() override { restore(); }
 
   // The frame is rendered straight into the texture, which keeps it for redrawing.
@@ -96,20 +117,28 @@ class SdlDisplay : public Display {
 
   KeyPress waitKey() override {
     for (;;) {
+      endOnSignal();
       if (!pending_.empty()) return take();
       SDL_Event event;
-      if (SDL_WaitEvent(&event) == 0) throw ProgramExit(ExitReason::WindowClosed);
-      handle(event);
+      // Waits a short while at a time, so that a signal is seen between events.
+      if (SDL_WaitEventTimeout(&event, kSignalCheckMs) != 0) handle(event);
     }
   }
 
   KeyPress pollKey() override {
+    endOnSignal();
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event) != 0) handle(event);
     return pending_.empty() ? KeyPress{} : take();
   }
 
   void restore() override {
+    if (!handlersRestored_) {
+      for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        sigaction(kEndingSignals[i], &previous_[i], nullptr);
+      }
+      handlersRestored_ = true;
+    }
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -120,6 +149,14 @@ class SdlDisplay : public Display {
   }
 
  private:
+  void endOnSignal() {
+    const int number = pendingSignal;
+    if (number != 0) {
+      pendingSignal = 0;
+      throw ProgramExit(ExitReason::Signal, number);
+    }
+  }
+
   KeyPress take() {
     KeyPress key = pending_.front();
     pending_.pop_front();
@@ -163,6 +200,8 @@ class SdlDisplay : public Display {
   std::uint32_t border_ = 0;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
+  struct sigaction previous_[std::size(kEndingSignals)] = {};
+  bool handlersRestored_ = false;
 };
 
 // The video drivers worth trying: those of a display that this session has. SDL's stand-ins
@@ -188,6 +227,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* x11 = std::getenv("DISPLAY");
     why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())

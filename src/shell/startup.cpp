@@ -1,6 +1,7 @@
 // Start-up: the state records, the place loop and every way the program ends.
 #include "shell/startup.h"
 
+#include <exception>
 #include <memory>
 
 #include "console/errors.h"
@@ -25,6 +26,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {
+      status = exitStatusForSignal(exit.signalNumber());
       message = "Quillow ended by signal " + std::to_string(exit.signalNumber()) + ".";
     }
   } catch (const UnhandledError& unhandled) {
@@ -33,6 +35,14 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   } catch (const StartupFailure& failure) {
     status = ExitStatus::CannotStart;
     message = "Quillow cannot start: " + failure.message;
+  } catch (const ErrorRaised& raised) {
+    status = ExitStatus::UnhandledError;
+    message = "Quillow ended on error " + std::to_string(raised.number()) + ".";
+  } catch (const std::exception& failure) {
+    // A fault of the program itself (out of memory, say) ends it like an unknown error: the
+    // files are still closed and the display given back.
+    status = ExitStatus::UnhandledError;
+    message = std::string("Quillow ended on an internal error: ") + failure.what();
   }
   console.CloseAll();
   console.presentIfChanged();

@@ -8,8 +8,15 @@
 
 namespace quillow {
 
-// How the program ended, as the exit status of the process.
-enum class ExitStatus : int { Normal = 0, CannotStart = 1, UnhandledError = 2 };
+// How the program ended, as the exit status of the process: 0 the user quit (a menu, or the
+// window closed), 1 it could not start, 2 an error that no trap knows ended it, and for a
+// terminating signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) 128 + the signal's number, as a shell
+// reports a process killed by it.
+enum class ExitStatus : int { Normal = 0, CannotStart = 1, UnhandledError = 2, SignalBase = 128 };
+
+constexpr ExitStatus exitStatusForSignal(int signalNumber) {
+  return static_cast<ExitStatus>(static_cast<int>(ExitStatus::SignalBase) + signalNumber);
+}
 
 // Runs the program from the title screen. `blankFileFolders` are the folders after the working
 // one where the blank picture file is looked for. Every way out closes the files and restores

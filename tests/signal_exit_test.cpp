@@ -1,0 +1,204 @@
+// The real program ended by signals: in a terminal (tmux) while a list is open for adding, and
+// in a window (Xvfb). Each ends with status 128 + the signal, the list whole, the display back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+
+namespace quillow::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+std::string output(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+bool installed(const std::string& program) { return std::system(("command -v " + program + " >/dev/null").c_str()) == 0; }
+
+template <typename Condition>
+bool within(std::chrono::milliseconds limit, Condition condition) {
+  const auto until = Clock::now() + limit;
+  while (Clock::now() < until) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return condition();
+}
+
+std::string record(const std::string& english, const std::string& russian) { return english + "," + russian + ","; }
+const std::string kList = record("no", "\x95" "e\x98");
+const std::string kAddedPair = record("yes", "\x86" "a");
+
+const std::string kExitMarker = "QUILLOW-EXIT=";
+
+// A tmux server of its own running the program in a folder, in a terminal without a window.
+class TerminalRun {
+ public:
+  explicit TerminalRun(const TempFolder& folder) {
+    std::random_device random;
+    socket_ = "quillow-signal-" + std::to_string(::getpid()) + "-" + std::to_string(random());
+    const std::string command = "cd " + quoted(folder.path().string()) +
+                                " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " + quoted(QUILLOW_BINARY) +
+                                "; echo " + kExitMarker + "$?; sleep 600";
+    tmux("new-session -d -s q -x 100 -y 30 " + quoted(command));
+  }
+  ~TerminalRun() { tmux("kill-server"); }
+  std::string tmux(const std::string& arguments) const {
+    return output("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
+  }
+  void keys(const std::string& keys) const {
+    tmux("send-keys -t q " + keys);
+    std::this_thread::sleep_for(60ms);
+  }
+  std::string screen() const { return tmux("capture-pane -p -t q"); }
+  bool waitFor(const std::string& text) const {
+    return within(10s, [&] { return screen().find(text) != std::string::npos; });
+  }
+  bool alternateScreen() const { return tmux("display -p -t q '#{alternate_on}'").starts_with("1"); }
+  pid_t programPid() const {
+    const int shell = std::stoi(tmux("display -p -t q '#{pane_pid}'"));
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
+  }
+
+ private:
+  std::string socket_;
+};
+
+TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128PlusIt) {
+  if (!installed("tmux")) GTEST_SKIP() << "tmux is not installed";
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(signal));
+    TempFolder folder;
+    folder.write("RUSS1.DAT", kList);
+    TerminalRun run(folder);
+    ASSERT_TRUE(run.waitFor("Press <Enter> to begin.")) << run.screen();
+    run.keys("Enter");
+    ASSERT_TRUE(run.waitFor("<2> do file management?")) << run.screen();
+    // Add to list 1: one pair confirmed, the next one half typed when the signal comes.
+    for (const char* key : {"2", "3", "1", "Enter", "y", "e", "s", "Enter", "F3", "a", "Enter", "Enter", "c"}) {
+      run.keys(key);
+    }
+    std::this_thread::sleep_for(200ms);
+    const pid_t pid = run.programPid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, signal);
+    ASSERT_TRUE(run.waitFor(kExitMarker)) << run.screen();
+    EXPECT_NE(run.screen().find(kExitMarker + std::to_string(128 + signal)), std::string::npos) << run.screen();
+    EXPECT_NE(run.screen().find("Quillow ended by signal " + std::to_string(signal) + "."), std::string::npos);
+    EXPECT_FALSE(run.alternateScreen());
+    EXPECT_EQ(folder.read("RUSS1.DAT"), kList + kAddedPair);
+  }
+}
+
+// A process started with fork and exec, killed (by its id) if it is still there at the end.
+class Child {
+ public:
+  Child(const std::vector<std::string>& arguments, const std::string& folder, const std::string& display,
+        const std::string& errors) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
+      if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+      ::unsetenv("WAYLAND_DISPLAY");
+      ::unsetenv("SDL_VIDEODRIVER");
+      const int quiet = ::open("/dev/null", O_RDWR);
+      const int err = errors.empty() ? quiet : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(quiet, 0);
+      ::dup2(quiet, 1);
+      ::dup2(err, 2);
+      std::vector<char*> argv;
+      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execvp(argv[0], argv.data());
+      ::_exit(127);
+    }
+  }
+  ~Child() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGTERM);
+      if (!waitEnd(2s)) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+      }
+    }
+  }
+  pid_t pid() const { return pid_; }
+  // The wait status once the process has ended within the time, else none.
+  std::optional<int> waitEnd(std::chrono::milliseconds limit) {
+    int status = 0;
+    if (!within(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
+    ended_ = true;
+    return status;
+  }
+  bool running() { return !ended_ && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+TEST(SignalExit, InAWindowEachSignalEndsTheRunWithStatus128PlusItAndAMessage) {
+  if (!installed("Xvfb") || !installed("xwininfo")) GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+  std::random_device random;
+  const int number = 300 + static_cast<int>(random() % 600);
+  const std::string display = ":" + std::to_string(number);
+  Child server({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "", "", "");
+  if (!within(10s, [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); }) ||
+      !server.running()) {
+    GTEST_SKIP() << "Xvfb did not start on " << display;
+  }
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(signal));
+    TempFolder folder;
+    folder.write("RUSS1.DAT", kList);
+    const std::string errors = (folder.path() / "errors.txt").string();
+    Child program({QUILLOW_BINARY}, folder.path().string(), display, errors);
+    // The window is shown once the title screen is drawn.
+    ASSERT_TRUE(within(10s, [&] {
+      return output("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null").find("IsViewable") !=
+             std::string::npos;
+    })) << folder.read("errors.txt");
+    ::kill(program.pid(), signal);
+    const std::optional<int> status = program.waitEnd(5s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by the signal itself, not by the program";
+    EXPECT_EQ(WEXITSTATUS(*status), 128 + signal);
+    EXPECT_NE(folder.read("errors.txt").find("Quillow ended by signal " + std::to_string(signal) + "."),
+              std::string::npos)
+        << folder.read("errors.txt");
+    EXPECT_EQ(folder.read("RUSS1.DAT"), kList);
+  }
+}
+
+}  // namespace
+}  // namespace quillow::testing
