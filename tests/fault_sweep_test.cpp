@@ -6,7 +6,8 @@
 // then goes on exactly as without the fault, files byte for byte the same):
 // - a failed close inside CloseAll (the file menu, the trap, the loaders): every byte was
 //   already written and pushed to the disk, or the file was only read;
-// no other failure may pass unnoticed.
+// no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
+// back to the upper-case name; it now raises its error, see the last case below.)
 #include <gtest/gtest.h>
 
 #include <iostream>
