@@ -61,10 +61,9 @@ std::string FileServices::hostName(const std::string& name) {
   // A path (the blank picture file in another folder) is taken as it stands.
   if (name.find('/') != std::string::npos) return name;
   std::vector<std::string> names;
-  if (host_->listNames(names) == 0) {
-    for (const std::string& existing : names) {
-      if (equalIgnoringCase(existing, name)) return existing;
-    }
+  check(host_->listNames(names));
+  for (const std::string& existing : names) {
+    if (equalIgnoringCase(existing, name)) return existing;
   }
   return upper(name);
 }

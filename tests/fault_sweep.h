@@ -1,0 +1,65 @@
+// The fault sweep: a workflow is run from start-up once to count its file operations, then
+// once for every operation and host failure with just that one operation failing.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/fault_injecting_files.h"
+
+namespace quillow::testing {
+
+// A text that must stand on the screen at a row and column.
+struct ScreenLine {
+  int row = 0;
+  int column = 0;
+  std::string text;
+};
+
+// A few keys of a workflow; `seen` (when it has a text) must be on the screen before the first
+// of them, so that a script that strays from its road is noticed.
+struct Step {
+  std::string keys;
+  ScreenLine seen;
+  bool savesPair = false;  // the last key confirms a pair, which is then in the list
+};
+
+enum class ResumeAt { FileMenu, TestMenu };
+
+struct Workflow {
+  const char* name = "";
+  std::map<std::string, std::string> lists;  // the folder before the run: name -> bytes
+  std::vector<Step> steps;                   // from the title screen on
+  bool inTester = false;                     // errors go to the tester's own screens
+  bool duringListing = false;                // a missing file is "no vocabulary files"
+  std::string target;                        // the list the workflow writes, or ""
+  std::string targetBase;                    // the target before the first saved pair
+  std::vector<std::string> savedRecords;     // the record each saved pair adds
+  std::optional<std::string> finishedTarget; // the target after the whole script, when it is
+                                             // not the base and every saved record (an edit)
+  bool mayLeaveScratch = false;              // an empty "DUMMY" may be left (new lists)
+  ResumeAt endsAt = ResumeAt::FileMenu;      // where the whole script ends, and errors resume
+};
+
+struct HostFailure {
+  int hostError = 0;
+  const char* name = "";
+  int number = 0;  // the error number it raises
+};
+
+// ENOSPC 61, EROFS 70, ENOMEDIUM 71, ENODEV 68, EIO 57, ENOENT 53.
+const std::vector<HostFailure>& sweptFailures();
+
+struct SweepCounts {
+  std::size_t operations = 0;  // file operations of the fault-free run
+  std::size_t runs = 0;        // runs with one failing operation
+  std::size_t unnoticed = 0;   // of them, runs that went on as if nothing had failed
+  std::vector<std::string> unnoticedOperations;  // "close RUSS5.DAT", one per kind and file
+};
+
+// Runs the sweep, reporting every fault through gtest expectations.
+SweepCounts sweep(const Workflow& workflow);
+
+}  // namespace quillow::testing
