@@ -46,9 +46,8 @@ TEST(DirectoryListing, ShowsThreeListsOnRowFourAsEighteenColumnEntries) {
 TEST(DirectoryListing, PagesEightyNamesAtATime) {
   DirectSession s;
   for (int n = 1; n <= 85; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "RUSS%03d.DAT", n);
-    s.folder.write(name, "");
+    const std::string digits = std::to_string(n);
+    s.folder.write("RUSS" + std::string(3 - digits.size(), '0') + digits + ".DAT", "");
   }
   s.keys("{Enter}{Enter}x{Esc}");
   DirectoryListing(s.console);
