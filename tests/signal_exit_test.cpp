@@ -17,28 +17,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "terminal_tmux.h"
 
 namespace quillow::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-std::string output(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 bool installed(const std::string& program) { return std::system(("command -v " + program + " >/dev/null").c_str()) == 0; }
 
@@ -56,43 +41,6 @@ std::string record(const std::string& english, const std::string& russian) { ret
 const std::string kList = record("no", "\x95" "e\x98");
 const std::string kAddedPair = record("yes", "\x86" "a");
 
-const std::string kExitMarker = "QUILLOW-EXIT=";
-
-// A tmux server of its own running the program in a folder, in a terminal without a window.
-class TerminalRun {
- public:
-  explicit TerminalRun(const TempFolder& folder) {
-    std::random_device random;
-    socket_ = "quillow-signal-" + std::to_string(::getpid()) + "-" + std::to_string(random());
-    const std::string command = "cd " + quoted(folder.path().string()) +
-                                " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " + quoted(QUILLOW_BINARY) +
-                                "; echo " + kExitMarker + "$?; sleep 600";
-    tmux("new-session -d -s q -x 100 -y 30 " + quoted(command));
-  }
-  ~TerminalRun() { tmux("kill-server"); }
-  std::string tmux(const std::string& arguments) const {
-    return output("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
-  }
-  void keys(const std::string& keys) const {
-    tmux("send-keys -t q " + keys);
-    std::this_thread::sleep_for(60ms);
-  }
-  std::string screen() const { return tmux("capture-pane -p -t q"); }
-  bool waitFor(const std::string& text) const {
-    return within(10s, [&] { return screen().find(text) != std::string::npos; });
-  }
-  bool alternateScreen() const { return tmux("display -p -t q '#{alternate_on}'").starts_with("1"); }
-  pid_t programPid() const {
-    const int shell = std::stoi(tmux("display -p -t q '#{pane_pid}'"));
-    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
-    pid_t pid = 0;
-    children >> pid;
-    return pid;
-  }
-
- private:
-  std::string socket_;
-};
 
 TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128PlusIt) {
   if (!installed("tmux")) GTEST_SKIP() << "tmux is not installed";
@@ -100,13 +48,14 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
     SCOPED_TRACE("signal " + std::to_string(signal));
     TempFolder folder;
     folder.write("RUSS1.DAT", kList);
-    TerminalRun run(folder);
+    TmuxSession run(withExitMarker(terminalProgramCommand(folder)), 100, 30);
     ASSERT_TRUE(run.waitFor("Press <Enter> to begin.")) << run.screen();
-    run.keys("Enter");
+    run.sendKeys("Enter");
     ASSERT_TRUE(run.waitFor("<2> do file management?")) << run.screen();
     // Add to list 1: one pair confirmed, the next one half typed when the signal comes.
     for (const char* key : {"2", "3", "1", "Enter", "y", "e", "s", "Enter", "F3", "a", "Enter", "Enter", "c"}) {
-      run.keys(key);
+      run.sendKeys(key);
+      std::this_thread::sleep_for(60ms);
     }
     std::this_thread::sleep_for(200ms);
     const pid_t pid = run.programPid();
@@ -185,7 +134,7 @@ TEST(SignalExit, InAWindowEachSignalEndsTheRunWithStatus128PlusItAndAMessage) {
     Child program({QUILLOW_BINARY}, folder.path().string(), display, errors);
     // The window is shown once the title screen is drawn.
     ASSERT_TRUE(within(10s, [&] {
-      return output("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null").find("IsViewable") !=
+      return runCommand("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null").find("IsViewable") !=
              std::string::npos;
     })) << folder.read("errors.txt");
     ::kill(program.pid(), signal);
