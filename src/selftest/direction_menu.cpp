@@ -27,15 +27,12 @@ Place directionMenu(Session& session) {
   Console& console = session.console;
   TesterState& tester = session.state.tester;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
-  console.ClearScreen();
-  drawFramedBox(console, 6, 18, 12, 65);
-  printAt(console, 8, 15, "Do you want to");
-  printAt(console, 10, 25, "<1> translate from Russian to English?");
-  printAt(console, 12, 25, "<2> translate from English to Russian?");
-  printAt(console, 14, 25, "<3> change the type of test?");
-  printAt(console, 16, 25, "<Esc> return to the main menu?");
-  console.MoveCursor(std::nullopt, std::nullopt, false);
+  drawMenuScreen(console, 6, 18, 12, 65,
+                 {{8, 15, "Do you want to"},
+                  {10, 25, "<1> translate from Russian to English?"},
+                  {12, 25, "<2> translate from English to Russian?"},
+                  {14, 25, "<3> change the type of test?"},
+                  {16, 25, "<Esc> return to the main menu?"}});
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};

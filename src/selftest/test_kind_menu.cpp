@@ -8,14 +8,11 @@ namespace quillow {
 
 Place testKindMenu(Session& session) {
   Console& console = session.console;
-  console.SetColours(15, 3);
-  console.ClearScreen();
-  drawFramedBox(console, 6, 17, 12, 65);
-  printAt(console, 8, 15, "Do you want ");
-  printAt(console, 10, 25, "<1>  a multiple choice test?");
-  printAt(console, 12, 25, "<2>  to type in the answers?");
-  printAt(console, 14, 25, "<Esc>  to return to the main menu?   ");
-  console.MoveCursor(std::nullopt, std::nullopt, false);
+  drawMenuScreen(console, 6, 17, 12, 65,
+                 {{8, 15, "Do you want "},
+                  {10, 25, "<1>  a multiple choice test?"},
+                  {12, 25, "<2>  to type in the answers?"},
+                  {14, 25, "<Esc>  to return to the main menu?   "}});
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};

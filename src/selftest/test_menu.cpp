@@ -29,15 +29,12 @@ Place testMenu(Session& session) {
   Console& console = session.console;
   TesterState& tester = session.state.tester;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
-  console.ClearScreen();
-  drawFramedBox(console, 6, 18, 12, 68);
-  printAt(console, 8, 19, "Do you want to");
-  printAt(console, 10, 29, tester.testedBefore ? "<1> test yourself again?" : "<1> test yourself?");
-  printAt(console, 12, 29, "<2> look at your test results?");
-  printAt(console, 14, 29, "<3> go over missed vocabulary?");
-  printAt(console, 16, 29, "<Esc> quit?");
-  console.MoveCursor(std::nullopt, std::nullopt, false);
+  drawMenuScreen(console, 6, 18, 12, 68,
+                 {{8, 19, "Do you want to"},
+                  {10, 29, tester.testedBefore ? "<1> test yourself again?" : "<1> test yourself?"},
+                  {12, 29, "<2> look at your test results?"},
+                  {14, 29, "<3> go over missed vocabulary?"},
+                  {16, 29, "<Esc> quit?"}});
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return Place{mainMenu};

@@ -47,6 +47,18 @@ void drawFramedBox(Console& console, int top, int bottom, int left, int right) {
   corner(bottom, right, 188);
 }
 
+void drawMenuScreen(Console& console, int top, int bottom, int left, int right,
+                    std::initializer_list<BoxLine> lines) {
+  console.SetColours(15, 3);
+  console.ClearScreen();
+  drawFramedBox(console, top, bottom, left, right);
+  for (const BoxLine& line : lines) {
+    console.MoveCursor(line.row, line.column);
+    console.PrintText(line.text);
+  }
+  console.MoveCursor(std::nullopt, std::nullopt, false);
+}
+
 void drawBevelPanel(Console& console, int x1, int y1, int x2, int y2) {
   console.SetPaletteEntry(2, 0);
   console.FillRect(x1, y1, x2, y2, 1);

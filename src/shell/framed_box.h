@@ -1,6 +1,9 @@
 // The screen furniture: the character-drawn framed box and the bevelled graphics panel.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "console/console.h"
 
 namespace quillow {
@@ -8,6 +11,18 @@ namespace quillow {
 // A blue panel with a white double-line border and a black shadow, rows and columns 1-based,
 // corners included. Leaves the colours at white on blue.
 void drawFramedBox(Console& console, int top, int bottom, int left, int right);
+
+// One line of text inside a framed box, at its row and column.
+struct BoxLine {
+  int row = 1;
+  int column = 1;
+  std::string_view text;
+};
+
+// A menu screen: white on cyan cleared, one framed box, its lines in white on blue, the text
+// cursor hidden. Leaves the colours at white on blue.
+void drawMenuScreen(Console& console, int top, int bottom, int left, int right,
+                    std::initializer_list<BoxLine> lines);
 
 // A raised blue frame around a sunken well, drawn with lines on the graphics screen. Makes
 // attribute 2 show black until the next mode switch.
