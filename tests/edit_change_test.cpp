@@ -7,11 +7,6 @@
 namespace quillow::testing {
 namespace {
 
-const std::string kEditList1 = "{Enter}221{Enter}";  // title, main menu, file menu, list 1
-
-const WordPair kOne{"one", "o\x83\x89H"};
-const WordPair kTwo{"two words", "\x86\x95" "a"};
-const WordPair kThree{"three", "Te"};
 const std::vector<WordPair> kThreePairs = {kOne, kTwo, kThree};
 
 // A replacement typed at the pair entry (English, Enter, Russian, Enter) and its record.

@@ -8,11 +8,6 @@
 namespace quillow::testing {
 namespace {
 
-const std::string kEditList1 = "{Enter}221{Enter}";  // title, main menu, file menu, list 1
-
-const WordPair kOne{"one", "o\x83\x89H"};
-const WordPair kTwo{"two words", "\x86\x95" "a"};
-const WordPair kThree{"three", "Te"};
 
 TEST(EditList, ReviewKeysAndTheFileTheyLeave) {
   const std::vector<WordPair> three = {kOne, kTwo, kThree};
