@@ -18,6 +18,7 @@
 
 #include "harness.h"
 #include "terminal_tmux.h"
+#include "x_session.h"
 
 namespace quillow::testing {
 namespace {
@@ -117,15 +118,13 @@ class Child {
 };
 
 TEST(SignalExit, InAWindowEachSignalEndsTheRunWithStatus128PlusItAndAMessage) {
-  if (!installed("Xvfb") || !installed("xwininfo")) GTEST_SKIP() << "Xvfb or xwininfo is not installed";
-  std::random_device random;
-  const int number = 300 + static_cast<int>(random() % 600);
-  const std::string display = ":" + std::to_string(number);
-  Child server({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "", "", "");
-  if (!within(10s, [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); }) ||
-      !server.running()) {
-    GTEST_SKIP() << "Xvfb did not start on " << display;
-  }
+  const std::string xvfb = xsession::findXvfb();
+  if (xvfb.empty() || !installed("xwininfo")) GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+  // A server of its own, on a display it picks itself, that does not reset between programs.
+  xsession::XvfbServer server;
+  std::string why;
+  ASSERT_TRUE(server.start(xvfb, 1024, 768, why)) << why;
+  const std::string display = server.displayName();
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE("signal " + std::to_string(signal));
     TempFolder folder;
