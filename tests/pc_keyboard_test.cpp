@@ -102,6 +102,23 @@ TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
       {"Alt+n", PhysicalKey::N, kAlt, ext(49)},
       {"Alt+m", PhysicalKey::M, kAlt, ext(50)},
       {"Alt+Shift+f", PhysicalKey::F, Modifiers{true, false, true}, ext(33)},
+      // Alt with the number row, Ctrl with the cursor block, and the control characters that
+      // Ctrl gives with a few marks.
+      {"Alt+1", PhysicalKey::Digit1, kAlt, ext(120)},
+      {"Alt+0", PhysicalKey::Digit0, kAlt, ext(129)},
+      {"Alt+-", PhysicalKey::Minus, kAlt, ext(130)},
+      {"Alt+=", PhysicalKey::Equals, kAlt, ext(131)},
+      {"Ctrl+Home", PhysicalKey::Home, kCtrl, ext(119)},
+      {"Ctrl+End", PhysicalKey::End, kCtrl, ext(117)},
+      {"Ctrl+PgUp", PhysicalKey::PageUp, kCtrl, ext(132)},
+      {"Ctrl+PgDn", PhysicalKey::PageDown, kCtrl, ext(118)},
+      {"Ctrl+2", PhysicalKey::Digit2, kCtrl, ext(3)},
+      {"Ctrl+[", PhysicalKey::LeftBracket, kCtrl, ch(27)},
+      {"Ctrl+\\", PhysicalKey::Backslash, kCtrl, ch(28)},
+      {"Ctrl+]", PhysicalKey::RightBracket, kCtrl, ch(29)},
+      {"Ctrl+6", PhysicalKey::Digit6, kCtrl, ch(30)},
+      {"Ctrl+-", PhysicalKey::Minus, kCtrl, ch(31)},
+      {"Ctrl+Enter", PhysicalKey::Enter, kCtrl, ch(10)},
       // Keys and combinations that deliver nothing.
       {"no key", PhysicalKey::None, kNone, KeyPress{}},
       {"Ctrl+1", PhysicalKey::Digit1, kCtrl, KeyPress{}},

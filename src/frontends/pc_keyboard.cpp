@@ -39,6 +39,35 @@ constexpr ExtendedKey kExtendedKeys[] = {
     {PhysicalKey::Insert, keys::kInsert}, {PhysicalKey::Delete, keys::kDelete},
 };
 
+// What the PC reports for the keys below with Ctrl or with Alt held; other combinations of
+// these keys with Ctrl or Alt report nothing.
+struct ModifiedKey {
+  PhysicalKey key;
+  bool ctrl;
+  bool alt;
+  bool extended;
+  int code;
+};
+
+constexpr ModifiedKey kModifiedKeys[] = {
+    {PhysicalKey::Digit1, false, true, true, 120}, {PhysicalKey::Digit2, false, true, true, 121},
+    {PhysicalKey::Digit3, false, true, true, 122}, {PhysicalKey::Digit4, false, true, true, 123},
+    {PhysicalKey::Digit5, false, true, true, 124}, {PhysicalKey::Digit6, false, true, true, 125},
+    {PhysicalKey::Digit7, false, true, true, 126}, {PhysicalKey::Digit8, false, true, true, 127},
+    {PhysicalKey::Digit9, false, true, true, 128}, {PhysicalKey::Digit0, false, true, true, 129},
+    {PhysicalKey::Minus, false, true, true, 130},  {PhysicalKey::Equals, false, true, true, 131},
+    {PhysicalKey::Home, true, false, true, 119},   {PhysicalKey::End, true, false, true, 117},
+    {PhysicalKey::PageUp, true, false, true, 132}, {PhysicalKey::PageDown, true, false, true, 118},
+    {PhysicalKey::Digit2, true, false, true, 3},   // Ctrl+@: the NUL character, reported as 0;3
+    {PhysicalKey::LeftBracket, true, false, false, 27},
+    {PhysicalKey::Backslash, true, false, false, 28},
+    {PhysicalKey::RightBracket, true, false, false, 29},
+    {PhysicalKey::Digit6, true, false, false, 30},  // Ctrl+^ on the 6 key
+    {PhysicalKey::Minus, true, false, false, 31},   // Ctrl+_ on the - key
+    {PhysicalKey::Enter, true, false, false, 10},
+    {PhysicalKey::KeypadEnter, true, false, false, 10},
+};
+
 }  // namespace
 
 KeyPress pcKeyPress(PhysicalKey key, Modifiers mod) {
@@ -53,6 +82,12 @@ KeyPress pcKeyPress(PhysicalKey key, Modifiers mod) {
     const int n = static_cast<int>(key) - static_cast<int>(PhysicalKey::F1);
     const int first = mod.alt ? keys::kAltF1 : mod.ctrl ? keys::kCtrlF1 : mod.shift ? keys::kShiftF1 : keys::kF1;
     return KeyPress::extended(static_cast<std::uint8_t>(first + n));
+  }
+  for (const ModifiedKey& modified : kModifiedKeys) {
+    if (modified.key == key && modified.ctrl == mod.ctrl && modified.alt == mod.alt) {
+      const auto code = static_cast<std::uint8_t>(modified.code);
+      return modified.extended ? KeyPress::extended(code) : KeyPress::character(code);
+    }
   }
   switch (key) {
     case PhysicalKey::F11: return KeyPress::extended(keys::kF11);
