@@ -1,7 +1,6 @@
 // The TestKindMenu: multiple choice or typed answers.
 #include "selftest/tester_places.h"
 #include "shell/framed_box.h"
-#include "shell/screen_text.h"
 #include "shell/session.h"
 
 namespace quillow {

@@ -2,7 +2,6 @@
 #include "selftest/tester_places.h"
 #include "shell/framed_box.h"
 #include "shell/menus.h"
-#include "shell/screen_text.h"
 #include "shell/session.h"
 #include "wordlists/edit_list.h"
 #include "wordlists/look_at_list.h"
