@@ -24,7 +24,10 @@ class MemoryHostFiles : public HostFiles {
   int open(const std::string& name, HostOpenMode mode, int& handle) override {
     auto it = files.find(name);
     if (mode == HostOpenMode::Read && it == files.end()) return ENOENT;
-    if (mode == HostOpenMode::Write) files[name].clear();
+    if (mode == HostOpenMode::CreateNew && it != files.end()) return EEXIST;
+    if (mode == HostOpenMode::Write || mode == HostOpenMode::WriteNoLink || mode == HostOpenMode::CreateNew) {
+      files[name].clear();
+    }
     if (mode == HostOpenMode::Append) files[name];
     handle = next_++;
     open_[handle] = name;
@@ -81,6 +84,22 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   std::string folderName() override { return "/memory"; }
+  int lookUp(const std::string& name, HostFileFacts& facts) override {
+    facts = HostFileFacts{};
+    if (files.count(name) == 0) return 0;
+    facts.kind = HostFileKind::Regular;
+    facts.leadsTo = HostFileKind::Regular;
+    facts.links = 1;
+    facts.mode = 0644;
+    return 0;
+  }
+  int resolve(const std::string& name, std::string& realPath) override {
+    if (files.count(name) == 0) return ENOENT;
+    realPath = name;
+    return 0;
+  }
+  int setMode(int handle, std::uint32_t) override { return open_.count(handle) != 0 ? 0 : EBADF; }
+  int setOwner(int handle, std::uint32_t, std::uint32_t) override { return open_.count(handle) != 0 ? 0 : EBADF; }
 
  private:
   std::map<int, std::string> open_;

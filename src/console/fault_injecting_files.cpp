@@ -30,6 +30,9 @@ std::string errnoName(int value) {
     case ENODEV: return "ENODEV";
     case ENXIO: return "ENXIO";
     case EIO: return "EIO";
+    case EISDIR: return "EISDIR";
+    case ELOOP: return "ELOOP";
+    case EMEDIUMTYPE: return "EMEDIUMTYPE";
     default: return "errno " + std::to_string(value);
   }
 }
@@ -50,6 +53,10 @@ const char* operationName(FileOperation kind) {
     case FileOperation::Remove: return "remove";
     case FileOperation::ListNames: return "listNames";
     case FileOperation::FreeSpace: return "freeSpace";
+    case FileOperation::LookUp: return "lookUp";
+    case FileOperation::Resolve: return "resolve";
+    case FileOperation::SetMode: return "setMode";
+    case FileOperation::SetOwner: return "setOwner";
   }
   return "?";
 }
@@ -207,6 +214,26 @@ int FaultInjectingFiles::listNames(std::vector<std::string>& names) {
 int FaultInjectingFiles::freeSpace(std::uint64_t& bytes) {
   if (const int failure = begin(FileOperation::FreeSpace, {})) return failure;
   return finish(inner_->freeSpace(bytes));
+}
+
+int FaultInjectingFiles::lookUp(const std::string& name, HostFileFacts& facts) {
+  if (const int failure = begin(FileOperation::LookUp, name)) return failure;
+  return finish(inner_->lookUp(name, facts));
+}
+
+int FaultInjectingFiles::resolve(const std::string& name, std::string& realPath) {
+  if (const int failure = begin(FileOperation::Resolve, name)) return failure;
+  return finish(inner_->resolve(name, realPath));
+}
+
+int FaultInjectingFiles::setMode(int handle, std::uint32_t mode) {
+  if (const int failure = begin(FileOperation::SetMode, handleName(handle))) return failure;
+  return finish(inner_->setMode(handle, mode));
+}
+
+int FaultInjectingFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t group) {
+  if (const int failure = begin(FileOperation::SetOwner, handleName(handle))) return failure;
+  return finish(inner_->setOwner(handle, owner, group));
 }
 
 }  // namespace quillow

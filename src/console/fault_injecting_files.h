@@ -28,6 +28,10 @@ enum class FileOperation {
   Remove,
   ListNames,
   FreeSpace,
+  LookUp,
+  Resolve,
+  SetMode,
+  SetOwner,
 };
 
 // "open", "readAll", ... as the operations are named in HostFiles.
@@ -94,6 +98,10 @@ class FaultInjectingFiles : public HostFiles {
   int listNames(std::vector<std::string>& names) override;
   int freeSpace(std::uint64_t& bytes) override;
   std::string folderName() override { return inner_->folderName(); }
+  int lookUp(const std::string& name, HostFileFacts& facts) override;
+  int resolve(const std::string& name, std::string& realPath) override;
+  int setMode(int handle, std::uint32_t mode) override;
+  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
 
  private:
   struct Fault {

@@ -85,9 +85,14 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   const std::string host = hostName(name);
   Channel opened;
   opened.mode = mode;
-  const HostOpenMode hostMode = mode == FileMode::Input    ? HostOpenMode::Read
-                                : mode == FileMode::Output ? HostOpenMode::Write
-                                                           : HostOpenMode::Append;
+  HostOpenMode hostMode = HostOpenMode::Read;
+  switch (mode) {
+    case FileMode::Input: hostMode = HostOpenMode::Read; break;
+    case FileMode::Output: hostMode = HostOpenMode::Write; break;
+    case FileMode::Append: hostMode = HostOpenMode::Append; break;
+    case FileMode::OutputNoLink: hostMode = HostOpenMode::WriteNoLink; break;
+    case FileMode::CreateNew: hostMode = HostOpenMode::CreateNew; break;
+  }
   check(host_->open(host, hostMode, opened.handle));
   if (mode == FileMode::Input) {
     const int result = host_->readAll(opened.handle, opened.data);
@@ -118,38 +123,52 @@ void FileServices::write(int number, std::string_view text, bool durably) {
 
 void FileServices::FlushFile(int number) { check(host_->flush(channel(number).handle)); }
 
-std::string FileServices::ReadField(int number) {
-  Channel& open = channel(number);
-  const std::string& data = open.data;
-  std::size_t& at = open.position;
+FieldScan scanField(std::string_view data, std::size_t at) {
   auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  FieldScan scan;
   while (at < data.size() && (data[at] == ' ' || isLineEnd(data[at]))) ++at;
-  if (at >= data.size()) raiseError(error::kInputPastEnd);
-  std::string field;
+  if (at >= data.size()) {
+    scan.next = at;
+    return scan;
+  }
+  scan.found = true;
   auto consumeDelimiter = [&] {
     if (at >= data.size()) return;
     if (data[at] == ',' || data[at] == '\n') {
       ++at;
+      scan.delimited = true;
     } else if (data[at] == '\r') {
       ++at;
       if (at < data.size() && data[at] == '\n') ++at;
+      scan.delimited = true;
     }
   };
   if (data[at] == '"') {
     const std::size_t close = data.find('"', at + 1);
-    const std::size_t end = close == std::string::npos ? data.size() : close;
-    field = data.substr(at + 1, end - at - 1);
-    at = close == std::string::npos ? data.size() : close + 1;
+    const std::size_t end = close == std::string_view::npos ? data.size() : close;
+    scan.field = std::string(data.substr(at + 1, end - at - 1));
+    scan.openQuote = close == std::string_view::npos;
+    at = scan.openQuote ? data.size() : close + 1;
     while (at < data.size() && data[at] == ' ') ++at;
     consumeDelimiter();
-    return field;
+    scan.next = at;
+    return scan;
   }
   const std::size_t start = at;
   while (at < data.size() && data[at] != ',' && !isLineEnd(data[at])) ++at;
-  field = data.substr(start, at - start);
-  while (!field.empty() && field.back() == ' ') field.pop_back();
+  scan.field = std::string(data.substr(start, at - start));
+  while (!scan.field.empty() && scan.field.back() == ' ') scan.field.pop_back();
   consumeDelimiter();
-  return field;
+  scan.next = at;
+  return scan;
+}
+
+std::string FileServices::ReadField(int number) {
+  Channel& open = channel(number);
+  FieldScan scan = scanField(open.data, open.position);
+  open.position = scan.next;
+  if (!scan.found) raiseError(error::kInputPastEnd);
+  return std::move(scan.field);
 }
 
 bool FileServices::AtEndOfFile(int number) const {
@@ -193,6 +212,12 @@ bool FileServices::FileExists(const std::string& name) {
                      [&](const std::string& n) { return equalIgnoringCase(n, name); });
 }
 
+std::vector<std::string> FileServices::FileNames() {
+  std::vector<std::string> names;
+  check(host_->listNames(names));
+  return names;
+}
+
 std::vector<std::string> FileServices::ListFileLines(const std::string& pattern) {
   std::vector<std::string> names;
   check(host_->listNames(names));
@@ -224,6 +249,32 @@ std::vector<std::string> FileServices::ListFileLines(const std::string& pattern)
   }
   lines.push_back(" " + std::to_string(free) + " Bytes free");
   return lines;
+}
+
+HostFileFacts FileServices::LookUpFile(const std::string& name) {
+  HostFileFacts facts;
+  check(host_->lookUp(hostName(name), facts));
+  return facts;
+}
+
+std::string FileServices::RealPath(const std::string& name) {
+  std::string real;
+  check(host_->resolve(hostName(name), real));
+  return real;
+}
+
+void FileServices::CopyOwnerAndMode(int number, const HostFileFacts& facts) {
+  const int handle = channel(number).handle;
+  // Owner first: giving a file away may clear mode bits. Not being allowed to is no failure.
+  const int owner = host_->setOwner(handle, facts.owner, facts.group);
+  if (owner != EPERM) check(owner);
+  check(host_->setMode(handle, facts.mode));
+}
+
+std::string_view FileServices::InputBytes(int number) const {
+  const Channel& open = channel(number);
+  if (open.mode != FileMode::Input) raiseError(error::kBadFileFormat);
+  return open.data;
 }
 
 std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer) {

@@ -10,7 +10,9 @@ namespace quillow {
 void DrawMixedText(Console& console, const GlyphTable& glyphs, TextPen& pen, std::string_view text) {
   for (char c : text) {
     const int byte = static_cast<unsigned char>(c);
-    if (isLetterCode(byte)) {
+    if (pen.column < 1 || pen.column > TextScreen::kColumns) {
+      // Past the screen's edge: clipped (a long field read from a list).
+    } else if (isLetterCode(byte)) {
       console.BlitXor(pen.x, pen.y, glyphs.image(byte));
     } else {
       console.MoveCursor(pen.row, pen.column);

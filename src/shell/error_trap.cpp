@@ -50,6 +50,13 @@ std::optional<MessageScreen> messageFor(int number, bool numberPromptActive) {
                            {{9, 24, "There is no file with that number."},
                             {12, 28, "Press <Esc> to continue."}},
                            false};
+    case error::kNotPlainFile:
+      // Quillow's own screen: a list name (or "dummy") that is not a plain file is refused
+      // before it is opened, and the file menu follows as after the other file errors.
+      return MessageScreen{6, 15, 12, 68,
+                           {{8, 18, "That name belongs to a folder, a link, a pipe"},
+                            {9, 24, "or a device, not to a plain file."},
+                            {12, 28, "Press <Esc> to continue."}}};
     case error::kFileAlreadyExists:
       return MessageScreen{6, 18, 12, 68,
                            {{8, 27, "That file already exists."},
