@@ -74,9 +74,9 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   int remove(const std::string& name) override { return files.erase(name) != 0 ? 0 : ENOENT; }
-  int listNames(std::vector<std::string>& names) override {
-    names.clear();
-    for (const auto& [name, bytes] : files) names.push_back(name);
+  int listNames(std::vector<HostEntry>& entries) override {
+    entries.clear();
+    for (const auto& [name, bytes] : files) entries.push_back(HostEntry{name, true});
     return 0;
   }
   int freeSpace(std::uint64_t& bytes) override {

@@ -68,8 +68,10 @@ TEST(EditFaults, AnEditWithoutFaultsUsesAScratchFileRenamedOverTheList) {
   EXPECT_EQ(steps,
             "open RUSS1.DAT\nreadAll RUSS1.DAT\nclose RUSS1.DAT\n"  // the loading
             "open RUSS1.DAT\nclose RUSS1.DAT\n"                    // the list takes writes
-            "open QUILLOW.TMP\nwrite QUILLOW.TMP\nwrite QUILLOW.TMP\nflush QUILLOW.TMP\n"
-            "close QUILLOW.TMP\nrenameReplace QUILLOW.TMP to RUSS1.DAT\n");
+            "lookUp RUSS1.DAT\n"                                   // a link? more than one name?
+            "open QUILLOW.1.TMP\nsetOwner QUILLOW.1.TMP\nsetMode QUILLOW.1.TMP\n"  // as the list
+            "write QUILLOW.1.TMP\nflush QUILLOW.1.TMP\n"
+            "close QUILLOW.1.TMP\nrenameReplace QUILLOW.1.TMP to RUSS1.DAT\n");
 }
 
 TEST(EditFaults, EverySingleFailingOperationLeavesTheOldListAndShowsItsScreen) {

@@ -206,9 +206,9 @@ int FaultInjectingFiles::remove(const std::string& name) {
   return finish(inner_->remove(name));
 }
 
-int FaultInjectingFiles::listNames(std::vector<std::string>& names) {
+int FaultInjectingFiles::listNames(std::vector<HostEntry>& entries) {
   if (const int failure = begin(FileOperation::ListNames, {})) return failure;
-  return finish(inner_->listNames(names));
+  return finish(inner_->listNames(entries));
 }
 
 int FaultInjectingFiles::freeSpace(std::uint64_t& bytes) {

@@ -95,7 +95,7 @@ class FaultInjectingFiles : public HostFiles {
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
-  int listNames(std::vector<std::string>& names) override;
+  int listNames(std::vector<HostEntry>& entries) override;
   int freeSpace(std::uint64_t& bytes) override;
   std::string folderName() override { return inner_->folderName(); }
   int lookUp(const std::string& name, HostFileFacts& facts) override;

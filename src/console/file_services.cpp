@@ -60,12 +60,24 @@ void FileServices::check(int hostResult) {
 std::string FileServices::hostName(const std::string& name) {
   // A path (the blank picture file in another folder) is taken as it stands.
   if (name.find('/') != std::string::npos) return name;
-  std::vector<std::string> names;
-  check(host_->listNames(names));
-  for (const std::string& existing : names) {
-    if (equalIgnoringCase(existing, name)) return existing;
+  std::vector<HostEntry> entries;
+  check(host_->listNames(entries));
+  // Whatever the name holds (a pipe, a folder), it is the one the program name stands for,
+  // so it is refused rather than joined by a second file of another letter case.
+  for (const HostEntry& existing : entries) {
+    if (equalIgnoringCase(existing.name, name)) return existing.name;
   }
   return upper(name);
+}
+
+std::vector<std::string> FileServices::plainFileNames() {
+  std::vector<HostEntry> entries;
+  check(host_->listNames(entries));
+  std::vector<std::string> names;
+  for (HostEntry& entry : entries) {
+    if (entry.plainFile) names.push_back(std::move(entry.name));
+  }
+  return names;
 }
 
 FileServices::Channel& FileServices::channel(int number) {
@@ -191,8 +203,7 @@ void FileServices::CloseFile(int number) {
 void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
   const std::string from = hostName(oldName);
   const std::string to = hostName(newName);
-  std::vector<std::string> names;
-  check(host_->listNames(names));
+  const std::vector<std::string> names = plainFileNames();
   const bool oldExists = std::any_of(names.begin(), names.end(),
                                      [&](const std::string& n) { return n == from; });
   if (!oldExists) raiseError(error::kFileNotFound);
@@ -206,21 +217,15 @@ void FileServices::ReplaceFile(const std::string& source, const std::string& tar
 void FileServices::RemoveFile(const std::string& name) { check(host_->remove(hostName(name))); }
 
 bool FileServices::FileExists(const std::string& name) {
-  std::vector<std::string> names;
-  check(host_->listNames(names));
+  const std::vector<std::string> names = plainFileNames();
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& n) { return equalIgnoringCase(n, name); });
 }
 
-std::vector<std::string> FileServices::FileNames() {
-  std::vector<std::string> names;
-  check(host_->listNames(names));
-  return names;
-}
+std::vector<std::string> FileServices::FileNames() { return plainFileNames(); }
 
 std::vector<std::string> FileServices::ListFileLines(const std::string& pattern) {
-  std::vector<std::string> names;
-  check(host_->listNames(names));
+  const std::vector<std::string> names = plainFileNames();
   std::vector<std::string> matching;
   for (const std::string& name : names) {
     if (matchesPattern(name, pattern)) matching.push_back(upper(name));

@@ -75,8 +75,8 @@ class FileServices {
   HostFiles& host() { return *host_; }
   void setHost(HostFiles& host) { host_ = &host; }
 
-  // The host name a program name stands for: an existing file whose name matches ignoring
-  // case, otherwise the name in upper case. A path with a folder in it is left as it is.
+  // The host name a program name stands for: an existing name (of whatever it holds) that
+  // matches ignoring case, otherwise the name in upper case. A path with a folder in it is left as it is.
   // When the folder cannot be listed, its error is raised: guessing the name could report a
   // list stored in lower case as missing, or write beside it to a second file of that number.
   std::string hostName(const std::string& name);
@@ -92,6 +92,8 @@ class FileServices {
   const Channel& channel(int number) const;
   void check(int hostResult);
   void write(int channel, std::string_view text, bool durably);
+  // The names of the folder's regular files and links to them.
+  std::vector<std::string> plainFileNames();
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;

@@ -168,15 +168,15 @@ int PosixHostFiles::remove(const std::string& name) {
   return ::unlink(path(name).c_str()) == 0 ? 0 : lastError();
 }
 
-int PosixHostFiles::listNames(std::vector<std::string>& names) {
-  names.clear();
+int PosixHostFiles::listNames(std::vector<HostEntry>& entries) {
+  entries.clear();
   DIR* dir = ::opendir(folder_.c_str());
   if (dir == nullptr) return lastError();
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat info {};
-    if (::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+    entries.push_back(HostEntry{name, ::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)});
   }
   ::closedir(dir);
   return 0;

@@ -18,6 +18,12 @@ enum class HostOpenMode { Read, Write, Append, WriteNoLink, CreateNew };
 // What a name in the folder is.
 enum class HostFileKind { Missing, Regular, Folder, Pipe, Device, Socket, Link, Other };
 
+// One name in the folder: plainFile for a regular file or a link to one.
+struct HostEntry {
+  std::string name;
+  bool plainFile = false;
+};
+
 // The facts lookUp gives about a name.
 struct HostFileFacts {
   HostFileKind kind = HostFileKind::Missing;     // the name itself: Link for a symbolic link
@@ -52,7 +58,8 @@ class HostFiles {
   // Gives `from` the name `to` in one atomic step, replacing `to`.
   virtual int renameReplace(const std::string& from, const std::string& to) = 0;
   virtual int remove(const std::string& name) = 0;
-  virtual int listNames(std::vector<std::string>& names) = 0;
+  // Every name in the folder, whatever it names.
+  virtual int listNames(std::vector<HostEntry>& entries) = 0;
   virtual int freeSpace(std::uint64_t& bytes) = 0;
   virtual std::string folderName() = 0;
   // lstat, and stat through a link: what the name is. A missing name is no failure: its kind
@@ -79,7 +86,7 @@ class PosixHostFiles : public HostFiles {
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
-  int listNames(std::vector<std::string>& names) override;
+  int listNames(std::vector<HostEntry>& entries) override;
   int freeSpace(std::uint64_t& bytes) override;
   std::string folderName() override;
   int lookUp(const std::string& name, HostFileFacts& facts) override;
