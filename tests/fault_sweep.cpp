@@ -107,10 +107,33 @@ std::string rowsOf(const ScreenView& view) {
   return rows;
 }
 
+// A symbolic link stands as "-> " and the name it leads to.
 Folder folderContents(const TempFolder& folder) {
   Folder contents;
-  for (const std::string& name : folder.names()) contents[name] = folder.read(name);
+  for (const std::string& name : folder.names()) {
+    const std::filesystem::path path = folder.path() / name;
+    contents[name] = std::filesystem::is_symlink(path) ? "-> " + std::filesystem::read_symlink(path).string()
+                                                       : folder.read(name);
+  }
   return contents;
+}
+
+// The folder before a run: the lists, then the links.
+void prepare(const TempFolder& folder, const Workflow& workflow) {
+  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
+  for (const auto& [name, target] : workflow.symlinks) std::filesystem::create_symlink(target, folder.path() / name);
+  for (const auto& [name, first] : workflow.hardLinks) {
+    std::filesystem::create_hard_link(folder.path() / first, folder.path() / name);
+  }
+}
+
+std::optional<std::string> before(const Workflow& workflow, const std::string& name) {
+  if (const auto link = workflow.symlinks.find(name); link != workflow.symlinks.end()) return "-> " + link->second;
+  if (const auto second = workflow.hardLinks.find(name); second != workflow.hardLinks.end()) {
+    return workflow.lists.at(second->second);
+  }
+  const auto was = workflow.lists.find(name);
+  return was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second);
 }
 
 std::string shown(const Folder& folder) {
@@ -140,7 +163,7 @@ struct RunOutcome {
 // menu's first key on, so start-up's reading of the blank picture file is not swept.
 RunOutcome runOnce(const Workflow& workflow, std::size_t failing, const HostFailure& failure) {
   TempFolder folder;
-  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
+  prepare(folder, workflow);
   PosixHostFiles folderFiles(folder.path().string());
   FaultInjectingFiles files(folderFiles);
   TesterRun program(files);
@@ -208,13 +231,21 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
                                     const std::vector<std::optional<std::string>>& allowed) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : workflow.lists) names.insert(name);
+  for (const auto& [name, target] : workflow.symlinks) names.insert(name);
+  for (const auto& [name, first] : workflow.hardLinks) names.insert(name);
   for (const auto& [name, bytes] : after) names.insert(name);
   if (!workflow.target.empty()) names.insert(workflow.target);
   std::vector<std::string> wrong;
-  for (const std::string& name : names) {
-    const auto was = workflow.lists.find(name);
+  const auto contentOf = [&](const std::string& name) {
     const auto is = after.find(name);
-    const std::optional<std::string> now = is == after.end() ? std::nullopt : std::optional<std::string>(is->second);
+    return is == after.end() ? std::nullopt : std::optional<std::string>(is->second);
+  };
+  for (const std::string& name : names) {
+    const std::optional<std::string> now = contentOf(name);
+    if (std::find(workflow.sameAsTarget.begin(), workflow.sameAsTarget.end(), name) != workflow.sameAsTarget.end()) {
+      if (now != contentOf(workflow.target)) wrong.push_back(name);
+      continue;
+    }
     if (name == workflow.target) {
       if (std::find(allowed.begin(), allowed.end(), now) == allowed.end()) wrong.push_back(name);
       continue;
@@ -223,9 +254,7 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
       if (now && !now->empty()) wrong.push_back(name);
       continue;
     }
-    const std::optional<std::string> before =
-        was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second);
-    if (now != before) wrong.push_back(name);
+    if (now != before(workflow, name)) wrong.push_back(name);
   }
   return wrong;
 }
@@ -234,10 +263,7 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
 // when none was saved (or empty, or the base), else holding exactly those pairs.
 std::vector<std::optional<std::string>> allowedAfterFailure(const Workflow& workflow, std::size_t pairsSaved) {
   std::vector<std::optional<std::string>> allowed = {savedBytes(workflow, pairsSaved)};
-  if (pairsSaved == 0) {
-    const auto was = workflow.lists.find(workflow.target);
-    allowed.push_back(was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second));
-  }
+  if (pairsSaved == 0) allowed.push_back(before(workflow, workflow.target));
   return allowed;
 }
 

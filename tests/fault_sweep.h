@@ -31,6 +31,9 @@ enum class ResumeAt { FileMenu, TestMenu };
 struct Workflow {
   const char* name = "";
   std::map<std::string, std::string> lists;  // the folder before the run: name -> bytes
+  std::map<std::string, std::string> symlinks;   // then these links: name -> the name it leads to
+  std::map<std::string, std::string> hardLinks;  // and these second names: name -> first name
+  std::vector<std::string> sameAsTarget;         // names that must hold what the target holds
   std::vector<Step> steps;                   // from the title screen on
   bool inTester = false;                     // errors go to the tester's own screens
   bool duringListing = false;                // a missing file is "no vocabulary files"

@@ -133,6 +133,35 @@ Workflow editingWorkflow() {
   return w;
 }
 
+// The edit of a list that is a link to its real file (REAL1.LST): the link stays, the real
+// file holds the old or the edited list, and the link look-up is swept.
+Workflow editingALinkedListWorkflow() {
+  Workflow w = editingWorkflow();
+  w.name = "editing a linked list";
+  w.lists = {{"REAL1.LST", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
+  w.symlinks = {{"RUSS1.DAT", "REAL1.LST"}};
+  w.target = "REAL1.LST";
+  return w;
+}
+
+// The edit of a list with a second name (a hard link): written in place behind a complete copy.
+Workflow editingAListOfTwoNamesWorkflow() {
+  Workflow w = editingWorkflow();
+  w.name = "editing a list of two names";
+  w.hardLinks = {{"COPY1.LST", "RUSS1.DAT"}};
+  w.sameAsTarget = {"COPY1.LST"};
+  return w;
+}
+
+// Adding to a list cut short after an English field: the tail repair (",,") is swept.
+Workflow addingToACutShortListWorkflow() {
+  Workflow w = addingWorkflow();
+  w.name = "adding to a cut-short list";
+  w.lists["russ2.dat"] = "yes,\x86" "a,no";
+  w.targetBase = "yes,\x86" "a,no,,";
+  return w;
+}
+
 Workflow lookingWorkflow() {
   Workflow w;
   w.name = "looking";
@@ -198,6 +227,9 @@ TEST(FaultSweep, TakenNameErased) { sweepAndReport(takenNameErasedWorkflow()); }
 TEST(FaultSweep, TakenNameChosenAgain) { sweepAndReport(takenNameEscWorkflow()); }
 TEST(FaultSweep, Adding) { sweepAndReport(addingWorkflow()); }
 TEST(FaultSweep, Editing) { sweepAndReport(editingWorkflow()); }
+TEST(FaultSweep, EditingALinkedList) { sweepAndReport(editingALinkedListWorkflow()); }
+TEST(FaultSweep, EditingAListOfTwoNames) { sweepAndReport(editingAListOfTwoNamesWorkflow()); }
+TEST(FaultSweep, AddingToACutShortList) { sweepAndReport(addingToACutShortListWorkflow()); }
 TEST(FaultSweep, Looking) { sweepAndReport(lookingWorkflow()); }
 TEST(FaultSweep, DirectoryListing) { sweepAndReport(listingWorkflow()); }
 TEST(FaultSweep, LoadingATestRange) { sweepAndReport(testLoadingWorkflow()); }
