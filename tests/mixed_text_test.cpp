@@ -84,13 +84,18 @@ TEST_F(MixedTextTest, ThirtyTwoBytesFromColumn44EndAtColumn76) {
   EXPECT_EQ(mixedTextAt(pixels(), 12, 44, 32), text);
 }
 
-TEST_F(MixedTextTest, LetterInTheLastColumnRaisesIllegalFunctionCall) {
-  try {
-    draw(3, 80, "\x86");
-    FAIL() << "no error raised";
-  } catch (const ErrorRaised& raised) {
-    EXPECT_EQ(raised.number(), error::kIllegalFunctionCall);
-  }
+// A letter picture is wider than its cell, so in the last column it would run off the
+// screen (the drawing used to raise error 5 there, which ended the program on a long field
+// read from a list). Whatever does not fit is clipped; what fits is drawn as before.
+TEST_F(MixedTextTest, WhatRunsPastTheRightEdgeIsClippedAndRaisesNothing) {
+  draw(3, 80, "\x86" "\x86" "ab");
+  EXPECT_EQ(graphicsTextAt(pixels(), 3, 78, 3), "   ");
+  draw(4, 77, "a" "\x86" "bc");
+  EXPECT_EQ(graphicsCellAt(pixels(), 4, 77).character, 'a');
+  EXPECT_TRUE(letterInCell(pixels(), 4, 78, 134));
+  EXPECT_EQ(graphicsCellAt(pixels(), 4, 80).character, 'c');
+  EXPECT_EQ(graphicsTextAt(pixels(), 5, 1, 4), "    ");  // nothing wrapped onto the next row
+  EXPECT_EQ(screen.console().CursorRow(), 4);
 }
 
 }  // namespace
