@@ -25,7 +25,8 @@ class MemoryHostFiles : public HostFiles {
     auto it = files.find(name);
     if (mode == HostOpenMode::Read && it == files.end()) return ENOENT;
     if (mode == HostOpenMode::CreateNew && it != files.end()) return EEXIST;
-    if (mode == HostOpenMode::Write || mode == HostOpenMode::WriteNoLink || mode == HostOpenMode::CreateNew) {
+    if (mode == HostOpenMode::Write || mode == HostOpenMode::WriteNoLink ||
+        mode == HostOpenMode::CreateNew) {
       files[name].clear();
     }
     if (mode == HostOpenMode::Append) files[name];
@@ -99,7 +100,9 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   int setMode(int handle, std::uint32_t) override { return open_.count(handle) != 0 ? 0 : EBADF; }
-  int setOwner(int handle, std::uint32_t, std::uint32_t) override { return open_.count(handle) != 0 ? 0 : EBADF; }
+  int setOwner(int handle, std::uint32_t, std::uint32_t) override {
+    return open_.count(handle) != 0 ? 0 : EBADF;
+  }
 
  private:
   std::map<int, std::string> open_;

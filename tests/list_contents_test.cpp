@@ -57,10 +57,12 @@ TEST(ListContents, TheTailRepairMakesTheListReadAsBeforeThenTheAddedPair) {
 TEST(ListContents, AddingToACutShortListMakesItsTailWholeFirst) {
   TempFolder folder;
   folder.write("RUSS1.DAT", "yes,da,no");
-  const TimedRun run = runWithTimeLimit(folder.path(), "{Enter}231{Enter}c{Enter}o{Enter}{Enter}{Esc}");
+  const TimedRun run =
+      runWithTimeLimit(folder.path(), "{Enter}231{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(folder.read("RUSS1.DAT"), "yes,da,no,,c,o,");
-  EXPECT_EQ(readBack(folder.read("RUSS1.DAT")), (std::vector<WordPair>{{"yes", "da"}, {"no", ""}, {"c", "o"}}));
+  EXPECT_EQ(readBack(folder.read("RUSS1.DAT")),
+            (std::vector<WordPair>{{"yes", "da"}, {"no", ""}, {"c", "o"}}));
 }
 
 TEST(ListContents, TheEditWriterQuotesOnlyTheFieldsThatNeedIt) {
@@ -68,7 +70,11 @@ TEST(ListContents, TheEditWriterQuotesOnlyTheFieldsThatNeedIt) {
     WordPair pair;
     const char* record;
   } cases[] = {
-      {{"yes", "\x86" "a"}, "yes,\x86" "a,"},  // the program's own lists: unchanged
+      {{"yes",
+        "\x86"
+        "a"},
+       "yes,\x86"
+       "a,"},  // the program's own lists: unchanged
       {{"two words", ""}, "two words,,"},
       {{"a,b", "c"}, "\"a,b\",c,"},
       {{"line\nend", "x"}, "\"line\nend\",x,"},
@@ -95,7 +101,9 @@ std::string longList() {
   std::string russian;
   for (int k = 0; k < 60; ++k) russian += static_cast<char>(128 + k % 47);
   std::string bytes = "x," + russian + ",";
-  for (int k = 0; k < 4; ++k) bytes += std::string(90, static_cast<char>('a' + k)) + "," + russian.substr(static_cast<std::size_t>(k)) + ",";
+  for (int k = 0; k < 4; ++k)
+    bytes += std::string(90, static_cast<char>('a' + k)) + "," +
+             russian.substr(static_cast<std::size_t>(k)) + ",";
   return bytes;
 }
 

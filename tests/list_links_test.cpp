@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kEditList2DeleteFirst = "{Enter}222{Enter}df{Enter}";  // D, F, Enter
-const std::string kKeepList1 = "{Enter}221{Enter}f{Enter}";               // F at once: same pairs
+const std::string kKeepList1 = "{Enter}221{Enter}f{Enter}";              // F at once: same pairs
 
 // A folder "lists" (the working folder) beside a folder "shared", in a fresh temporary folder.
 struct ListTree {
@@ -46,7 +46,8 @@ void put(const fs::path& path, const std::string& bytes) {
 
 std::vector<std::string> namesIn(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -78,7 +79,8 @@ TEST(ListLinks, AddingAndLookingGoThroughTheLinkToo) {
   ListTree tree;
   put(tree.shared / "RUSS2.DAT", "one,a,");
   fs::create_symlink("../shared/RUSS2.DAT", tree.lists / "RUSS2.DAT");
-  const TimedRun added = runWithTimeLimit(tree.lists, "{Enter}232{Enter}c{Enter}o{Enter}{Enter}{Esc}");
+  const TimedRun added =
+      runWithTimeLimit(tree.lists, "{Enter}232{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(added.finished);
   EXPECT_EQ(bytesOf(tree.shared / "RUSS2.DAT"), "one,a,c,o,");
   EXPECT_TRUE(fs::is_symlink(tree.lists / "RUSS2.DAT"));
@@ -163,7 +165,8 @@ TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
     }
     const TimedRun refused = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}");
     ASSERT_TRUE(refused.finished) << static_cast<int>(kind);
-    EXPECT_EQ(refused.at(8, 18, 45), "That name belongs to a folder, a link, a pipe") << static_cast<int>(kind);
+    EXPECT_EQ(refused.at(8, 18, 45), "That name belongs to a folder, a link, a pipe")
+        << static_cast<int>(kind);
     EXPECT_EQ(refused.at(9, 24, 33), "or a device, not to a plain file.");
     const TimedRun resumed = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}{Esc}");
     EXPECT_TRUE(atFileMenu(resumed));
@@ -178,7 +181,8 @@ TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
 TEST(ListLinks, APlainDummyIsStillEmptiedAndNamedAsTheNewList) {
   ListTree tree;
   put(tree.lists / "dummy", "old scratch");
-  const TimedRun run = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}c{Enter}o{Enter}{Enter}{Esc}");
+  const TimedRun run =
+      runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"RUSS5.DAT"});
   EXPECT_EQ(bytesOf(tree.lists / "RUSS5.DAT"), "c,o,");

@@ -23,11 +23,16 @@ enum class OddKind { Pipe, Folder, Socket, LinkToDevice, LinkToPipe };
 
 const char* nameOf(OddKind kind) {
   switch (kind) {
-    case OddKind::Pipe: return "a named pipe";
-    case OddKind::Folder: return "a folder";
-    case OddKind::Socket: return "a socket";
-    case OddKind::LinkToDevice: return "a link to /dev/zero";
-    case OddKind::LinkToPipe: return "a link to a pipe";
+    case OddKind::Pipe:
+      return "a named pipe";
+    case OddKind::Folder:
+      return "a folder";
+    case OddKind::Socket:
+      return "a socket";
+    case OddKind::LinkToDevice:
+      return "a link to /dev/zero";
+    case OddKind::LinkToPipe:
+      return "a link to a pipe";
   }
   return "?";
 }
@@ -36,9 +41,15 @@ const char* nameOf(OddKind kind) {
 int makeOdd(const fs::path& folder, const std::string& name, OddKind kind) {
   const fs::path path = folder / name;
   switch (kind) {
-    case OddKind::Pipe: EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
-    case OddKind::Folder: fs::create_directory(path); break;
-    case OddKind::LinkToDevice: fs::create_symlink("/dev/zero", path); break;
+    case OddKind::Pipe:
+      EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      break;
+    case OddKind::Folder:
+      fs::create_directory(path);
+      break;
+    case OddKind::LinkToDevice:
+      fs::create_symlink("/dev/zero", path);
+      break;
     case OddKind::LinkToPipe:
       EXPECT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
       fs::create_symlink("pipe", path);
@@ -55,8 +66,8 @@ int makeOdd(const fs::path& folder, const std::string& name, OddKind kind) {
   return -1;
 }
 
-constexpr OddKind kKinds[] = {OddKind::Pipe, OddKind::Folder, OddKind::Socket, OddKind::LinkToDevice,
-                              OddKind::LinkToPipe};
+constexpr OddKind kKinds[] = {OddKind::Pipe, OddKind::Folder, OddKind::Socket,
+                              OddKind::LinkToDevice, OddKind::LinkToPipe};
 
 struct Workflow {
   const char* name;
@@ -73,7 +84,8 @@ const Workflow kWorkflows[] = {
 
 std::vector<std::string> namesIn(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -18,7 +18,9 @@ namespace quillow::testing {
 
 namespace {
 
-void putString(std::string& out, const std::string& text) { out += std::to_string(text.size()) + ":" + text; }
+void putString(std::string& out, const std::string& text) {
+  out += std::to_string(text.size()) + ":" + text;
+}
 
 bool takeString(const std::string& in, std::size_t& at, std::string& text) {
   const std::size_t colon = in.find(':', at);
@@ -55,10 +57,11 @@ bool takeString(const std::string& in, std::size_t& at, std::string& text) {
 std::string TimedRun::at(int row, int column, int length) const {
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
   return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
-                                                         static_cast<std::size_t>(length));
+                                                        static_cast<std::size_t>(length));
 }
 
-TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string& keys, int seconds) {
+TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string& keys,
+                          int seconds) {
   int channel[2];
   if (::pipe(channel) != 0) return {};
   const pid_t child = ::fork();
@@ -72,7 +75,8 @@ TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   bool ended = false;
   while (!ended) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd waiting{channel[0], POLLIN, 0};
     if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;

@@ -21,6 +21,7 @@ struct TimedRun {
 
 // Runs Quillow from start-up on `keys` with `folder` as its working folder, until it ends
 // or the keys run out, in at most `seconds`.
-TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string& keys, int seconds = 10);
+TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string& keys,
+                          int seconds = 10);
 
 }  // namespace quillow::testing

@@ -18,22 +18,38 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string errnoName(int value) {
   switch (value) {
-    case 0: return "ok";
-    case ENOENT: return "ENOENT";
-    case EEXIST: return "EEXIST";
-    case ENOSPC: return "ENOSPC";
-    case EDQUOT: return "EDQUOT";
-    case EROFS: return "EROFS";
-    case EACCES: return "EACCES";
-    case EPERM: return "EPERM";
-    case ENOMEDIUM: return "ENOMEDIUM";
-    case ENODEV: return "ENODEV";
-    case ENXIO: return "ENXIO";
-    case EIO: return "EIO";
-    case EISDIR: return "EISDIR";
-    case ELOOP: return "ELOOP";
-    case EMEDIUMTYPE: return "EMEDIUMTYPE";
-    default: return "errno " + std::to_string(value);
+    case 0:
+      return "ok";
+    case ENOENT:
+      return "ENOENT";
+    case EEXIST:
+      return "EEXIST";
+    case ENOSPC:
+      return "ENOSPC";
+    case EDQUOT:
+      return "EDQUOT";
+    case EROFS:
+      return "EROFS";
+    case EACCES:
+      return "EACCES";
+    case EPERM:
+      return "EPERM";
+    case ENOMEDIUM:
+      return "ENOMEDIUM";
+    case ENODEV:
+      return "ENODEV";
+    case ENXIO:
+      return "ENXIO";
+    case EIO:
+      return "EIO";
+    case EISDIR:
+      return "EISDIR";
+    case ELOOP:
+      return "ELOOP";
+    case EMEDIUMTYPE:
+      return "EMEDIUMTYPE";
+    default:
+      return "errno " + std::to_string(value);
   }
 }
 
@@ -41,22 +57,38 @@ std::string errnoName(int value) {
 
 const char* operationName(FileOperation kind) {
   switch (kind) {
-    case FileOperation::Open: return "open";
-    case FileOperation::ReadAll: return "readAll";
-    case FileOperation::Write: return "write";
-    case FileOperation::Size: return "size";
-    case FileOperation::Truncate: return "truncate";
-    case FileOperation::Flush: return "flush";
-    case FileOperation::Close: return "close";
-    case FileOperation::RenameNoReplace: return "renameNoReplace";
-    case FileOperation::RenameReplace: return "renameReplace";
-    case FileOperation::Remove: return "remove";
-    case FileOperation::ListNames: return "listNames";
-    case FileOperation::FreeSpace: return "freeSpace";
-    case FileOperation::LookUp: return "lookUp";
-    case FileOperation::Resolve: return "resolve";
-    case FileOperation::SetMode: return "setMode";
-    case FileOperation::SetOwner: return "setOwner";
+    case FileOperation::Open:
+      return "open";
+    case FileOperation::ReadAll:
+      return "readAll";
+    case FileOperation::Write:
+      return "write";
+    case FileOperation::Size:
+      return "size";
+    case FileOperation::Truncate:
+      return "truncate";
+    case FileOperation::Flush:
+      return "flush";
+    case FileOperation::Close:
+      return "close";
+    case FileOperation::RenameNoReplace:
+      return "renameNoReplace";
+    case FileOperation::RenameReplace:
+      return "renameReplace";
+    case FileOperation::Remove:
+      return "remove";
+    case FileOperation::ListNames:
+      return "listNames";
+    case FileOperation::FreeSpace:
+      return "freeSpace";
+    case FileOperation::LookUp:
+      return "lookUp";
+    case FileOperation::Resolve:
+      return "resolve";
+    case FileOperation::SetMode:
+      return "setMode";
+    case FileOperation::SetOwner:
+      return "setOwner";
   }
   return "?";
 }
@@ -106,9 +138,10 @@ std::size_t FaultInjectingFiles::operationCount(FileOperation kind) const {
 }
 
 std::size_t FaultInjectingFiles::operationCount(FileOperation kind, const std::string& name) const {
-  return static_cast<std::size_t>(std::count_if(log_.begin(), log_.end(), [&](const FileOperationRecord& r) {
-    return r.kind == kind && sameIgnoringCase(r.name, name);
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(log_.begin(), log_.end(), [&](const FileOperationRecord& r) {
+        return r.kind == kind && sameIgnoringCase(r.name, name);
+      }));
 }
 
 std::string FaultInjectingFiles::logText() const {

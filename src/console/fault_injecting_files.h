@@ -40,10 +40,10 @@ const char* operationName(FileOperation kind);
 // One operation as it reached the host files.
 struct FileOperationRecord {
   FileOperation kind = FileOperation::Open;
-  std::string name;     // the file: the name opened (also for operations on its handle), the
-                        // old name of a rename; empty for listNames and freeSpace
-  std::string newName;  // the new name of a rename, else empty
-  int result = 0;       // 0 or the errno the operation returned
+  std::string name;       // the file: the name opened (also for operations on its handle), the
+                          // old name of a rename; empty for listNames and freeSpace
+  std::string newName;    // the new name of a rename, else empty
+  int result = 0;         // 0 or the errno the operation returned
   bool injected = false;  // the failure was injected, the inner files never saw the call
                           // (except for the bytes a failed write lets through)
 };

@@ -99,11 +99,21 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   opened.mode = mode;
   HostOpenMode hostMode = HostOpenMode::Read;
   switch (mode) {
-    case FileMode::Input: hostMode = HostOpenMode::Read; break;
-    case FileMode::Output: hostMode = HostOpenMode::Write; break;
-    case FileMode::Append: hostMode = HostOpenMode::Append; break;
-    case FileMode::OutputNoLink: hostMode = HostOpenMode::WriteNoLink; break;
-    case FileMode::CreateNew: hostMode = HostOpenMode::CreateNew; break;
+    case FileMode::Input:
+      hostMode = HostOpenMode::Read;
+      break;
+    case FileMode::Output:
+      hostMode = HostOpenMode::Write;
+      break;
+    case FileMode::Append:
+      hostMode = HostOpenMode::Append;
+      break;
+    case FileMode::OutputNoLink:
+      hostMode = HostOpenMode::WriteNoLink;
+      break;
+    case FileMode::CreateNew:
+      hostMode = HostOpenMode::CreateNew;
+      break;
   }
   check(host_->open(host, hostMode, opened.handle));
   if (mode == FileMode::Input) {
@@ -118,7 +128,9 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
 
 void FileServices::WriteText(int number, std::string_view text) { write(number, text, false); }
 
-void FileServices::WriteTextDurably(int number, std::string_view text) { write(number, text, true); }
+void FileServices::WriteTextDurably(int number, std::string_view text) {
+  write(number, text, true);
+}
 
 void FileServices::write(int number, std::string_view text, bool durably) {
   Channel& open = channel(number);
@@ -204,8 +216,8 @@ void FileServices::RenameFile(const std::string& oldName, const std::string& new
   const std::string from = hostName(oldName);
   const std::string to = hostName(newName);
   const std::vector<std::string> names = plainFileNames();
-  const bool oldExists = std::any_of(names.begin(), names.end(),
-                                     [&](const std::string& n) { return n == from; });
+  const bool oldExists =
+      std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
   if (!oldExists) raiseError(error::kFileNotFound);
   check(host_->renameNoReplace(from, to));
 }
@@ -298,7 +310,8 @@ std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::
   }
   const std::size_t available = bytes.size() >= 7 ? bytes.size() - 7 : 0;
   const std::size_t copied = std::min({length, available, buffer.size()});
-  if (copied > 0) std::copy_n(bytes.begin() + 7, copied, buffer.begin());  // none past a short header
+  if (copied > 0)
+    std::copy_n(bytes.begin() + 7, copied, buffer.begin());  // none past a short header
   return copied;
 }
 

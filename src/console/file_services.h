@@ -18,7 +18,7 @@ enum class FileMode { Input, Output, Append, OutputNoLink, CreateNew };
 
 // One field as ReadField reads it from `at`.
 struct FieldScan {
-  bool found = false;      // false: only blanks and line ends were left
+  bool found = false;  // false: only blanks and line ends were left
   std::string field;
   std::size_t next = 0;    // where the next field's reading starts
   bool delimited = false;  // a comma or line end after the field was consumed
@@ -76,8 +76,8 @@ class FileServices {
   void setHost(HostFiles& host) { host_ = &host; }
 
   // The host name a program name stands for: an existing name (of whatever it holds) that
-  // matches ignoring case, otherwise the name in upper case. A path with a folder in it is left as it is.
-  // When the folder cannot be listed, its error is raised: guessing the name could report a
+  // matches ignoring case, otherwise the name in upper case. A path with a folder in it is left as
+  // it is. When the folder cannot be listed, its error is raised: guessing the name could report a
   // list stored in lower case as missing, or write beside it to a second file of that number.
   std::string hostName(const std::string& name);
 
@@ -85,7 +85,7 @@ class FileServices {
   struct Channel {
     int handle = -1;
     FileMode mode = FileMode::Input;
-    std::string data;      // Input: the whole file
+    std::string data;  // Input: the whole file
     std::size_t position = 0;
   };
   Channel& channel(int number);

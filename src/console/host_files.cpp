@@ -53,7 +53,8 @@ int PosixHostFiles::open(const std::string& name, HostOpenMode mode, int& handle
   if (!exists && errno != ENOENT) return lastError();
   if (exists && mode == HostOpenMode::CreateNew) return EEXIST;
   const bool isLink = exists && S_ISLNK(named.st_mode);
-  const bool followsLink = mode == HostOpenMode::Read || mode == HostOpenMode::Write || mode == HostOpenMode::Append;
+  const bool followsLink =
+      mode == HostOpenMode::Read || mode == HostOpenMode::Write || mode == HostOpenMode::Append;
   bool create = !exists;
   if (isLink) {
     if (!followsLink) return ELOOP;
@@ -70,11 +71,21 @@ int PosixHostFiles::open(const std::string& name, HostOpenMode mode, int& handle
 
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   switch (mode) {
-    case HostOpenMode::Read: flags |= O_RDONLY; break;
-    case HostOpenMode::Write: flags |= O_WRONLY | O_TRUNC; break;
-    case HostOpenMode::Append: flags |= O_WRONLY | O_APPEND; break;
-    case HostOpenMode::WriteNoLink: flags |= O_WRONLY | O_TRUNC | O_NOFOLLOW; break;
-    case HostOpenMode::CreateNew: flags |= O_WRONLY | O_NOFOLLOW; break;
+    case HostOpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case HostOpenMode::Write:
+      flags |= O_WRONLY | O_TRUNC;
+      break;
+    case HostOpenMode::Append:
+      flags |= O_WRONLY | O_APPEND;
+      break;
+    case HostOpenMode::WriteNoLink:
+      flags |= O_WRONLY | O_TRUNC | O_NOFOLLOW;
+      break;
+    case HostOpenMode::CreateNew:
+      flags |= O_WRONLY | O_NOFOLLOW;
+      break;
   }
   // A new file is made exclusively and never through a link that appeared meanwhile.
   if (create) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
@@ -82,7 +93,7 @@ int PosixHostFiles::open(const std::string& name, HostOpenMode mode, int& handle
   if (fd < 0) return lastError();
   // Whatever was swapped in since the look, only a plain file is kept.
   struct stat opened {};
-  const int failure = ::fstat(fd, &opened) != 0      ? lastError()
+  const int failure = ::fstat(fd, &opened) != 0  ? lastError()
                       : !S_ISREG(opened.st_mode) ? notPlainFile(opened.st_mode)
                                                  : 0;
   if (failure != 0) {
@@ -142,7 +153,8 @@ int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& 
   if (::link(path(from).c_str(), path(to).c_str()) != 0) {
     const int failure = lastError();
     if (failure != EPERM && failure != ENOTSUP && failure != EXDEV) return failure;
-    if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) != 0)
+    if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) !=
+        0)
       return lastError();
     return 0;
   }
@@ -176,7 +188,8 @@ int PosixHostFiles::listNames(std::vector<HostEntry>& entries) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat info {};
-    entries.push_back(HostEntry{name, ::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)});
+    entries.push_back(
+        HostEntry{name, ::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)});
   }
   ::closedir(dir);
   return 0;
@@ -235,14 +248,32 @@ int PosixHostFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t grou
 
 int errorNumberForHostError(int hostError) {
   switch (hostError) {
-    case ENOENT: case ENOTDIR: return error::kFileNotFound;
-    case EEXIST: case ENOTEMPTY: return error::kFileAlreadyExists;
-    case ENOSPC: case EDQUOT: case EFBIG: return error::kDiskFull;
-    case EROFS: case EACCES: case EPERM: case ETXTBSY: return error::kPermissionDenied;
-    case ENOMEDIUM: return error::kDiskNotReady;
-    case ENODEV: case ENXIO: return error::kDeviceUnavailable;
-    case EISDIR: case ELOOP: case kHostNotPlainFile: return error::kNotPlainFile;
-    default: return error::kDeviceIoError;
+    case ENOENT:
+    case ENOTDIR:
+      return error::kFileNotFound;
+    case EEXIST:
+    case ENOTEMPTY:
+      return error::kFileAlreadyExists;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return error::kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+      return error::kPermissionDenied;
+    case ENOMEDIUM:
+      return error::kDiskNotReady;
+    case ENODEV:
+    case ENXIO:
+      return error::kDeviceUnavailable;
+    case EISDIR:
+    case ELOOP:
+    case kHostNotPlainFile:
+      return error::kNotPlainFile;
+    default:
+      return error::kDeviceIoError;
   }
 }
 

@@ -11,7 +11,8 @@ namespace quillow {
 Place testerErrorTrap(Session& session, int number) {
   // A list name that is not a plain file (a pipe, a folder) is no list: it is missing.
   if (number == error::kNotPlainFile) number = error::kFileNotFound;
-  if (number != error::kFileNotFound && number != error::kDiskNotReady) throw UnhandledError(number);
+  if (number != error::kFileNotFound && number != error::kDiskNotReady)
+    throw UnhandledError(number);
   Console& console = session.console;
   console.CloseAll();
   if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);

@@ -18,7 +18,8 @@ inline void printAt(Console& console, int row, int column, std::string_view text
 // the part in columns `column` to 80 is printed; nothing wraps onto the next row.
 inline void printClippedAt(Console& console, int row, int column, std::string_view text) {
   if (column > TextScreen::kColumns) return;
-  printAt(console, row, column, text.substr(0, static_cast<std::size_t>(TextScreen::kColumns - column + 1)));
+  printAt(console, row, column,
+          text.substr(0, static_cast<std::size_t>(TextScreen::kColumns - column + 1)));
 }
 
 // A string of `count` copies of one code-page-437 character.

@@ -58,7 +58,8 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
                      const std::string& contents) {
   FileServices& files = console.files();
   // The real file: a link is followed, so the link stays and the file it names is edited.
-  const std::string real = facts.kind == HostFileKind::Link ? files.RealPath(name) : files.hostName(name);
+  const std::string real =
+      facts.kind == HostFileKind::Link ? files.RealPath(name) : files.hostName(name);
   std::optional<std::string> scratch;
   try {
     scratch = openScratchFile(console, folderOf(real));

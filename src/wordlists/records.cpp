@@ -8,7 +8,8 @@ namespace quillow {
 namespace {
 
 std::string quotedWhereNeeded(const std::string& field) {
-  const bool needsQuotes = field.find_first_of(",\r\n") != std::string::npos || (!field.empty() && field.front() == '"');
+  const bool needsQuotes =
+      field.find_first_of(",\r\n") != std::string::npos || (!field.empty() && field.front() == '"');
   if (!needsQuotes || field.find('"') != std::string::npos) return field;
   return '"' + field + '"';
 }

@@ -12,8 +12,9 @@ inline constexpr const char* kScratchFileName = "dummy";
 // The channel of the existence test before a list is opened for adding.
 inline constexpr int kExistenceTestChannel = 3;
 
-// Makes an empty "dummy" (never through a link: error 75 for a link or a non-file), closes it and gives it the name state.wordLists.listName. Raises
-// 58 when the name is taken (the trap then offers to erase the old list and go on).
+// Makes an empty "dummy" (never through a link: error 75 for a link or a non-file), closes it and
+// gives it the name state.wordLists.listName. Raises 58 when the name is taken (the trap then
+// offers to erase the old list and go on).
 void makeListFromScratchFile(Session& session);
 
 // The step after the naming: opens state.wordLists.listName for output on the list channel
