@@ -44,14 +44,6 @@ void put(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 struct stat statOf(const fs::path& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);

@@ -82,14 +82,6 @@ const Workflow kWorkflows[] = {
     {"new list, E", "{Enter}217{Enter}{Enter}E"},
 };
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(OddListFiles, EveryWorkflowRefusesANameThatIsNoPlainFileAtOnceWithItsMessage) {
   for (const OddKind kind : kKinds) {
     for (const Workflow& workflow : kWorkflows) {
