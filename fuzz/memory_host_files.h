@@ -24,7 +24,11 @@ class MemoryHostFiles : public HostFiles {
   int open(const std::string& name, HostOpenMode mode, int& handle) override {
     auto it = files.find(name);
     if (mode == HostOpenMode::Read && it == files.end()) return ENOENT;
-    if (mode == HostOpenMode::Write) files[name].clear();
+    if (mode == HostOpenMode::CreateNew && it != files.end()) return EEXIST;
+    if (mode == HostOpenMode::Write || mode == HostOpenMode::WriteNoLink ||
+        mode == HostOpenMode::CreateNew) {
+      files[name].clear();
+    }
     if (mode == HostOpenMode::Append) files[name];
     handle = next_++;
     open_[handle] = name;
@@ -71,9 +75,9 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   int remove(const std::string& name) override { return files.erase(name) != 0 ? 0 : ENOENT; }
-  int listNames(std::vector<std::string>& names) override {
-    names.clear();
-    for (const auto& [name, bytes] : files) names.push_back(name);
+  int listNames(std::vector<HostEntry>& entries) override {
+    entries.clear();
+    for (const auto& [name, bytes] : files) entries.push_back(HostEntry{name, true});
     return 0;
   }
   int freeSpace(std::uint64_t& bytes) override {
@@ -81,6 +85,24 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   std::string folderName() override { return "/memory"; }
+  int lookUp(const std::string& name, HostFileFacts& facts) override {
+    facts = HostFileFacts{};
+    if (files.count(name) == 0) return 0;
+    facts.kind = HostFileKind::Regular;
+    facts.leadsTo = HostFileKind::Regular;
+    facts.links = 1;
+    facts.mode = 0644;
+    return 0;
+  }
+  int resolve(const std::string& name, std::string& realPath) override {
+    if (files.count(name) == 0) return ENOENT;
+    realPath = name;
+    return 0;
+  }
+  int setMode(int handle, std::uint32_t) override { return open_.count(handle) != 0 ? 0 : EBADF; }
+  int setOwner(int handle, std::uint32_t, std::uint32_t) override {
+    return open_.count(handle) != 0 ? 0 : EBADF;
+  }
 
  private:
   std::map<int, std::string> open_;

@@ -11,8 +11,12 @@
 namespace quillow::testing {
 namespace {
 
-const std::string kOldList = "one,o\x83\x89H,two words,\x86\x95" "a,three,Te,";
-const std::string kEdited = "two words,\x86\x95" "a,three,Te,";  // D on the first entry, then F
+const std::string kOldList =
+    "one,o\x83\x89H,two words,\x86\x95"
+    "a,three,Te,";
+const std::string kEdited =
+    "two words,\x86\x95"
+    "a,three,Te,";  // D on the first entry, then F
 const std::string kEditKeys = "{Enter}221{Enter}df";
 
 struct ErrorScreen {
@@ -67,9 +71,11 @@ TEST(EditFaults, AnEditWithoutFaultsUsesAScratchFileRenamedOverTheList) {
   }
   EXPECT_EQ(steps,
             "open RUSS1.DAT\nreadAll RUSS1.DAT\nclose RUSS1.DAT\n"  // the loading
-            "open RUSS1.DAT\nclose RUSS1.DAT\n"                    // the list takes writes
-            "open QUILLOW.TMP\nwrite QUILLOW.TMP\nwrite QUILLOW.TMP\nflush QUILLOW.TMP\n"
-            "close QUILLOW.TMP\nrenameReplace QUILLOW.TMP to RUSS1.DAT\n");
+            "open RUSS1.DAT\nclose RUSS1.DAT\n"                     // the list takes writes
+            "lookUp RUSS1.DAT\n"                                    // a link? more than one name?
+            "open QUILLOW.1.TMP\nsetOwner QUILLOW.1.TMP\nsetMode QUILLOW.1.TMP\n"  // as the list
+            "write QUILLOW.1.TMP\nflush QUILLOW.1.TMP\n"
+            "close QUILLOW.1.TMP\nrenameReplace QUILLOW.1.TMP to RUSS1.DAT\n");
 }
 
 TEST(EditFaults, EverySingleFailingOperationLeavesTheOldListAndShowsItsScreen) {

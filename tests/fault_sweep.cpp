@@ -42,16 +42,19 @@ bool shows(const ScreenView& view, const ScreenLine& line) {
 }
 
 bool showsAll(const ScreenView& view, const std::vector<ScreenLine>& lines) {
-  return std::all_of(lines.begin(), lines.end(), [&](const ScreenLine& line) { return shows(view, line); });
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const ScreenLine& line) { return shows(view, line); });
 }
 
 bool atResume(const ScreenView& view, ResumeAt at) {
   if (view.mode != ScreenMode::TextScreen) return false;
   switch (at) {
     case ResumeAt::FileMenu:
-      return shows(view, {9, 30, "<1> make a new word list?"}) && shows(view, {11, 30, "<2> edit an existing word list?"});
+      return shows(view, {9, 30, "<1> make a new word list?"}) &&
+             shows(view, {11, 30, "<2> edit an existing word list?"});
     case ResumeAt::TestMenu:
-      return shows(view, {8, 19, "Do you want to"}) && shows(view, {12, 29, "<2> look at your test results?"});
+      return shows(view, {8, 19, "Do you want to"}) &&
+             shows(view, {12, 29, "<2> look at your test results?"});
   }
   return false;
 }
@@ -59,16 +62,20 @@ bool atResume(const ScreenView& view, ResumeAt at) {
 // The message screen that belongs to the error a host failure raises: the message line and
 // the line of its key. Nothing when the error ends the program (errors the tester's screens
 // do not know).
-std::optional<std::vector<ScreenLine>> messageScreenFor(const HostFailure& failure, const Workflow& workflow) {
+std::optional<std::vector<ScreenLine>> messageScreenFor(const HostFailure& failure,
+                                                        const Workflow& workflow) {
   if (workflow.inTester) {
     switch (failure.number) {
-      case 53: return std::vector<ScreenLine>{{10, 21, "You are trying to load a file that is"},
-                                              {11, 25, "not in the current directory."},
-                                              {15, 26, "Press  <Esc>  to continue."}};
-      case 71: return std::vector<ScreenLine>{{9, 26, "The disk drive door is open"},
-                                              {11, 25, "there is no disk in the drive."},
-                                              {16, 26, "Press  <Esc>  to continue."}};
-      default: return std::nullopt;
+      case 53:
+        return std::vector<ScreenLine>{{10, 21, "You are trying to load a file that is"},
+                                       {11, 25, "not in the current directory."},
+                                       {15, 26, "Press  <Esc>  to continue."}};
+      case 71:
+        return std::vector<ScreenLine>{{9, 26, "The disk drive door is open"},
+                                       {11, 25, "there is no disk in the drive."},
+                                       {16, 26, "Press  <Esc>  to continue."}};
+      default:
+        return std::nullopt;
     }
   }
   switch (failure.number) {
@@ -84,11 +91,14 @@ std::optional<std::vector<ScreenLine>> messageScreenFor(const HostFailure& failu
                                        {9, 27, "in the current directory."},
                                        {12, 28, "Press <Esc> to continue."}};
       }
-      return std::vector<ScreenLine>{{9, 24, "There is no file with that number."}, {12, 28, "Press <Esc> to continue."}};
+      return std::vector<ScreenLine>{{9, 24, "There is no file with that number."},
+                                     {12, 28, "Press <Esc> to continue."}};
     case 61:
-      return std::vector<ScreenLine>{{9, 31, "Your disk is full."}, {15, 29, "Press <Esc> to continue"}};
+      return std::vector<ScreenLine>{{9, 31, "Your disk is full."},
+                                     {15, 29, "Press <Esc> to continue"}};
     case 70:
-      return std::vector<ScreenLine>{{10, 27, "Your disk is write protected."}, {13, 29, "Press <Esc> to continue."}};
+      return std::vector<ScreenLine>{{10, 27, "Your disk is write protected."},
+                                     {13, 29, "Press <Esc> to continue."}};
     case 71:
       return std::vector<ScreenLine>{{9, 27, "The disk drive door is open"},
                                      {11, 23, "there is no disk in the disk drive."},
@@ -107,15 +117,42 @@ std::string rowsOf(const ScreenView& view) {
   return rows;
 }
 
+// A symbolic link stands as "-> " and the name it leads to.
 Folder folderContents(const TempFolder& folder) {
   Folder contents;
-  for (const std::string& name : folder.names()) contents[name] = folder.read(name);
+  for (const std::string& name : folder.names()) {
+    const std::filesystem::path path = folder.path() / name;
+    contents[name] = std::filesystem::is_symlink(path)
+                         ? "-> " + std::filesystem::read_symlink(path).string()
+                         : folder.read(name);
+  }
   return contents;
+}
+
+// The folder before a run: the lists, then the links.
+void prepare(const TempFolder& folder, const Workflow& workflow) {
+  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
+  for (const auto& [name, target] : workflow.symlinks)
+    std::filesystem::create_symlink(target, folder.path() / name);
+  for (const auto& [name, first] : workflow.hardLinks) {
+    std::filesystem::create_hard_link(folder.path() / first, folder.path() / name);
+  }
+}
+
+std::optional<std::string> before(const Workflow& workflow, const std::string& name) {
+  if (const auto link = workflow.symlinks.find(name); link != workflow.symlinks.end())
+    return "-> " + link->second;
+  if (const auto second = workflow.hardLinks.find(name); second != workflow.hardLinks.end()) {
+    return workflow.lists.at(second->second);
+  }
+  const auto was = workflow.lists.find(name);
+  return was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second);
 }
 
 std::string shown(const Folder& folder) {
   std::string text;
-  for (const auto& [name, bytes] : folder) text += "  " + name + " (" + std::to_string(bytes.size()) + "): " + bytes + "\n";
+  for (const auto& [name, bytes] : folder)
+    text += "  " + name + " (" + std::to_string(bytes.size()) + "): " + bytes + "\n";
   return text;
 }
 
@@ -124,13 +161,13 @@ struct RunOutcome {
   ExitStatus status = ExitStatus::Normal;
   std::string message;
   bool struck = false;
-  std::size_t pairsSaved = 0;      // saved pairs whose key was handled before the fault struck
-  bool errorScreenShown = false;   // the expected message screen, where the fault struck
-  std::string screenAtFault;       // the rows of the screen where the fault struck
-  bool resumed = false;            // the resume screen after the message's key
+  std::size_t pairsSaved = 0;     // saved pairs whose key was handled before the fault struck
+  bool errorScreenShown = false;  // the expected message screen, where the fault struck
+  std::string screenAtFault;      // the rows of the screen where the fault struck
+  bool resumed = false;           // the resume screen after the message's key
   std::string resumeScreen;
-  bool completed = false;          // every key handed out and the end screen reached
-  std::vector<std::string> strays; // steps whose screen was not the one the script expects
+  bool completed = false;           // every key handed out and the end screen reached
+  std::vector<std::string> strays;  // steps whose screen was not the one the script expects
   std::vector<FileOperationRecord> log;
   std::string logText;
   Folder after;
@@ -140,7 +177,7 @@ struct RunOutcome {
 // menu's first key on, so start-up's reading of the blank picture file is not swept.
 RunOutcome runOnce(const Workflow& workflow, std::size_t failing, const HostFailure& failure) {
   TempFolder folder;
-  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
+  prepare(folder, workflow);
   PosixHostFiles folderFiles(folder.path().string());
   FaultInjectingFiles files(folderFiles);
   TesterRun program(files);
@@ -181,8 +218,8 @@ RunOutcome runOnce(const Workflow& workflow, std::size_t failing, const HostFail
     }
     const Token& token = tokens[next++];
     if (token.firstOfStep && !token.step->seen.text.empty() && !shows(view, token.step->seen)) {
-      outcome.strays.push_back("before \"" + token.step->keys + "\", expected \"" + token.step->seen.text + "\":\n" +
-                               rowsOf(view));
+      outcome.strays.push_back("before \"" + token.step->keys + "\", expected \"" +
+                               token.step->seen.text + "\":\n" + rowsOf(view));
     }
     pendingSave = token.savesPair;
     return token.key == "{Save}" ? "{Enter}" : token.key;
@@ -198,7 +235,8 @@ RunOutcome runOnce(const Workflow& workflow, std::size_t failing, const HostFail
 
 std::string savedBytes(const Workflow& workflow, std::size_t pairs) {
   std::string bytes = workflow.targetBase;
-  for (std::size_t k = 0; k < pairs && k < workflow.savedRecords.size(); ++k) bytes += workflow.savedRecords[k];
+  for (std::size_t k = 0; k < pairs && k < workflow.savedRecords.size(); ++k)
+    bytes += workflow.savedRecords[k];
   return bytes;
 }
 
@@ -208,13 +246,22 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
                                     const std::vector<std::optional<std::string>>& allowed) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : workflow.lists) names.insert(name);
+  for (const auto& [name, target] : workflow.symlinks) names.insert(name);
+  for (const auto& [name, first] : workflow.hardLinks) names.insert(name);
   for (const auto& [name, bytes] : after) names.insert(name);
   if (!workflow.target.empty()) names.insert(workflow.target);
   std::vector<std::string> wrong;
-  for (const std::string& name : names) {
-    const auto was = workflow.lists.find(name);
+  const auto contentOf = [&](const std::string& name) {
     const auto is = after.find(name);
-    const std::optional<std::string> now = is == after.end() ? std::nullopt : std::optional<std::string>(is->second);
+    return is == after.end() ? std::nullopt : std::optional<std::string>(is->second);
+  };
+  for (const std::string& name : names) {
+    const std::optional<std::string> now = contentOf(name);
+    if (std::find(workflow.sameAsTarget.begin(), workflow.sameAsTarget.end(), name) !=
+        workflow.sameAsTarget.end()) {
+      if (now != contentOf(workflow.target)) wrong.push_back(name);
+      continue;
+    }
     if (name == workflow.target) {
       if (std::find(allowed.begin(), allowed.end(), now) == allowed.end()) wrong.push_back(name);
       continue;
@@ -223,21 +270,17 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
       if (now && !now->empty()) wrong.push_back(name);
       continue;
     }
-    const std::optional<std::string> before =
-        was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second);
-    if (now != before) wrong.push_back(name);
+    if (now != before(workflow, name)) wrong.push_back(name);
   }
   return wrong;
 }
 
 // The target after a run that stopped at a failure with `pairsSaved` pairs saved: as before
 // when none was saved (or empty, or the base), else holding exactly those pairs.
-std::vector<std::optional<std::string>> allowedAfterFailure(const Workflow& workflow, std::size_t pairsSaved) {
+std::vector<std::optional<std::string>> allowedAfterFailure(const Workflow& workflow,
+                                                            std::size_t pairsSaved) {
   std::vector<std::optional<std::string>> allowed = {savedBytes(workflow, pairsSaved)};
-  if (pairsSaved == 0) {
-    const auto was = workflow.lists.find(workflow.target);
-    allowed.push_back(was == workflow.lists.end() ? std::nullopt : std::optional<std::string>(was->second));
-  }
+  if (pairsSaved == 0) allowed.push_back(before(workflow, workflow.target));
   return allowed;
 }
 
@@ -260,8 +303,10 @@ SweepCounts sweep(const Workflow& workflow) {
     EXPECT_TRUE(probe.completed);
     for (const std::string& stray : probe.strays) ADD_FAILURE() << stray;
     EXPECT_EQ(probe.pairsSaved, workflow.savedRecords.size());
-    const std::string finished = workflow.finishedTarget.value_or(savedBytes(workflow, workflow.savedRecords.size()));
-    EXPECT_EQ(wrongFiles(workflow, probe.after, {finished}), std::vector<std::string>{}) << shown(probe.after);
+    const std::string finished =
+        workflow.finishedTarget.value_or(savedBytes(workflow, workflow.savedRecords.size()));
+    EXPECT_EQ(wrongFiles(workflow, probe.after, {finished}), std::vector<std::string>{})
+        << shown(probe.after);
   }
   counts.operations = probe.log.size();
   EXPECT_GT(counts.operations, 0u) << workflow.name;
@@ -269,13 +314,14 @@ SweepCounts sweep(const Workflow& workflow) {
   int failingRuns = 0;
   for (std::size_t n = 1; n <= counts.operations; ++n) {
     for (const HostFailure& failure : sweptFailures()) {
-      const int partsBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      const int partsBefore =
+          ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
       const RunOutcome run = runOnce(workflow, n, failure);
       ++counts.runs;
       const FileOperationRecord& failed = probe.log[n - 1];
-      SCOPED_TRACE(std::string(workflow.name) + ": operation " + std::to_string(n) + " (" + describe(failed) +
-                   ") failing with " + failure.name + "\n" + run.logText + "screen where it struck:\n" +
-                   run.screenAtFault);
+      SCOPED_TRACE(std::string(workflow.name) + ": operation " + std::to_string(n) + " (" +
+                   describe(failed) + ") failing with " + failure.name + "\n" + run.logText +
+                   "screen where it struck:\n" + run.screenAtFault);
       EXPECT_TRUE(run.struck);
       for (const std::string& stray : run.strays) ADD_FAILURE() << stray;
       const std::optional<std::vector<ScreenLine>> expected = messageScreenFor(failure, workflow);
@@ -283,23 +329,29 @@ SweepCounts sweep(const Workflow& workflow) {
       if (run.errorScreenShown) {
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
         EXPECT_TRUE(run.resumed) << "after the message's key:\n" << run.resumeScreen;
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)), std::vector<std::string>{})
-            << run.pairsSaved << " pairs saved; the folder:\n" << shown(run.after);
+        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+                  std::vector<std::string>{})
+            << run.pairsSaved << " pairs saved; the folder:\n"
+            << shown(run.after);
       } else if (endedOnError) {
         EXPECT_FALSE(expected.has_value()) << "the error was not shown on its screen";
         EXPECT_EQ(run.message, "Quillow ended on error " + std::to_string(failure.number) + ".");
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)), std::vector<std::string>{}) << shown(run.after);
+        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+                  std::vector<std::string>{})
+            << shown(run.after);
       } else {
         // Unnoticed: only a failed close may pass, and the run must then go on exactly as
         // without the fault.
         ++counts.unnoticed;
-        unnoticed.insert(std::string(operationName(failed.kind)) + (failed.name.empty() ? "" : " " + failed.name));
+        unnoticed.insert(std::string(operationName(failed.kind)) +
+                         (failed.name.empty() ? "" : " " + failed.name));
         EXPECT_EQ(failed.kind, FileOperation::Close) << "a failure went unnoticed";
         EXPECT_TRUE(run.completed);
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
         EXPECT_EQ(run.after, probe.after) << "the folder:\n" << shown(run.after);
       }
-      const int parts = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      const int parts =
+          ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
       if (parts > partsBefore && ++failingRuns >= 8) {
         ADD_FAILURE() << workflow.name << ": stopped after 8 failing runs";
         return counts;

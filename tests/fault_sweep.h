@@ -30,17 +30,20 @@ enum class ResumeAt { FileMenu, TestMenu };
 
 struct Workflow {
   const char* name = "";
-  std::map<std::string, std::string> lists;  // the folder before the run: name -> bytes
-  std::vector<Step> steps;                   // from the title screen on
-  bool inTester = false;                     // errors go to the tester's own screens
-  bool duringListing = false;                // a missing file is "no vocabulary files"
-  std::string target;                        // the list the workflow writes, or ""
-  std::string targetBase;                    // the target before the first saved pair
-  std::vector<std::string> savedRecords;     // the record each saved pair adds
-  std::optional<std::string> finishedTarget; // the target after the whole script, when it is
-                                             // not the base and every saved record (an edit)
-  bool mayLeaveScratch = false;              // an empty "DUMMY" may be left (new lists)
-  ResumeAt endsAt = ResumeAt::FileMenu;      // where the whole script ends, and errors resume
+  std::map<std::string, std::string> lists;      // the folder before the run: name -> bytes
+  std::map<std::string, std::string> symlinks;   // then these links: name -> the name it leads to
+  std::map<std::string, std::string> hardLinks;  // and these second names: name -> first name
+  std::vector<std::string> sameAsTarget;         // names that must hold what the target holds
+  std::vector<Step> steps;                       // from the title screen on
+  bool inTester = false;                         // errors go to the tester's own screens
+  bool duringListing = false;                    // a missing file is "no vocabulary files"
+  std::string target;                            // the list the workflow writes, or ""
+  std::string targetBase;                        // the target before the first saved pair
+  std::vector<std::string> savedRecords;         // the record each saved pair adds
+  std::optional<std::string> finishedTarget;     // the target after the whole script, when it is
+                                                 // not the base and every saved record (an edit)
+  bool mayLeaveScratch = false;                  // an empty "DUMMY" may be left (new lists)
+  ResumeAt endsAt = ResumeAt::FileMenu;          // where the whole script ends, and errors resume
 };
 
 struct HostFailure {

@@ -8,21 +8,29 @@
 //   already written and pushed to the disk, or the file was only read;
 // no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
 // back to the upper-case name; it now raises its error, see the last case below.)
+#include "fault_sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 #include "console_fixture.h"
-#include "fault_sweep.h"
 
 namespace quillow::testing {
 namespace {
 
 // The folder every workflow starts in: three lists, one of them stored in lower case.
-const std::string kList1 = "one,o\x83\x89H,two words,\x86\x95" "a,three,Te,";
-const std::string kList2 = "yes,\x86" "a,no,He\x98,";
-const std::string kList3 = "big,\x81o\x8B" "b,";
-const std::map<std::string, std::string> kLists = {{"RUSS1.DAT", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
+const std::string kList1 =
+    "one,o\x83\x89H,two words,\x86\x95"
+    "a,three,Te,";
+const std::string kList2 =
+    "yes,\x86"
+    "a,no,He\x98,";
+const std::string kList3 =
+    "big,\x81o\x8B"
+    "b,";
+const std::map<std::string, std::string> kLists = {
+    {"RUSS1.DAT", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
 
 // Two pairs as typed, and the records they make.
 const std::string kCatKeys = "cat{Enter}{F1}o{F3}{Enter}";
@@ -133,6 +141,39 @@ Workflow editingWorkflow() {
   return w;
 }
 
+// The edit of a list that is a link to its real file (REAL1.LST): the link stays, the real
+// file holds the old or the edited list, and the link look-up is swept.
+Workflow editingALinkedListWorkflow() {
+  Workflow w = editingWorkflow();
+  w.name = "editing a linked list";
+  w.lists = {{"REAL1.LST", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
+  w.symlinks = {{"RUSS1.DAT", "REAL1.LST"}};
+  w.target = "REAL1.LST";
+  return w;
+}
+
+// The edit of a list with a second name (a hard link): written in place behind a complete copy.
+Workflow editingAListOfTwoNamesWorkflow() {
+  Workflow w = editingWorkflow();
+  w.name = "editing a list of two names";
+  w.hardLinks = {{"COPY1.LST", "RUSS1.DAT"}};
+  w.sameAsTarget = {"COPY1.LST"};
+  return w;
+}
+
+// Adding to a list cut short after an English field: the tail repair (",,") is swept.
+Workflow addingToACutShortListWorkflow() {
+  Workflow w = addingWorkflow();
+  w.name = "adding to a cut-short list";
+  w.lists["russ2.dat"] =
+      "yes,\x86"
+      "a,no";
+  w.targetBase =
+      "yes,\x86"
+      "a,no,,";
+  return w;
+}
+
 Workflow lookingWorkflow() {
   Workflow w;
   w.name = "looking";
@@ -178,7 +219,12 @@ Workflow testListingWorkflow() {
   Workflow w;
   w.name = "directory listing in the tester";
   w.lists = kLists;
-  w.steps = {kTitle, {"1", kMainMenu}, {"1", kTestMenu}, {"{F1}", kChooser}, {"{Esc}", kListingTitle}, {"{Esc}", kChooser}};
+  w.steps = {kTitle,
+             {"1", kMainMenu},
+             {"1", kTestMenu},
+             {"{F1}", kChooser},
+             {"{Esc}", kListingTitle},
+             {"{Esc}", kChooser}};
   w.inTester = true;
   w.duringListing = true;
   w.endsAt = ResumeAt::TestMenu;
@@ -188,9 +234,10 @@ Workflow testListingWorkflow() {
 void sweepAndReport(const Workflow& workflow) {
   const SweepCounts counts = sweep(workflow);
   std::string unnoticed;
-  for (const std::string& operation : counts.unnoticedOperations) unnoticed += " [" + operation + "]";
-  std::cout << "fault sweep, " << workflow.name << ": " << counts.operations << " operations, " << counts.runs
-            << " runs, " << counts.unnoticed << " unnoticed" << unnoticed << "\n";
+  for (const std::string& operation : counts.unnoticedOperations)
+    unnoticed += " [" + operation + "]";
+  std::cout << "fault sweep, " << workflow.name << ": " << counts.operations << " operations, "
+            << counts.runs << " runs, " << counts.unnoticed << " unnoticed" << unnoticed << "\n";
 }
 
 TEST(FaultSweep, NewList) { sweepAndReport(newListWorkflow()); }
@@ -198,6 +245,9 @@ TEST(FaultSweep, TakenNameErased) { sweepAndReport(takenNameErasedWorkflow()); }
 TEST(FaultSweep, TakenNameChosenAgain) { sweepAndReport(takenNameEscWorkflow()); }
 TEST(FaultSweep, Adding) { sweepAndReport(addingWorkflow()); }
 TEST(FaultSweep, Editing) { sweepAndReport(editingWorkflow()); }
+TEST(FaultSweep, EditingALinkedList) { sweepAndReport(editingALinkedListWorkflow()); }
+TEST(FaultSweep, EditingAListOfTwoNames) { sweepAndReport(editingAListOfTwoNamesWorkflow()); }
+TEST(FaultSweep, AddingToACutShortList) { sweepAndReport(addingToACutShortListWorkflow()); }
 TEST(FaultSweep, Looking) { sweepAndReport(lookingWorkflow()); }
 TEST(FaultSweep, DirectoryListing) { sweepAndReport(listingWorkflow()); }
 TEST(FaultSweep, LoadingATestRange) { sweepAndReport(testLoadingWorkflow()); }
@@ -211,11 +261,13 @@ TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
     const char* name;
     FileMode mode;
   };
-  for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append}, Case{"output", FileMode::Output}}) {
+  for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append},
+                        Case{"output", FileMode::Output}}) {
     ConsoleFixture f;
     f.folder.write("russ2.dat", kList2);
     f.files.failNext(FileOperation::ListNames, EIO);
-    EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError) << c.name;
+    EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError)
+        << c.name;
     f.console.CloseAll();
     EXPECT_EQ(f.folder.names(), std::vector<std::string>{"russ2.dat"}) << c.name;
     EXPECT_EQ(f.folder.read("russ2.dat"), kList2) << c.name;

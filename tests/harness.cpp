@@ -38,11 +38,15 @@ std::string TempFolder::read(const std::string& name) const {
   return bytes.str();
 }
 
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+bool TempFolder::exists(const std::string& name) const {
+  return std::filesystem::exists(path_ / name);
+}
 
-std::vector<std::string> TempFolder::names() const {
+std::vector<std::string> TempFolder::names() const { return namesIn(path_); }
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -70,7 +74,8 @@ std::vector<std::string> textLines(const TextScreen& screen) {
 }
 
 std::string textAt(const TextScreen& screen, int row, int column, int length) {
-  return screen.rowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+  return screen.rowText(row).substr(static_cast<std::size_t>(column - 1),
+                                    static_cast<std::size_t>(length));
 }
 
 GraphicsCell graphicsCellAt(const GraphicsScreen& screen, int row, int column) {

@@ -31,6 +31,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
+
 // The folder holding the blank picture file of the source tree.
 std::string dataFolder();
 

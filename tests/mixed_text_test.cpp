@@ -1,8 +1,9 @@
 // Drawing text that mixes plain characters and letter pictures, read back from the pixels.
+#include "cyrillic/mixed_text.h"
+
 #include <gtest/gtest.h>
 
 #include "console/errors.h"
-#include "cyrillic/mixed_text.h"
 #include "screen_fixture.h"
 
 namespace quillow::testing {
@@ -22,7 +23,12 @@ class MixedTextTest : public ::testing::Test {
 TEST_F(MixedTextTest, LetterPicturesStandOneLineLowAndPlainBytesFillTheirCells) {
   screen.console().SetColours(14);
   // д, a plain a, Я, a blank and the plain byte 175, which is no letter code.
-  draw(5, 10, "\x86" "a" "\xAD" " " "\xAF");
+  draw(5, 10,
+       "\x86"
+       "a"
+       "\xAD"
+       " "
+       "\xAF");
   EXPECT_TRUE(letterInCell(pixels(), 5, 10, 134));
   EXPECT_TRUE(letterInCell(pixels(), 5, 12, 173));
   const GraphicsCell a = graphicsCellAt(pixels(), 5, 11);
@@ -32,13 +38,20 @@ TEST_F(MixedTextTest, LetterPicturesStandOneLineLowAndPlainBytesFillTheirCells) 
   const GraphicsCell high = graphicsCellAt(pixels(), 5, 14);
   EXPECT_TRUE(high.matched);
   EXPECT_EQ(static_cast<unsigned char>(high.character), 175);
-  EXPECT_EQ(mixedTextAt(pixels(), 5, 10, 5), "\x86" "a" "\xAD" " " "\xAF");
+  EXPECT_EQ(mixedTextAt(pixels(), 5, 10, 5),
+            "\x86"
+            "a"
+            "\xAD"
+            " "
+            "\xAF");
 }
 
 TEST_F(MixedTextTest, LettersAreDrawnByExclusiveOrAndPlainCharactersRepaintTheWholeCell) {
   // Both cells painted in attribute 4 first.
   screen.console().FillRect(0, 0, 15, 13, 4);
-  draw(1, 1, "\x86" "a");
+  draw(1, 1,
+       "\x86"
+       "a");
   const LetterShape& d = kLetterShapes[134 - 128];
   for (int line = 0; line < 14; ++line) {
     for (int x = 0; x < 8; ++x) {
@@ -64,7 +77,12 @@ TEST_F(MixedTextTest, EmptyTextLeavesPenAndScreen) {
 }
 
 TEST_F(MixedTextTest, DrawingTwiceRemovesLettersAndKeepsPlainCharacters) {
-  const std::string text = "\x86" "a" "\x95" "e" "\x98";  // д а н е т
+  const std::string text =
+      "\x86"
+      "a"
+      "\x95"
+      "e"
+      "\x98";  // д а н е т
   draw(10, 35, text);
   draw(10, 35, text);
   EXPECT_EQ(mixedTextAt(pixels(), 10, 35, 5), " a e ");
@@ -84,13 +102,24 @@ TEST_F(MixedTextTest, ThirtyTwoBytesFromColumn44EndAtColumn76) {
   EXPECT_EQ(mixedTextAt(pixels(), 12, 44, 32), text);
 }
 
-TEST_F(MixedTextTest, LetterInTheLastColumnRaisesIllegalFunctionCall) {
-  try {
-    draw(3, 80, "\x86");
-    FAIL() << "no error raised";
-  } catch (const ErrorRaised& raised) {
-    EXPECT_EQ(raised.number(), error::kIllegalFunctionCall);
-  }
+// A letter picture is wider than its cell, so in the last column it would run off the
+// screen (the drawing used to raise error 5 there, which ended the program on a long field
+// read from a list). Whatever does not fit is clipped; what fits is drawn as before.
+TEST_F(MixedTextTest, WhatRunsPastTheRightEdgeIsClippedAndRaisesNothing) {
+  draw(3, 80,
+       "\x86"
+       "\x86"
+       "ab");
+  EXPECT_EQ(graphicsTextAt(pixels(), 3, 78, 3), "   ");
+  draw(4, 77,
+       "a"
+       "\x86"
+       "bc");
+  EXPECT_EQ(graphicsCellAt(pixels(), 4, 77).character, 'a');
+  EXPECT_TRUE(letterInCell(pixels(), 4, 78, 134));
+  EXPECT_EQ(graphicsCellAt(pixels(), 4, 80).character, 'c');
+  EXPECT_EQ(graphicsTextAt(pixels(), 5, 1, 4), "    ");  // nothing wrapped onto the next row
+  EXPECT_EQ(screen.console().CursorRow(), 4);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ inline constexpr int kBadFileNumber = 52;
 inline constexpr int kDeviceUnavailable = 68;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
+// The name belongs to a folder, a pipe, a device, a socket, or a link where none may be.
+inline constexpr int kNotPlainFile = 75;
 }  // namespace error
 
 // A failing console or file operation raises its error number; the place loop hands it to

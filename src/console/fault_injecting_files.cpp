@@ -18,19 +18,38 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string errnoName(int value) {
   switch (value) {
-    case 0: return "ok";
-    case ENOENT: return "ENOENT";
-    case EEXIST: return "EEXIST";
-    case ENOSPC: return "ENOSPC";
-    case EDQUOT: return "EDQUOT";
-    case EROFS: return "EROFS";
-    case EACCES: return "EACCES";
-    case EPERM: return "EPERM";
-    case ENOMEDIUM: return "ENOMEDIUM";
-    case ENODEV: return "ENODEV";
-    case ENXIO: return "ENXIO";
-    case EIO: return "EIO";
-    default: return "errno " + std::to_string(value);
+    case 0:
+      return "ok";
+    case ENOENT:
+      return "ENOENT";
+    case EEXIST:
+      return "EEXIST";
+    case ENOSPC:
+      return "ENOSPC";
+    case EDQUOT:
+      return "EDQUOT";
+    case EROFS:
+      return "EROFS";
+    case EACCES:
+      return "EACCES";
+    case EPERM:
+      return "EPERM";
+    case ENOMEDIUM:
+      return "ENOMEDIUM";
+    case ENODEV:
+      return "ENODEV";
+    case ENXIO:
+      return "ENXIO";
+    case EIO:
+      return "EIO";
+    case EISDIR:
+      return "EISDIR";
+    case ELOOP:
+      return "ELOOP";
+    case EMEDIUMTYPE:
+      return "EMEDIUMTYPE";
+    default:
+      return "errno " + std::to_string(value);
   }
 }
 
@@ -38,18 +57,38 @@ std::string errnoName(int value) {
 
 const char* operationName(FileOperation kind) {
   switch (kind) {
-    case FileOperation::Open: return "open";
-    case FileOperation::ReadAll: return "readAll";
-    case FileOperation::Write: return "write";
-    case FileOperation::Size: return "size";
-    case FileOperation::Truncate: return "truncate";
-    case FileOperation::Flush: return "flush";
-    case FileOperation::Close: return "close";
-    case FileOperation::RenameNoReplace: return "renameNoReplace";
-    case FileOperation::RenameReplace: return "renameReplace";
-    case FileOperation::Remove: return "remove";
-    case FileOperation::ListNames: return "listNames";
-    case FileOperation::FreeSpace: return "freeSpace";
+    case FileOperation::Open:
+      return "open";
+    case FileOperation::ReadAll:
+      return "readAll";
+    case FileOperation::Write:
+      return "write";
+    case FileOperation::Size:
+      return "size";
+    case FileOperation::Truncate:
+      return "truncate";
+    case FileOperation::Flush:
+      return "flush";
+    case FileOperation::Close:
+      return "close";
+    case FileOperation::RenameNoReplace:
+      return "renameNoReplace";
+    case FileOperation::RenameReplace:
+      return "renameReplace";
+    case FileOperation::Remove:
+      return "remove";
+    case FileOperation::ListNames:
+      return "listNames";
+    case FileOperation::FreeSpace:
+      return "freeSpace";
+    case FileOperation::LookUp:
+      return "lookUp";
+    case FileOperation::Resolve:
+      return "resolve";
+    case FileOperation::SetMode:
+      return "setMode";
+    case FileOperation::SetOwner:
+      return "setOwner";
   }
   return "?";
 }
@@ -99,9 +138,10 @@ std::size_t FaultInjectingFiles::operationCount(FileOperation kind) const {
 }
 
 std::size_t FaultInjectingFiles::operationCount(FileOperation kind, const std::string& name) const {
-  return static_cast<std::size_t>(std::count_if(log_.begin(), log_.end(), [&](const FileOperationRecord& r) {
-    return r.kind == kind && sameIgnoringCase(r.name, name);
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(log_.begin(), log_.end(), [&](const FileOperationRecord& r) {
+        return r.kind == kind && sameIgnoringCase(r.name, name);
+      }));
 }
 
 std::string FaultInjectingFiles::logText() const {
@@ -199,14 +239,34 @@ int FaultInjectingFiles::remove(const std::string& name) {
   return finish(inner_->remove(name));
 }
 
-int FaultInjectingFiles::listNames(std::vector<std::string>& names) {
+int FaultInjectingFiles::listNames(std::vector<HostEntry>& entries) {
   if (const int failure = begin(FileOperation::ListNames, {})) return failure;
-  return finish(inner_->listNames(names));
+  return finish(inner_->listNames(entries));
 }
 
 int FaultInjectingFiles::freeSpace(std::uint64_t& bytes) {
   if (const int failure = begin(FileOperation::FreeSpace, {})) return failure;
   return finish(inner_->freeSpace(bytes));
+}
+
+int FaultInjectingFiles::lookUp(const std::string& name, HostFileFacts& facts) {
+  if (const int failure = begin(FileOperation::LookUp, name)) return failure;
+  return finish(inner_->lookUp(name, facts));
+}
+
+int FaultInjectingFiles::resolve(const std::string& name, std::string& realPath) {
+  if (const int failure = begin(FileOperation::Resolve, name)) return failure;
+  return finish(inner_->resolve(name, realPath));
+}
+
+int FaultInjectingFiles::setMode(int handle, std::uint32_t mode) {
+  if (const int failure = begin(FileOperation::SetMode, handleName(handle))) return failure;
+  return finish(inner_->setMode(handle, mode));
+}
+
+int FaultInjectingFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t group) {
+  if (const int failure = begin(FileOperation::SetOwner, handleName(handle))) return failure;
+  return finish(inner_->setOwner(handle, owner, group));
 }
 
 }  // namespace quillow

@@ -28,6 +28,10 @@ enum class FileOperation {
   Remove,
   ListNames,
   FreeSpace,
+  LookUp,
+  Resolve,
+  SetMode,
+  SetOwner,
 };
 
 // "open", "readAll", ... as the operations are named in HostFiles.
@@ -36,10 +40,10 @@ const char* operationName(FileOperation kind);
 // One operation as it reached the host files.
 struct FileOperationRecord {
   FileOperation kind = FileOperation::Open;
-  std::string name;     // the file: the name opened (also for operations on its handle), the
-                        // old name of a rename; empty for listNames and freeSpace
-  std::string newName;  // the new name of a rename, else empty
-  int result = 0;       // 0 or the errno the operation returned
+  std::string name;       // the file: the name opened (also for operations on its handle), the
+                          // old name of a rename; empty for listNames and freeSpace
+  std::string newName;    // the new name of a rename, else empty
+  int result = 0;         // 0 or the errno the operation returned
   bool injected = false;  // the failure was injected, the inner files never saw the call
                           // (except for the bytes a failed write lets through)
 };
@@ -91,9 +95,13 @@ class FaultInjectingFiles : public HostFiles {
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
-  int listNames(std::vector<std::string>& names) override;
+  int listNames(std::vector<HostEntry>& entries) override;
   int freeSpace(std::uint64_t& bytes) override;
   std::string folderName() override { return inner_->folderName(); }
+  int lookUp(const std::string& name, HostFileFacts& facts) override;
+  int resolve(const std::string& name, std::string& realPath) override;
+  int setMode(int handle, std::uint32_t mode) override;
+  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
 
  private:
   struct Fault {

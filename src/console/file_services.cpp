@@ -60,12 +60,24 @@ void FileServices::check(int hostResult) {
 std::string FileServices::hostName(const std::string& name) {
   // A path (the blank picture file in another folder) is taken as it stands.
   if (name.find('/') != std::string::npos) return name;
-  std::vector<std::string> names;
-  check(host_->listNames(names));
-  for (const std::string& existing : names) {
-    if (equalIgnoringCase(existing, name)) return existing;
+  std::vector<HostEntry> entries;
+  check(host_->listNames(entries));
+  // Whatever the name holds (a pipe, a folder), it is the one the program name stands for,
+  // so it is refused rather than joined by a second file of another letter case.
+  for (const HostEntry& existing : entries) {
+    if (equalIgnoringCase(existing.name, name)) return existing.name;
   }
   return upper(name);
+}
+
+std::vector<std::string> FileServices::plainFileNames() {
+  std::vector<HostEntry> entries;
+  check(host_->listNames(entries));
+  std::vector<std::string> names;
+  for (HostEntry& entry : entries) {
+    if (entry.plainFile) names.push_back(std::move(entry.name));
+  }
+  return names;
 }
 
 FileServices::Channel& FileServices::channel(int number) {
@@ -85,9 +97,24 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   const std::string host = hostName(name);
   Channel opened;
   opened.mode = mode;
-  const HostOpenMode hostMode = mode == FileMode::Input    ? HostOpenMode::Read
-                                : mode == FileMode::Output ? HostOpenMode::Write
-                                                           : HostOpenMode::Append;
+  HostOpenMode hostMode = HostOpenMode::Read;
+  switch (mode) {
+    case FileMode::Input:
+      hostMode = HostOpenMode::Read;
+      break;
+    case FileMode::Output:
+      hostMode = HostOpenMode::Write;
+      break;
+    case FileMode::Append:
+      hostMode = HostOpenMode::Append;
+      break;
+    case FileMode::OutputNoLink:
+      hostMode = HostOpenMode::WriteNoLink;
+      break;
+    case FileMode::CreateNew:
+      hostMode = HostOpenMode::CreateNew;
+      break;
+  }
   check(host_->open(host, hostMode, opened.handle));
   if (mode == FileMode::Input) {
     const int result = host_->readAll(opened.handle, opened.data);
@@ -101,7 +128,9 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
 
 void FileServices::WriteText(int number, std::string_view text) { write(number, text, false); }
 
-void FileServices::WriteTextDurably(int number, std::string_view text) { write(number, text, true); }
+void FileServices::WriteTextDurably(int number, std::string_view text) {
+  write(number, text, true);
+}
 
 void FileServices::write(int number, std::string_view text, bool durably) {
   Channel& open = channel(number);
@@ -118,38 +147,52 @@ void FileServices::write(int number, std::string_view text, bool durably) {
 
 void FileServices::FlushFile(int number) { check(host_->flush(channel(number).handle)); }
 
-std::string FileServices::ReadField(int number) {
-  Channel& open = channel(number);
-  const std::string& data = open.data;
-  std::size_t& at = open.position;
+FieldScan scanField(std::string_view data, std::size_t at) {
   auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  FieldScan scan;
   while (at < data.size() && (data[at] == ' ' || isLineEnd(data[at]))) ++at;
-  if (at >= data.size()) raiseError(error::kInputPastEnd);
-  std::string field;
+  if (at >= data.size()) {
+    scan.next = at;
+    return scan;
+  }
+  scan.found = true;
   auto consumeDelimiter = [&] {
     if (at >= data.size()) return;
     if (data[at] == ',' || data[at] == '\n') {
       ++at;
+      scan.delimited = true;
     } else if (data[at] == '\r') {
       ++at;
       if (at < data.size() && data[at] == '\n') ++at;
+      scan.delimited = true;
     }
   };
   if (data[at] == '"') {
     const std::size_t close = data.find('"', at + 1);
-    const std::size_t end = close == std::string::npos ? data.size() : close;
-    field = data.substr(at + 1, end - at - 1);
-    at = close == std::string::npos ? data.size() : close + 1;
+    const std::size_t end = close == std::string_view::npos ? data.size() : close;
+    scan.field = std::string(data.substr(at + 1, end - at - 1));
+    scan.openQuote = close == std::string_view::npos;
+    at = scan.openQuote ? data.size() : close + 1;
     while (at < data.size() && data[at] == ' ') ++at;
     consumeDelimiter();
-    return field;
+    scan.next = at;
+    return scan;
   }
   const std::size_t start = at;
   while (at < data.size() && data[at] != ',' && !isLineEnd(data[at])) ++at;
-  field = data.substr(start, at - start);
-  while (!field.empty() && field.back() == ' ') field.pop_back();
+  scan.field = std::string(data.substr(start, at - start));
+  while (!scan.field.empty() && scan.field.back() == ' ') scan.field.pop_back();
   consumeDelimiter();
-  return field;
+  scan.next = at;
+  return scan;
+}
+
+std::string FileServices::ReadField(int number) {
+  Channel& open = channel(number);
+  FieldScan scan = scanField(open.data, open.position);
+  open.position = scan.next;
+  if (!scan.found) raiseError(error::kInputPastEnd);
+  return std::move(scan.field);
 }
 
 bool FileServices::AtEndOfFile(int number) const {
@@ -172,10 +215,9 @@ void FileServices::CloseFile(int number) {
 void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
   const std::string from = hostName(oldName);
   const std::string to = hostName(newName);
-  std::vector<std::string> names;
-  check(host_->listNames(names));
-  const bool oldExists = std::any_of(names.begin(), names.end(),
-                                     [&](const std::string& n) { return n == from; });
+  const std::vector<std::string> names = plainFileNames();
+  const bool oldExists =
+      std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
   if (!oldExists) raiseError(error::kFileNotFound);
   check(host_->renameNoReplace(from, to));
 }
@@ -187,15 +229,15 @@ void FileServices::ReplaceFile(const std::string& source, const std::string& tar
 void FileServices::RemoveFile(const std::string& name) { check(host_->remove(hostName(name))); }
 
 bool FileServices::FileExists(const std::string& name) {
-  std::vector<std::string> names;
-  check(host_->listNames(names));
+  const std::vector<std::string> names = plainFileNames();
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& n) { return equalIgnoringCase(n, name); });
 }
 
+std::vector<std::string> FileServices::FileNames() { return plainFileNames(); }
+
 std::vector<std::string> FileServices::ListFileLines(const std::string& pattern) {
-  std::vector<std::string> names;
-  check(host_->listNames(names));
+  const std::vector<std::string> names = plainFileNames();
   std::vector<std::string> matching;
   for (const std::string& name : names) {
     if (matchesPattern(name, pattern)) matching.push_back(upper(name));
@@ -226,6 +268,32 @@ std::vector<std::string> FileServices::ListFileLines(const std::string& pattern)
   return lines;
 }
 
+HostFileFacts FileServices::LookUpFile(const std::string& name) {
+  HostFileFacts facts;
+  check(host_->lookUp(hostName(name), facts));
+  return facts;
+}
+
+std::string FileServices::RealPath(const std::string& name) {
+  std::string real;
+  check(host_->resolve(hostName(name), real));
+  return real;
+}
+
+void FileServices::CopyOwnerAndMode(int number, const HostFileFacts& facts) {
+  const int handle = channel(number).handle;
+  // Owner first: giving a file away may clear mode bits. Not being allowed to is no failure.
+  const int owner = host_->setOwner(handle, facts.owner, facts.group);
+  if (owner != EPERM) check(owner);
+  check(host_->setMode(handle, facts.mode));
+}
+
+std::string_view FileServices::InputBytes(int number) const {
+  const Channel& open = channel(number);
+  if (open.mode != FileMode::Input) raiseError(error::kBadFileFormat);
+  return open.data;
+}
+
 std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer) {
   int handle = -1;
   check(host_->open(hostName(name), HostOpenMode::Read, handle));
@@ -242,7 +310,8 @@ std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::
   }
   const std::size_t available = bytes.size() >= 7 ? bytes.size() - 7 : 0;
   const std::size_t copied = std::min({length, available, buffer.size()});
-  if (copied > 0) std::copy_n(bytes.begin() + 7, copied, buffer.begin());  // none past a short header
+  if (copied > 0)
+    std::copy_n(bytes.begin() + 7, copied, buffer.begin());  // none past a short header
   return copied;
 }
 

@@ -12,7 +12,19 @@
 
 namespace quillow {
 
-enum class FileMode { Input, Output, Append };
+// Output and Append follow a list's link to its file; OutputNoLink (create or empty) refuses
+// a link; CreateNew makes a new file exclusively (error 58 when the name is taken).
+enum class FileMode { Input, Output, Append, OutputNoLink, CreateNew };
+
+// One field as ReadField reads it from `at`.
+struct FieldScan {
+  bool found = false;  // false: only blanks and line ends were left
+  std::string field;
+  std::size_t next = 0;    // where the next field's reading starts
+  bool delimited = false;  // a comma or line end after the field was consumed
+  bool openQuote = false;  // the field began with a double quote that never closes
+};
+FieldScan scanField(std::string_view data, std::size_t at);
 
 class FileServices {
  public:
@@ -42,18 +54,30 @@ class FileServices {
   void ReplaceFile(const std::string& source, const std::string& target);
   void RemoveFile(const std::string& name);
   bool FileExists(const std::string& name);
+  // Every plain file's name in the folder, as the host stores it.
+  std::vector<std::string> FileNames();
   // The lines that ListFiles prints: the folder, the names four to a line, the free space.
   std::vector<std::string> ListFileLines(const std::string& pattern);
   // Reads a saved memory image into buffer from its first byte; returns the bytes copied.
   std::size_t LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer);
 
+  // What the name is (links followed for the facts of the file it names); raises on failure.
+  HostFileFacts LookUpFile(const std::string& name);
+  // The full path of the file the name leads to, every link followed.
+  std::string RealPath(const std::string& name);
+  // Gives the file open on the channel the owner and group (where the process may) and the
+  // permission bits of `facts`.
+  void CopyOwnerAndMode(int channel, const HostFileFacts& facts);
+  // The whole file read by an input channel.
+  std::string_view InputBytes(int channel) const;
+
   bool isOpen(int channel) const { return channels_.count(channel) != 0; }
   HostFiles& host() { return *host_; }
   void setHost(HostFiles& host) { host_ = &host; }
 
-  // The host name a program name stands for: an existing file whose name matches ignoring
-  // case, otherwise the name in upper case. A path with a folder in it is left as it is.
-  // When the folder cannot be listed, its error is raised: guessing the name could report a
+  // The host name a program name stands for: an existing name (of whatever it holds) that
+  // matches ignoring case, otherwise the name in upper case. A path with a folder in it is left as
+  // it is. When the folder cannot be listed, its error is raised: guessing the name could report a
   // list stored in lower case as missing, or write beside it to a second file of that number.
   std::string hostName(const std::string& name);
 
@@ -61,13 +85,15 @@ class FileServices {
   struct Channel {
     int handle = -1;
     FileMode mode = FileMode::Input;
-    std::string data;      // Input: the whole file
+    std::string data;  // Input: the whole file
     std::size_t position = 0;
   };
   Channel& channel(int number);
   const Channel& channel(int number) const;
   void check(int hostResult);
   void write(int channel, std::string_view text, bool durably);
+  // The names of the folder's regular files and links to them.
+  std::vector<std::string> plainFileNames();
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;

@@ -27,19 +27,78 @@ std::string PosixHostFiles::path(const std::string& name) const {
   return folder_ + "/" + name;
 }
 
+namespace {
+
+HostFileKind kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return HostFileKind::Regular;
+  if (S_ISDIR(mode)) return HostFileKind::Folder;
+  if (S_ISFIFO(mode)) return HostFileKind::Pipe;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return HostFileKind::Device;
+  if (S_ISSOCK(mode)) return HostFileKind::Socket;
+  if (S_ISLNK(mode)) return HostFileKind::Link;
+  return HostFileKind::Other;
+}
+
+// The host error for a name of this kind that is not a plain file.
+int notPlainFile(mode_t mode) { return S_ISDIR(mode) ? EISDIR : kHostNotPlainFile; }
+
+}  // namespace
+
 int PosixHostFiles::open(const std::string& name, HostOpenMode mode, int& handle) {
-  int flags = O_CLOEXEC;
-  switch (mode) {
-    case HostOpenMode::Read: flags |= O_RDONLY; break;
-    case HostOpenMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-    case HostOpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+  const std::string full = path(name);
+  // The name is looked at first, so that no open is tried on a pipe, a device, a socket or a
+  // folder (an open of a pipe can block for ever), nor a file made through a link.
+  struct stat named {};
+  const bool exists = ::lstat(full.c_str(), &named) == 0;
+  if (!exists && errno != ENOENT) return lastError();
+  if (exists && mode == HostOpenMode::CreateNew) return EEXIST;
+  const bool isLink = exists && S_ISLNK(named.st_mode);
+  const bool followsLink =
+      mode == HostOpenMode::Read || mode == HostOpenMode::Write || mode == HostOpenMode::Append;
+  bool create = !exists;
+  if (isLink) {
+    if (!followsLink) return ELOOP;
+    struct stat target {};
+    if (::stat(full.c_str(), &target) != 0) {
+      if (errno != ENOENT) return lastError();
+      return mode == HostOpenMode::Read ? ENOENT : ELOOP;  // never create through a link
+    }
+    if (!S_ISREG(target.st_mode)) return notPlainFile(target.st_mode);
+  } else if (exists) {
+    if (!S_ISREG(named.st_mode)) return notPlainFile(named.st_mode);
   }
-  const int fd = ::open(path(name).c_str(), flags, 0644);
+  if (create && mode == HostOpenMode::Read) return ENOENT;
+
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  switch (mode) {
+    case HostOpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case HostOpenMode::Write:
+      flags |= O_WRONLY | O_TRUNC;
+      break;
+    case HostOpenMode::Append:
+      flags |= O_WRONLY | O_APPEND;
+      break;
+    case HostOpenMode::WriteNoLink:
+      flags |= O_WRONLY | O_TRUNC | O_NOFOLLOW;
+      break;
+    case HostOpenMode::CreateNew:
+      flags |= O_WRONLY | O_NOFOLLOW;
+      break;
+  }
+  // A new file is made exclusively and never through a link that appeared meanwhile.
+  if (create) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+  const int fd = ::open(full.c_str(), flags, mode == HostOpenMode::CreateNew ? 0600 : 0644);
   if (fd < 0) return lastError();
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  // Whatever was swapped in since the look, only a plain file is kept.
+  struct stat opened {};
+  const int failure = ::fstat(fd, &opened) != 0  ? lastError()
+                      : !S_ISREG(opened.st_mode) ? notPlainFile(opened.st_mode)
+                                                 : 0;
+  if (failure != 0) {
     ::close(fd);
-    return EISDIR;
+    return failure;
   }
   handle = fd;
   return 0;
@@ -94,7 +153,8 @@ int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& 
   if (::link(path(from).c_str(), path(to).c_str()) != 0) {
     const int failure = lastError();
     if (failure != EPERM && failure != ENOTSUP && failure != EXDEV) return failure;
-    if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) != 0)
+    if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) !=
+        0)
       return lastError();
     return 0;
   }
@@ -103,8 +163,12 @@ int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& 
 }
 
 int PosixHostFiles::renameReplace(const std::string& from, const std::string& to) {
-  if (::rename(path(from).c_str(), path(to).c_str()) != 0) return lastError();
-  const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string target = path(to);
+  if (::rename(path(from).c_str(), target.c_str()) != 0) return lastError();
+  // The folder that holds the new name (a list's real file may stand in another) is pushed
+  // to the disk, so the rename is kept.
+  const std::string holder = target.substr(0, target.rfind('/'));
+  const int dir = ::open(holder.empty() ? "/" : holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -116,15 +180,16 @@ int PosixHostFiles::remove(const std::string& name) {
   return ::unlink(path(name).c_str()) == 0 ? 0 : lastError();
 }
 
-int PosixHostFiles::listNames(std::vector<std::string>& names) {
-  names.clear();
+int PosixHostFiles::listNames(std::vector<HostEntry>& entries) {
+  entries.clear();
   DIR* dir = ::opendir(folder_.c_str());
   if (dir == nullptr) return lastError();
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat info {};
-    if (::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+    entries.push_back(
+        HostEntry{name, ::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)});
   }
   ::closedir(dir);
   return 0;
@@ -143,15 +208,72 @@ std::string PosixHostFiles::folderName() {
   return resolved;
 }
 
+int PosixHostFiles::lookUp(const std::string& name, HostFileFacts& facts) {
+  facts = HostFileFacts{};
+  const std::string full = path(name);
+  struct stat named {};
+  if (::lstat(full.c_str(), &named) != 0) return errno == ENOENT ? 0 : lastError();
+  facts.kind = kindOf(named.st_mode);
+  struct stat target = named;
+  if (facts.kind == HostFileKind::Link && ::stat(full.c_str(), &target) != 0) {
+    if (errno != ENOENT && errno != ELOOP) return lastError();
+    facts.leadsTo = errno == ELOOP ? HostFileKind::Other : HostFileKind::Missing;
+    return 0;
+  }
+  facts.leadsTo = kindOf(target.st_mode);
+  facts.links = static_cast<std::uint64_t>(target.st_nlink);
+  facts.mode = static_cast<std::uint32_t>(target.st_mode & 07777);
+  facts.owner = static_cast<std::uint32_t>(target.st_uid);
+  facts.group = static_cast<std::uint32_t>(target.st_gid);
+  return 0;
+}
+
+int PosixHostFiles::resolve(const std::string& name, std::string& realPath) {
+  char resolved[PATH_MAX];
+  if (::realpath(path(name).c_str(), resolved) == nullptr) return lastError();
+  realPath = resolved;
+  return 0;
+}
+
+int PosixHostFiles::setMode(int handle, std::uint32_t mode) {
+  return ::fchmod(handle, static_cast<mode_t>(mode & 07777)) == 0 ? 0 : lastError();
+}
+
+int PosixHostFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t group) {
+  if (::fchown(handle, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0) return 0;
+  if (errno != EPERM) return lastError();
+  // Not allowed to give the file away: the group alone, where the process belongs to it.
+  return ::fchown(handle, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0 ? 0 : lastError();
+}
+
 int errorNumberForHostError(int hostError) {
   switch (hostError) {
-    case ENOENT: case ENOTDIR: return error::kFileNotFound;
-    case EEXIST: case ENOTEMPTY: return error::kFileAlreadyExists;
-    case ENOSPC: case EDQUOT: case EFBIG: return error::kDiskFull;
-    case EROFS: case EACCES: case EPERM: case ETXTBSY: return error::kPermissionDenied;
-    case ENOMEDIUM: return error::kDiskNotReady;
-    case ENODEV: case ENXIO: return error::kDeviceUnavailable;
-    default: return error::kDeviceIoError;
+    case ENOENT:
+    case ENOTDIR:
+      return error::kFileNotFound;
+    case EEXIST:
+    case ENOTEMPTY:
+      return error::kFileAlreadyExists;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return error::kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+      return error::kPermissionDenied;
+    case ENOMEDIUM:
+      return error::kDiskNotReady;
+    case ENODEV:
+    case ENXIO:
+      return error::kDeviceUnavailable;
+    case EISDIR:
+    case ELOOP:
+    case kHostNotPlainFile:
+      return error::kNotPlainFile;
+    default:
+      return error::kDeviceIoError;
   }
 }
 

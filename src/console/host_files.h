@@ -2,6 +2,7 @@
 // failure at any single operation.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +10,34 @@
 
 namespace quillow {
 
-enum class HostOpenMode { Read, Write, Append };
+// Read, Write (create or empty) and Append follow a list's symbolic link to the file it names;
+// they never create a file through a link. WriteNoLink (create or empty) refuses a link;
+// CreateNew makes a new file only, exclusively, never through a link (mode 0600).
+enum class HostOpenMode { Read, Write, Append, WriteNoLink, CreateNew };
+
+// What a name in the folder is.
+enum class HostFileKind { Missing, Regular, Folder, Pipe, Device, Socket, Link, Other };
+
+// One name in the folder: plainFile for a regular file or a link to one.
+struct HostEntry {
+  std::string name;
+  bool plainFile = false;
+};
+
+// The facts lookUp gives about a name.
+struct HostFileFacts {
+  HostFileKind kind = HostFileKind::Missing;     // the name itself: Link for a symbolic link
+  HostFileKind leadsTo = HostFileKind::Missing;  // what it names, links followed
+  std::uint64_t links = 0;                       // hard links of the file it names
+  std::uint32_t mode = 0;                        // that file's permission bits
+  std::uint32_t owner = 0;
+  std::uint32_t group = 0;
+};
+
+// The host errors of a name that is not a plain file: a folder gives EISDIR, a pipe, a device
+// or a socket EMEDIUMTYPE (the host has no errno of its own for them), a link where none may
+// be ELOOP. No open of such a name is tried, so none can block.
+inline constexpr int kHostNotPlainFile = EMEDIUMTYPE;
 
 // The operations the file services need from the host. Every operation returns 0 on success
 // or the host's errno value on failure. Names are plain names in the working folder, except
@@ -30,9 +58,18 @@ class HostFiles {
   // Gives `from` the name `to` in one atomic step, replacing `to`.
   virtual int renameReplace(const std::string& from, const std::string& to) = 0;
   virtual int remove(const std::string& name) = 0;
-  virtual int listNames(std::vector<std::string>& names) = 0;
+  // Every name in the folder, whatever it names.
+  virtual int listNames(std::vector<HostEntry>& entries) = 0;
   virtual int freeSpace(std::uint64_t& bytes) = 0;
   virtual std::string folderName() = 0;
+  // lstat, and stat through a link: what the name is. A missing name is no failure: its kind
+  // is Missing.
+  virtual int lookUp(const std::string& name, HostFileFacts& facts) = 0;
+  // The full path of the file a name leads to, every link followed (realpath).
+  virtual int resolve(const std::string& name, std::string& realPath) = 0;
+  virtual int setMode(int handle, std::uint32_t mode) = 0;  // fchmod
+  // fchown; where the owner cannot be given, the group alone where it can; EPERM when neither.
+  virtual int setOwner(int handle, std::uint32_t owner, std::uint32_t group) = 0;
 };
 
 // The real file system, in one folder.
@@ -49,9 +86,13 @@ class PosixHostFiles : public HostFiles {
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
-  int listNames(std::vector<std::string>& names) override;
+  int listNames(std::vector<HostEntry>& entries) override;
   int freeSpace(std::uint64_t& bytes) override;
   std::string folderName() override;
+  int lookUp(const std::string& name, HostFileFacts& facts) override;
+  int resolve(const std::string& name, std::string& realPath) override;
+  int setMode(int handle, std::uint32_t mode) override;
+  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
 
  private:
   std::string path(const std::string& name) const;
@@ -59,7 +100,8 @@ class PosixHostFiles : public HostFiles {
 };
 
 // Host errno -> the program's error number (53 no such file, 58 exists, 61 no space, 70
-// read-only or permission, 71 no medium, 68 no such device, 57 any other input/output failure).
+// read-only or permission, 71 no medium, 68 no such device, 75 not a plain file, 57 any other
+// input/output failure).
 int errorNumberForHostError(int hostError);
 
 }  // namespace quillow

@@ -25,7 +25,8 @@ struct TextPen {
 };
 
 // Draws text at the pen: letter codes as their pictures by XOR, other bytes as characters in
-// the current foreground colour. Advances column and x, never row or y.
+// the current foreground colour. Advances column and x, never row or y. Bytes that fall past
+// the right edge of the screen are not drawn (the pen still advances).
 void DrawMixedText(Console& console, const GlyphTable& glyphs, TextPen& pen, std::string_view text);
 
 // Draws one letter picture by XOR in the cell at (row, column), one pixel line low.

@@ -38,10 +38,12 @@ std::vector<MissedLine> missedLines(const TesterState& tester) {
 
 void drawMissedLine(Session& session, int row, const MissedLine& line) {
   Console& console = session.console;
-  drawExpression(console, session.state.glyphs, session.state.pen, row, 8, line.first, line.firstIsRussian);
+  drawExpression(console, session.state.glyphs, session.state.pen, row, 8, line.first,
+                 line.firstIsRussian);
   const int length = static_cast<int>(line.first.size());
-  printAt(console, row, 8 + length, repeated('.', 36 - length));
-  drawExpression(console, session.state.glyphs, session.state.pen, row, 44, line.second, !line.firstIsRussian);
+  printClippedAt(console, row, 8 + length, repeated('.', 36 - length));
+  drawExpression(console, session.state.glyphs, session.state.pen, row, 44, line.second,
+                 !line.firstIsRussian);
 }
 
 bool waitEnterOrEsc(Console& console) {

@@ -1,4 +1,4 @@
-// The tester's own error screens: file not found and disk not ready.
+// The tester's own error screens: file not found (or not a plain file) and disk not ready.
 #include "console/errors.h"
 #include "selftest/tester_places.h"
 #include "shell/error_trap.h"
@@ -9,7 +9,10 @@
 namespace quillow {
 
 Place testerErrorTrap(Session& session, int number) {
-  if (number != error::kFileNotFound && number != error::kDiskNotReady) throw UnhandledError(number);
+  // A list name that is not a plain file (a pipe, a folder) is no list: it is missing.
+  if (number == error::kNotPlainFile) number = error::kFileNotFound;
+  if (number != error::kFileNotFound && number != error::kDiskNotReady)
+    throw UnhandledError(number);
   Console& console = session.console;
   console.CloseAll();
   if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);

@@ -34,39 +34,70 @@ std::optional<MessageScreen> messageFor(int number, bool numberPromptActive) {
     case error::kDeviceFault:
     case error::kDeviceIoError:
     case error::kDeviceUnavailable:
-      return MessageScreen{4, 16, 12, 68,
+      return MessageScreen{4,
+                           16,
+                           12,
+                           68,
                            {{7, 16, "Make sure that your printer is properly connected,"},
                             {8, 22, "turned on, on line, and fed with paper."},
                             {10, 20, "Whatever is wrong is a hardware problem."},
                             {13, 25, "Press <Esc> to continue."}}};
     case error::kFileNotFound:
       if (numberPromptActive) {
-        return MessageScreen{6, 15, 12, 68,
+        return MessageScreen{6,
+                             15,
+                             12,
+                             68,
                              {{8, 21, "There are no Russian vocabulary files"},
                               {9, 27, "in the current directory."},
                               {12, 28, "Press <Esc> to continue."}}};
       }
-      return MessageScreen{6, 15, 12, 68,
-                           {{9, 24, "There is no file with that number."},
-                            {12, 28, "Press <Esc> to continue."}},
-                           false};
+      return MessageScreen{
+          6,
+          15,
+          12,
+          68,
+          {{9, 24, "There is no file with that number."}, {12, 28, "Press <Esc> to continue."}},
+          false};
+    case error::kNotPlainFile:
+      // Quillow's own screen: a list name (or "dummy") that is not a plain file is refused
+      // before it is opened, and the file menu follows as after the other file errors.
+      return MessageScreen{6,
+                           15,
+                           12,
+                           68,
+                           {{8, 18, "That name belongs to a folder, a link, a pipe"},
+                            {9, 24, "or a device, not to a plain file."},
+                            {12, 28, "Press <Esc> to continue."}}};
     case error::kFileAlreadyExists:
-      return MessageScreen{6, 18, 12, 68,
+      return MessageScreen{6,
+                           18,
+                           12,
+                           68,
                            {{8, 27, "That file already exists."},
                             {11, 21, "Press <Esc> to choose a new file name."},
                             {14, 22, "Press <E> to erase the existing file"},
                             {15, 21, "and start a new one with the same name."}}};
     case error::kDiskFull:
-      return MessageScreen{6, 18, 12, 68,
+      return MessageScreen{6,
+                           18,
+                           12,
+                           68,
                            {{9, 31, "Your disk is full."},
                             {11, 17, "Either delete some files or use another disk."},
                             {15, 29, "Press <Esc> to continue"}}};
     case error::kPermissionDenied:
-      return MessageScreen{6, 18, 12, 68,
-                           {{10, 27, "Your disk is write protected."},
-                            {13, 29, "Press <Esc> to continue."}}};
+      return MessageScreen{
+          6,
+          18,
+          12,
+          68,
+          {{10, 27, "Your disk is write protected."}, {13, 29, "Press <Esc> to continue."}}};
     case error::kDiskNotReady:
-      return MessageScreen{6, 18, 12, 68,
+      return MessageScreen{6,
+                           18,
+                           12,
+                           68,
                            {{9, 27, "The disk drive door is open"},
                             {10, 39, "or"},
                             {11, 23, "there is no disk in the disk drive."},

@@ -9,6 +9,7 @@
 #include "shell/error_trap.h"
 #include "shell/menus.h"
 #include "shell/session.h"
+#include "wordlists/list_rewrite.h"
 
 namespace quillow {
 
@@ -23,6 +24,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     state->trap = ActiveTrap::Program;
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
+    recoverInterruptedRewrites(console);
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {

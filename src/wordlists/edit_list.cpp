@@ -25,7 +25,7 @@ void drawEditReview(Session& session, const WordPair& pair) {
   console.SetColours(11, 1);
   printAt(console, 8, 20, "English:   ");
   console.SetColours(15, 1);
-  printAt(console, 8, 31, pair.english);
+  printClippedAt(console, 8, 31, pair.english);
   console.SetColours(11, 1);
   printAt(console, 12, 20, "Russian:   ");
   console.SetColours(15, 1);

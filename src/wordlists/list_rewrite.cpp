@@ -1,10 +1,129 @@
-// The safe rewrite of a list: a scratch file beside it, on disk, then renamed over it.
+// The safe rewrite of a list: a scratch file beside its real file, renamed over it, or for a
+// list of several names a complete copy kept while the list is written in place.
 #include "wordlists/list_rewrite.h"
+
+#include <cctype>
+#include <optional>
 
 #include "console/errors.h"
 #include "wordlists/records.h"
 
 namespace quillow {
+
+namespace {
+
+constexpr int kScratchTries = 100;
+
+std::string joinedRecords(const std::vector<WordPair>& pairs) {
+  std::string bytes;
+  for (const WordPair& pair : pairs) bytes += rewrittenRecordText(pair);
+  return bytes;
+}
+
+// The folder part of a path, with its slash; empty for a plain name.
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Makes a new scratch file in `folder` and opens it on the list channel; returns its name.
+std::string openScratchFile(Console& console, const std::string& folder) {
+  for (int n = 1;; ++n) {
+    const std::string name = folder + rewriteScratchName(n);
+    try {
+      console.OpenFile(name, FileMode::CreateNew, kListChannel);
+      return name;
+    } catch (const ErrorRaised& raised) {
+      if (raised.number() != error::kFileAlreadyExists || n == kScratchTries) throw;
+    }
+  }
+}
+
+// Writes `bytes` to the file open on the list channel, pushes them to the disk and closes it.
+void writeAndClose(Console& console, const std::string& bytes) {
+  if (!bytes.empty()) console.WriteText(kListChannel, bytes);
+  console.FlushFile(kListChannel);
+  console.CloseFile(kListChannel);
+}
+
+void removeQuietly(Console& console, const std::string& name) {
+  try {
+    console.RemoveFile(name);
+  } catch (const ErrorRaised&) {
+    // The disk refuses: what matters, the list, is whole either way.
+  }
+}
+
+void replaceByRename(Console& console, const std::string& name, const HostFileFacts& facts,
+                     const std::string& contents) {
+  FileServices& files = console.files();
+  // The real file: a link is followed, so the link stays and the file it names is edited.
+  const std::string real =
+      facts.kind == HostFileKind::Link ? files.RealPath(name) : files.hostName(name);
+  std::optional<std::string> scratch;
+  try {
+    scratch = openScratchFile(console, folderOf(real));
+    files.CopyOwnerAndMode(kListChannel, facts);
+    writeAndClose(console, contents);
+    console.ReplaceFile(*scratch, real);
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    if (scratch) removeQuietly(console, *scratch);
+    throw;
+  }
+}
+
+// Writes `bytes` into the list itself (every name of it sees them).
+void writeInPlace(Console& console, const std::string& name, const std::string& bytes) {
+  console.OpenFile(name, FileMode::Output, kListChannel);
+  writeAndClose(console, bytes);
+}
+
+void rewriteInPlace(Console& console, const std::string& name, const std::string& contents) {
+  FileServices& files = console.files();
+  console.OpenFile(name, FileMode::Input, kListChannel);
+  const std::string old(files.InputBytes(kListChannel));
+  console.CloseFile(kListChannel);
+  const std::string backup = files.hostName(name) + kRewriteBackupSuffix;
+  std::optional<std::string> scratch;
+  bool backedUp = false;
+  try {
+    // The copy is complete on disk before it takes its name, so a copy of that name is whole.
+    scratch = openScratchFile(console, "");
+    writeAndClose(console, old);
+    console.ReplaceFile(*scratch, backup);
+    scratch.reset();
+    backedUp = true;
+    writeInPlace(console, name, contents);
+    console.RemoveFile(backup);
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    if (scratch) removeQuietly(console, *scratch);
+    if (backedUp) {
+      try {
+        writeInPlace(console, name, old);
+        console.RemoveFile(backup);
+      } catch (const ErrorRaised&) {
+        console.CloseAll();  // the copy stays, and the next start puts it back
+      }
+    }
+    throw;
+  }
+}
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+  if (text.size() < end.size()) return false;
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const auto a = static_cast<unsigned char>(text[text.size() - end.size() + i]);
+    const auto b = static_cast<unsigned char>(end[i]);
+    if (std::toupper(a) != std::toupper(b)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string rewriteScratchName(int n) { return "QUILLOW." + std::to_string(n) + ".TMP"; }
 
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
   try {
@@ -12,20 +131,38 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
     // appending tests that without changing a byte of it.
     console.OpenFile(name, FileMode::Append, kListChannel);
     console.CloseFile(kListChannel);
-
-    console.OpenFile(kRewriteScratchName, FileMode::Output, kListChannel);
-    for (const WordPair& pair : pairs) console.WriteText(kListChannel, recordText(pair));
-    console.FlushFile(kListChannel);
-    console.CloseFile(kListChannel);
-    console.ReplaceFile(kRewriteScratchName, name);
+    const HostFileFacts facts = console.files().LookUpFile(name);
+    const std::string contents = joinedRecords(pairs);
+    if (facts.links > 1) {
+      rewriteInPlace(console, name, contents);
+    } else {
+      replaceByRename(console, name, facts, contents);
+    }
   } catch (const ErrorRaised&) {
     console.CloseAll();
-    try {
-      console.RemoveFile(kRewriteScratchName);
-    } catch (const ErrorRaised&) {
-      // Not made yet, or the disk refuses: the old list is what matters, and it is untouched.
-    }
     throw;
+  }
+}
+
+void recoverInterruptedRewrites(Console& console) {
+  const std::string suffix = kRewriteBackupSuffix;
+  try {
+    for (const std::string& copy : console.files().FileNames()) {
+      if (!endsWithIgnoringCase(copy, suffix)) continue;
+      const std::string list = copy.substr(0, copy.size() - suffix.size());
+      try {
+        if (!console.files().FileExists(list)) continue;
+        console.OpenFile(copy, FileMode::Input, kListChannel);
+        const std::string old(console.files().InputBytes(kListChannel));
+        console.CloseAll();
+        writeInPlace(console, list, old);
+        console.RemoveFile(copy);
+      } catch (const ErrorRaised&) {
+        console.CloseAll();
+      }
+    }
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
   }
 }
 

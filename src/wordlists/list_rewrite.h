@@ -9,15 +9,30 @@
 
 namespace quillow {
 
-// The new contents are written here first, in the list's folder. Its extension keeps it out
-// of every list pattern, and no list number forms it.
-inline constexpr const char* kRewriteScratchName = "QUILLOW.TMP";
+// The scratch files of the rewrite: "QUILLOW." + n + ".TMP", made exclusively with the first
+// n whose name is free. A stem with a two-part extension fits no list pattern, and no list
+// number forms it; an old file (or a link) of that name is never taken.
+std::string rewriteScratchName(int n);
 
-// Replaces the contents of the list `name` with `pairs`, one record each: the list must take
-// writes (a write-protected list fails here, untouched); the records go to the scratch file,
-// which is pushed to the disk, closed, and renamed over the list in one atomic step. Any
-// failure raises its error number with the old list as it was and the scratch file removed
-// where the host allows it.
+// The complete copy of a list that has more than one name, kept in the working folder beside
+// the list's name while the list is rewritten in place: the list's name + this.
+inline constexpr const char* kRewriteBackupSuffix = ".QUILLOW-BACKUP";
+
+// Replaces the contents of the list `name` with `pairs` (rewrittenRecordText each): the list
+// must take writes (a write-protected list fails here, untouched). A list with one name: the
+// records go to a scratch file beside the real file (links followed), which takes the list's
+// owner, group and mode, is pushed to the disk, closed, and renamed over the real file in one
+// atomic step; a link stays a link. A list with more than one name (hard links): a complete
+// copy of the old bytes is put on disk first, then the list is written in place, so every
+// name sees the new contents; the copy is removed once the list is on disk, and used to put
+// the old list back if the writing fails. Any failure raises its error number with the old
+// list as it was and the scratch file removed where the host allows it.
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
+
+// At start-up: a copy left by an in-place rewrite that was stopped (the program killed, the
+// machine off) is written back into its list and removed, so the list is the old one again.
+// A copy whose list is gone is kept. Never raises; what cannot be done now waits for the
+// next start.
+void recoverInterruptedRewrites(Console& console);
 
 }  // namespace quillow

@@ -30,7 +30,7 @@ void drawPage(Session& session) {
 void drawEntryLine(Session& session, const WordPair& pair, int row) {
   Console& console = session.console;
   const int dots = kLastDotColumn - kEnglishColumn + 1 - static_cast<int>(pair.english.size());
-  printAt(console, row, kEnglishColumn, pair.english + repeated('.', dots));
+  printClippedAt(console, row, kEnglishColumn, pair.english + repeated('.', dots));
   TextPen& pen = session.state.pen;
   pen.moveTo(row, kRussianColumn);
   DrawMixedText(console, session.state.glyphs, pen, pair.russian);

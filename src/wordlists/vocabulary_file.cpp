@@ -14,7 +14,8 @@ namespace quillow {
 void makeListFromScratchFile(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.state.wordLists;
-  console.OpenFile(kScratchFileName, FileMode::Output, kListChannel);
+  // Never through a link: a link (or a pipe, a folder) named "dummy" is refused (error 75).
+  console.OpenFile(kScratchFileName, FileMode::OutputNoLink, kListChannel);
   console.CloseAll();
   lists.renamePending = true;
   console.RenameFile(kScratchFileName, lists.listName);
@@ -30,8 +31,12 @@ Place openNewListForOutput(Session& session) {
 
 void openListForAdding(Console& console, const std::string& name) {
   console.OpenFile(name, FileMode::Input, kExistenceTestChannel);
+  const std::string repair = tailRepairText(console.files().InputBytes(kExistenceTestChannel));
   console.CloseAll();
   console.OpenFile(name, FileMode::Append, kListChannel);
+  // A list cut short (another program stopped while writing it) is first made whole as the
+  // reader reads it, so that the pairs added after it stay pairs.
+  if (!repair.empty()) console.WriteTextDurably(kListChannel, repair);
 }
 
 bool loadList(Session& session) {

@@ -12,16 +12,17 @@ inline constexpr const char* kScratchFileName = "dummy";
 // The channel of the existence test before a list is opened for adding.
 inline constexpr int kExistenceTestChannel = 3;
 
-// Makes an empty "dummy", closes it and gives it the name state.wordLists.listName. Raises
-// 58 when the name is taken (the trap then offers to erase the old list and go on).
+// Makes an empty "dummy" (never through a link: error 75 for a link or a non-file), closes it and
+// gives it the name state.wordLists.listName. Raises 58 when the name is taken (the trap then
+// offers to erase the old list and go on).
 void makeListFromScratchFile(Session& session);
 
 // The step after the naming: opens state.wordLists.listName for output on the list channel
 // (creating or emptying it) and goes on to the pair entry of a new list.
 Place openNewListForOutput(Session& session);
 
-// Opens the named list for appending on the list channel; raises 53, creating nothing, when
-// it does not exist.
+// Opens the named list for appending on the list channel, after making a cut-short tail whole
+// (tailRepairText); raises 53, creating nothing, when it does not exist.
 void openListForAdding(Console& console, const std::string& name);
 
 // The ListLoader: reads every record of "Russ" + state.wordLists.numberText + ".DAT" into
