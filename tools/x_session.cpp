@@ -203,7 +203,7 @@ TypedKey lookUpKey(Display* display, const std::string& name) {
   for (int code = low; code <= high; ++code) {
     for (unsigned level = 0; level < 2; ++level) {
       if (XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, level) == symbol) {
-        return {static_cast<KeyCode>(code), level == 1};
+        return {static_cast<KeyCode>(code), name.size() == 1 && level == 1};
       }
     }
   }
@@ -230,6 +230,10 @@ bool XClient::typeStrokes(unsigned long window, const std::vector<KeyStroke>& st
   KeyCode held = 0;  // the key still down from the stroke before
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     const KeyStroke& stroke = strokes[i];
+    if (stroke.action != KeyStroke::Action::Type) {
+      XTestFakeKeyEvent(display, keys[i].code, stroke.action == KeyStroke::Action::PressOnly, 0);
+      continue;
+    }
     const bool shifted = stroke.shift || keys[i].shifted;
     if (held == keys[i].code) {
       XTestFakeKeyEvent(display, held, False, 0);

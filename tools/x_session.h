@@ -36,10 +36,12 @@ class XvfbServer {
 // character as it stands (the key that types it, with Shift where the keymap needs it), and
 // the modifiers held down with it.
 struct KeyStroke {
+  enum class Action { Type, PressOnly, ReleaseOnly };
   std::string key;
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  Action action = Action::Type;  // a key held across strokes is pressed and let go on its own
 };
 
 struct WindowPicture {

@@ -108,7 +108,12 @@ bool isAltKey(SDL_Scancode code) { return code == SDL_SCANCODE_LALT || code == S
 void WindowKeyReader::handle(const SDL_Event& event, std::deque<KeyPress>& out) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
-      if (xKeyPressState(event, bits_, xState_)) haveXState_ = true;
+      // A key on a key code that SDL knows no key for gives no key event of its own, only
+      // its text: the text that follows is that key's unless a key event comes first.
+      if (xKeyPressState(event, bits_, xState_)) {
+        haveXState_ = true;
+        awaitingText_ = !xState_.ctrl && !xState_.alt;
+      }
       break;
     case SDL_KEYDOWN:
       keyDown(event.key, out);
