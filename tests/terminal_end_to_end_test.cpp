@@ -67,17 +67,7 @@ TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {
 TEST(TerminalEndToEnd, KeysBehindTheSmallTerminalNoticeAreNotActedOn) {
   TempFolder folder;
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
-  ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
-  tmux.sendKeys("2");
-  ASSERT_TRUE(tmux.waitFor("<1> make a new word list?")) << tmux.screen();
-  tmux.sendKeys("1");
-  ASSERT_TRUE(tmux.waitFor("What number file do you want this file to be?")) << tmux.screen();
-  tmux.sendKeys("1 Enter");
-  ASSERT_TRUE(tmux.waitFor("The new file will be called   Russ1.DAT")) << tmux.screen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
+  ASSERT_TRUE(startNewList(tmux, "1", "Russ1.DAT"));
   tmux.sendText("yes");
   tmux.sendKeys("Enter");
   ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
@@ -105,12 +95,7 @@ TEST(TerminalEndToEnd, KeysBehindTheSmallTerminalNoticeAreNotActedOn) {
   ASSERT_TRUE(tmux.waitFor("Press <Enter> for yes or <N> for no.")) << tmux.screen();
   tmux.sendKeys("Enter");
   ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor("<1> make a new word list?")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+  ASSERT_TRUE(quitFromEnglishField(tmux));
   EXPECT_EQ(folder.read("RUSS1.DAT"), "yes,a,");
 }
 

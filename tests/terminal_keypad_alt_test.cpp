@@ -52,19 +52,8 @@ const std::vector<KeyCase> kCases = {
 TEST(TerminalKeypadAlt, KeypadAndAltGiveWhatAPcGives) {
   TempFolder folder;
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
-  ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
-  tmux.sendKeys("2");
-  ASSERT_TRUE(tmux.waitFor("<1> make a new word list?")) << tmux.screen();
-  tmux.sendKeys("1");
-  ASSERT_TRUE(tmux.waitFor("What number file do you want this file to be?")) << tmux.screen();
   // The keypad's digits at the number prompt.
-  tmux.sendKeys("KP4 KP2");
-  ASSERT_TRUE(tmux.waitFor("be? 42")) << tmux.screen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("The new file will be called   Russ42.DAT")) << tmux.screen();
-  tmux.sendKeys("Enter");
+  ASSERT_TRUE(startNewList(tmux, "KP4 KP2", "Russ42.DAT"));
   std::string expected;
   for (std::size_t i = 0; i < kCases.size(); ++i) {
     const KeyCase& c = kCases[i];
@@ -91,12 +80,7 @@ TEST(TerminalKeypadAlt, KeypadAndAltGiveWhatAPcGives) {
     expected += english + ",a" + c.stored + "a,";
   }
   ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor("<1> make a new word list?")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+  ASSERT_TRUE(quitFromEnglishField(tmux));
 
   ASSERT_EQ(folder.names(), std::vector<std::string>{"RUSS42.DAT"});
   const std::string stored = folder.read("RUSS42.DAT");
