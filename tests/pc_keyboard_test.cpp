@@ -30,6 +30,14 @@ std::string describe(const KeyPress& key) {
   return std::to_string(key.code());
 }
 
+void expectKeys(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    const KeyPress got = pcKeyPress(c.key, c.modifiers);
+    EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want "
+                               << describe(c.expected);
+  }
+}
+
 TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
   const std::vector<KeyCase> cases = {
       // Ordinary characters.
@@ -126,11 +134,7 @@ TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
       {"Ctrl+Up", PhysicalKey::Up, kCtrl, ext(141)},
       {"Ctrl+Tab", PhysicalKey::Tab, kCtrl, ext(148)},
   };
-  for (const KeyCase& c : cases) {
-    const KeyPress got = pcKeyPress(c.key, c.modifiers);
-    EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want "
-                               << describe(c.expected);
-  }
+  expectKeys(cases);
 }
 
 // Alt with every key that is not a letter: the extended keys of the PC's table, and a blank
@@ -164,11 +168,7 @@ TEST(PcKeyboard, AltWithMarksAndControlKeysGivesThePcsExtendedKeys) {
       // Alt with a keypad digit types by the digits, when Alt is let go.
       {"Alt+keypad 1", PhysicalKey::Keypad1, Modifiers{false, false, true, true}, KeyPress{}},
   };
-  for (const KeyCase& c : cases) {
-    const KeyPress got = pcKeyPress(c.key, c.modifiers);
-    EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want "
-                               << describe(c.expected);
-  }
+  expectKeys(cases);
 }
 
 // The keypad: characters with NumLock, the cursor keys without it, Shift turning NumLock
@@ -178,7 +178,7 @@ TEST(PcKeyboard, KeypadFollowsNumLock) {
   const Modifiers shiftNumLock{true, false, false, true};
   const Modifiers ctrlNumLock{false, true, false, true};
   const std::vector<KeyCase> cases = {
-      {"1 NumLock", PhysicalKey::Keypad1, numLock, ch('1')},
+      {"keypad 1 NumLock", PhysicalKey::Keypad1, numLock, ch('1')},
       {"5 NumLock", PhysicalKey::Keypad5, numLock, ch('5')},
       {"9 NumLock", PhysicalKey::Keypad9, numLock, ch('9')},
       {"0 NumLock", PhysicalKey::Keypad0, numLock, ch('0')},
@@ -206,11 +206,7 @@ TEST(PcKeyboard, KeypadFollowsNumLock) {
       {"Ctrl+-", PhysicalKey::KeypadMinus, kCtrl, ext(142)},
       {"Enter", PhysicalKey::KeypadEnter, kNone, ch(13)},
   };
-  for (const KeyCase& c : cases) {
-    const KeyPress got = pcKeyPress(c.key, c.modifiers);
-    EXPECT_EQ(got, c.expected) << "keypad " << c.name << ": got " << describe(got) << ", want "
-                               << describe(c.expected);
-  }
+  expectKeys(cases);
   EXPECT_EQ(altKeypadDigit(PhysicalKey::Keypad0), 0);
   EXPECT_EQ(altKeypadDigit(PhysicalKey::Keypad7), 7);
   EXPECT_EQ(altKeypadDigit(PhysicalKey::KeypadPeriod), -1);
