@@ -1,10 +1,10 @@
 // The US-layout PC keyboard table: which key press each physical key gives with its modifiers.
+#include "frontends/pc_keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "frontends/pc_keyboard.h"
 
 namespace quillow {
 namespace {
@@ -28,6 +28,14 @@ std::string describe(const KeyPress& key) {
   if (key.empty()) return "(none)";
   if (key.isExtended()) return "0;" + std::to_string(key.code());
   return std::to_string(key.code());
+}
+
+void expectKeys(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    const KeyPress got = pcKeyPress(c.key, c.modifiers);
+    EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want "
+                               << describe(c.expected);
+  }
 }
 
 TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
@@ -122,13 +130,102 @@ TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
       // Keys and combinations that deliver nothing.
       {"no key", PhysicalKey::None, kNone, KeyPress{}},
       {"Ctrl+1", PhysicalKey::Digit1, kCtrl, KeyPress{}},
-      {"Alt+,", PhysicalKey::Comma, kAlt, KeyPress{}},
+      {"Shift+F11", PhysicalKey::F11, kShift, ext(135)},
+      {"Ctrl+Up", PhysicalKey::Up, kCtrl, ext(141)},
+      {"Ctrl+Tab", PhysicalKey::Tab, kCtrl, ext(148)},
   };
-  for (const KeyCase& c : cases) {
-    const KeyPress got = pcKeyPress(c.key, c.modifiers);
-    EXPECT_EQ(got, c.expected) << c.name << ": got " << describe(got) << ", want "
-                               << describe(c.expected);
+  expectKeys(cases);
+}
+
+// Alt with every key that is not a letter: the extended keys of the PC's table, and a blank
+// for Alt+Space.
+TEST(PcKeyboard, AltWithMarksAndControlKeysGivesThePcsExtendedKeys) {
+  const std::vector<KeyCase> cases = {
+      {"Alt+,", PhysicalKey::Comma, kAlt, ext(51)},
+      {"Alt+.", PhysicalKey::Period, kAlt, ext(52)},
+      {"Alt+/", PhysicalKey::Slash, kAlt, ext(53)},
+      {"Alt+'", PhysicalKey::Apostrophe, kAlt, ext(40)},
+      {"Alt+`", PhysicalKey::Grave, kAlt, ext(41)},
+      {"Alt+\\", PhysicalKey::Backslash, kAlt, ext(43)},
+      {"Alt+;", PhysicalKey::Semicolon, kAlt, ext(39)},
+      {"Alt+[", PhysicalKey::LeftBracket, kAlt, ext(26)},
+      {"Alt+]", PhysicalKey::RightBracket, kAlt, ext(27)},
+      {"Alt+Shift+,", PhysicalKey::Comma, Modifiers{true, false, true}, ext(51)},
+      {"Alt+Esc", PhysicalKey::Escape, kAlt, ext(1)},
+      {"Alt+Backspace", PhysicalKey::Backspace, kAlt, ext(14)},
+      {"Alt+Enter", PhysicalKey::Enter, kAlt, ext(28)},
+      {"Alt+Tab", PhysicalKey::Tab, kAlt, ext(165)},
+      {"Alt+Space", PhysicalKey::Space, kAlt, ch(' ')},
+      {"Alt+F11", PhysicalKey::F11, kAlt, ext(139)},
+      {"Alt+F12", PhysicalKey::F12, kAlt, ext(140)},
+      {"Alt+Up", PhysicalKey::Up, kAlt, ext(152)},
+      {"Alt+Delete", PhysicalKey::Delete, kAlt, ext(163)},
+      {"Alt+keypad /", PhysicalKey::KeypadDivide, kAlt, ext(164)},
+      {"Alt+keypad *", PhysicalKey::KeypadMultiply, kAlt, ext(55)},
+      {"Alt+keypad -", PhysicalKey::KeypadMinus, kAlt, ext(74)},
+      {"Alt+keypad +", PhysicalKey::KeypadPlus, kAlt, ext(78)},
+      {"Alt+keypad Enter", PhysicalKey::KeypadEnter, kAlt, ext(166)},
+      // Alt with a keypad digit types by the digits, when Alt is let go.
+      {"Alt+keypad 1", PhysicalKey::Keypad1, Modifiers{false, false, true, true}, KeyPress{}},
+  };
+  expectKeys(cases);
+}
+
+// The keypad: characters with NumLock, the cursor keys without it, Shift turning NumLock
+// round while it is held; the operators and Enter whatever NumLock is.
+TEST(PcKeyboard, KeypadFollowsNumLock) {
+  const Modifiers numLock{false, false, false, true};
+  const Modifiers shiftNumLock{true, false, false, true};
+  const Modifiers ctrlNumLock{false, true, false, true};
+  const std::vector<KeyCase> cases = {
+      {"keypad 1 NumLock", PhysicalKey::Keypad1, numLock, ch('1')},
+      {"keypad 5 NumLock", PhysicalKey::Keypad5, numLock, ch('5')},
+      {"keypad 9 NumLock", PhysicalKey::Keypad9, numLock, ch('9')},
+      {"keypad 0 NumLock", PhysicalKey::Keypad0, numLock, ch('0')},
+      {"keypad . NumLock", PhysicalKey::KeypadPeriod, numLock, ch('.')},
+      {"keypad Shift+8 NumLock", PhysicalKey::Keypad8, shiftNumLock, ext(72)},
+      {"keypad Ctrl+6 NumLock", PhysicalKey::Keypad6, ctrlNumLock, ext(116)},
+      {"keypad 7", PhysicalKey::Keypad7, kNone, ext(71)},
+      {"keypad 8", PhysicalKey::Keypad8, kNone, ext(72)},
+      {"keypad 9", PhysicalKey::Keypad9, kNone, ext(73)},
+      {"keypad 4", PhysicalKey::Keypad4, kNone, ext(75)},
+      {"keypad 5", PhysicalKey::Keypad5, kNone, KeyPress{}},
+      {"keypad 6", PhysicalKey::Keypad6, kNone, ext(77)},
+      {"keypad 1", PhysicalKey::Keypad1, kNone, ext(79)},
+      {"keypad 2", PhysicalKey::Keypad2, kNone, ext(80)},
+      {"keypad 3", PhysicalKey::Keypad3, kNone, ext(81)},
+      {"keypad 0", PhysicalKey::Keypad0, kNone, ext(82)},
+      {"keypad .", PhysicalKey::KeypadPeriod, kNone, ext(83)},
+      {"keypad Shift+3", PhysicalKey::Keypad3, kShift, ch('3')},
+      {"keypad Ctrl+5", PhysicalKey::Keypad5, kCtrl, ext(143)},
+      {"keypad Ctrl+8", PhysicalKey::Keypad8, kCtrl, ext(141)},
+      {"keypad /", PhysicalKey::KeypadDivide, kNone, ch('/')},
+      {"keypad * NumLock", PhysicalKey::KeypadMultiply, numLock, ch('*')},
+      {"keypad -", PhysicalKey::KeypadMinus, kNone, ch('-')},
+      {"keypad + NumLock", PhysicalKey::KeypadPlus, numLock, ch('+')},
+      {"keypad Ctrl+-", PhysicalKey::KeypadMinus, kCtrl, ext(142)},
+      {"keypad Enter", PhysicalKey::KeypadEnter, kNone, ch(13)},
+  };
+  expectKeys(cases);
+  EXPECT_EQ(altKeypadDigit(PhysicalKey::Keypad0), 0);
+  EXPECT_EQ(altKeypadDigit(PhysicalKey::Keypad7), 7);
+  EXPECT_EQ(altKeypadDigit(PhysicalKey::KeypadPeriod), -1);
+  EXPECT_EQ(altKeypadDigit(PhysicalKey::Digit7), -1);
+}
+
+// Every printable character is found on the main keys, shifted or not, and typing that key
+// gives the character back.
+TEST(PcKeyboard, EveryPrintableCharacterHasItsKey) {
+  for (int c = 32; c < 127; ++c) {
+    PhysicalKey key = PhysicalKey::None;
+    bool shifted = false;
+    ASSERT_TRUE(keyOfCharacter(static_cast<char>(c), key, shifted)) << c;
+    EXPECT_EQ(pcKeyPress(key, Modifiers{shifted, false, false}), ch(c)) << c;
   }
+  PhysicalKey key = PhysicalKey::None;
+  bool shifted = false;
+  EXPECT_FALSE(keyOfCharacter('\t', key, shifted));
+  EXPECT_FALSE(keyOfCharacter(static_cast<char>(0xE4), key, shifted));
 }
 
 // Every letter key gives its letter, upper case with Shift, and a distinct Alt scan code in

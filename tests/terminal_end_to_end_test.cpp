@@ -62,6 +62,73 @@ TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {
   EXPECT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
 }
 
+// Behind the notice, keys do nothing: F2 and a typed in the Russian field, Enter and Esc leave
+// the field as it was, and once the terminal is large again the screen is what it was.
+TEST(TerminalEndToEnd, KeysBehindTheSmallTerminalNoticeAreNotActedOn) {
+  TempFolder folder;
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
+  ASSERT_TRUE(startNewList(tmux, "1", "Russ1.DAT"));
+  tmux.sendText("yes");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
+  tmux.sendText("a");
+  ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: a_")) << tmux.screen();
+  ASSERT_TRUE(tmux.waitFor("Use the regular letter keys for:")) << tmux.screen();
+  const std::string before = tmux.screen();
+
+  tmux.tmux("resize-window -t q -x 70 -y 20");
+  ASSERT_TRUE(tmux.waitFor("70 x 20. Please make it larger.")) << tmux.screen();
+  tmux.sendKeys("F2");
+  tmux.sendText("a");
+  tmux.sendKeys("Enter");
+  tmux.sendKeys("Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NE(tmux.screen().find("70 x 20. Please make it larger."), std::string::npos)
+      << tmux.screen();
+  tmux.tmux("resize-window -t q -x 100 -y 30");
+  ASSERT_TRUE(tmux.waitFor("Use the regular letter keys for:")) << tmux.screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(tmux.screen(), before);
+
+  // The field goes on from where it was: one a, then the pair is confirmed and stored.
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Press <Enter> for yes or <N> for no.")) << tmux.screen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
+  ASSERT_TRUE(quitFromEnglishField(tmux));
+  EXPECT_EQ(folder.read("RUSS1.DAT"), "yes,a,");
+}
+
+// A terminal that cannot place the cursor, like one of no known type, gets one line and
+// status 1 before anything else happens: keys typed at once make no list.
+TEST(TerminalEndToEnd, TerminalsThatCannotPlaceTheCursorAreRefusedLikeUnknownOnes) {
+  const struct {
+    const char* term;
+    const char* reason;
+  } cases[] = {{"dumb", "the terminal type \"dumb\" cannot place the cursor"},
+               {"no-such-terminal", "the terminal type \"no-such-terminal\" is not known"}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string command =
+        "cd " + shellQuoted(folder.path().string()) +
+        " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 TERM=" + c.term + " " +
+        shellQuoted(QUILLOW_BINARY);
+    TmuxSession tmux("sleep 0.3; " + withExitMarker(command), 200, 30);
+    tmux.sendKeys("Enter 2 1 1 Enter Enter");
+    tmux.sendText("yes");
+    tmux.sendKeys("Enter F3 Enter Enter Escape");
+    ASSERT_TRUE(tmux.waitFor(kExitMarker)) << c.term << "\n" << tmux.screen();
+    const std::string line =
+        "Quillow cannot open a window (no display (DISPLAY is not set)) nor use the terminal (" +
+        std::string(c.reason) + ").";
+    std::string shown = tmux.screen();
+    shown.erase(shown.find_last_not_of('\n') + 1);
+    EXPECT_NE(shown.find(line + "\n" + kExitMarker + "1"), std::string::npos) << c.term << "\n"
+                                                                              << shown;
+    EXPECT_TRUE(folder.names().empty()) << c.term;
+  }
+}
+
 TEST(TerminalEndToEnd, HangUpAndTerminateEndTheRunAndGiveTheTerminalBack) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     TempFolder folder;
@@ -71,7 +138,8 @@ TEST(TerminalEndToEnd, HangUpAndTerminateEndTheRunAndGiveTheTerminalBack) {
     ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
     ::kill(tmux.programPid(), signal);
     ASSERT_TRUE(tmux.waitFor(kExitMarker)) << "signal " << signal << "\n" << tmux.screen();
-    EXPECT_NE(tmux.screen().find("Quillow ended by signal " + std::to_string(signal) + "."), std::string::npos)
+    EXPECT_NE(tmux.screen().find("Quillow ended by signal " + std::to_string(signal) + "."),
+              std::string::npos)
         << tmux.screen();
     EXPECT_FALSE(tmux.alternateScreen()) << "signal " << signal;
   }
@@ -102,10 +170,10 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndFgRedrawsTheScreen) {
 TEST(TerminalEndToEnd, WithoutWindowAndTerminalOneLineAndStatusOne) {
   TempFolder folder;
   const std::string errors = (folder.path() / "errors.txt").string();
-  const int status = std::system(("cd " + shellQuoted(folder.path().string()) +
-                                  " && env -u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted(QUILLOW_BINARY) +
-                                  " </dev/null >/dev/null 2>" + shellQuoted(errors))
-                                     .c_str());
+  const int status = std::system(
+      ("cd " + shellQuoted(folder.path().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
+       shellQuoted(QUILLOW_BINARY) + " </dev/null >/dev/null 2>" + shellQuoted(errors))
+          .c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   std::ifstream in(errors);

@@ -11,7 +11,8 @@ namespace {
 std::string pressesOf(const std::vector<KeyPress>& keys) {
   std::string shown;
   for (const KeyPress& key : keys) {
-    shown += key.isExtended() ? "{0;" + std::to_string(key.code()) + "}" : "{#" + std::to_string(key.code()) + "}";
+    shown += key.isExtended() ? "{0;" + std::to_string(key.code()) + "}"
+                              : "{#" + std::to_string(key.code()) + "}";
   }
   return shown;
 }
@@ -36,8 +37,12 @@ TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
       {"\x1b", "{Esc}"},
       {"\x1b\x1b", "{Esc}{Esc}"},
       {"\x01\x1a", "{C-a}{C-z}"},
-      {"\x1b" "a", "{A-a}"},
-      {"\x1b" "Q", "{A-q}"},
+      {"\x1b"
+       "a",
+       "{A-a}"},
+      {"\x1b"
+       "Q",
+       "{A-q}"},
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", "{F1}{F2}{F3}{F4}"},
       {"\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", "{F5}{F6}{F10}{F11}{F12}"},
       {"\x1b[11~\x1b[12~", "{F1}{F2}"},
@@ -45,16 +50,30 @@ TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
       {"\x1bO2P", "{S-F1}"},
       {"\x1b[1;5P\x1b[21;5~\x1b[1;3Q\x1b[20;3~", "{C-F1}{C-F10}{A-F2}{A-F9}"},
       {"\x1b[A\x1b[B\x1b[C\x1b[D\x1bOA\x1bOD", "{Up}{Down}{Right}{Left}{Up}{Left}"},
-      {"\x1b[1;5D\x1b[1;5C\x1b[1;2D\x1b[1;3A", "{C-Left}{C-Right}{Left}{Up}"},
-      {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[5~\x1b[6~\x1b[2~\x1b[3~", "{Home}{End}{Home}{End}{PgUp}{PgDn}{Ins}{Del}"},
+      {"\x1b[1;5D\x1b[1;5C\x1b[1;2D\x1b[1;3A", "{C-Left}{C-Right}{Left}{0;152}"},
+      {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[5~\x1b[6~\x1b[2~\x1b[3~",
+       "{Home}{End}{Home}{End}{PgUp}{PgDn}{Ins}{Del}"},
       {"\x1b[Z", "{S-Tab}"},
       {"\x1bOM", "{Enter}"},
       {"\x1b[97;5u\x1b[27u\x1b[27;3;120~", "{C-a}{Esc}{A-x}"},
+      {"\x1b[44;3u\x1b[27;3;47~\x1b[49;5u", "{0;51}{0;53}"},  // Alt+, Alt+/ and Ctrl+1 (nothing)
+      // Alt with the marks, the number row, Enter, Backspace and Tab, as the PC reports them.
+      {"\x1b,\x1b.\x1b/\x1b'\x1b`\x1b\\", "{0;51}{0;52}{0;53}{0;40}{0;41}{0;43}"},
+      {"\x1b-\x1b=\x1b[\x1b]\x1b;\x1b<\x1b\"", "{0;130}{0;131}{0;26}{0;27}{0;39}{0;51}{0;40}"},
+      {"\x1b"
+       "1\x1b!\x1b"
+       "0\x1b\r\x1b\x7f\x1b\t\x1b ",
+       "{0;120}{0;120}{0;129}{0;28}{0;14}{0;165} "},
+      // The keypad in application mode: digits, point, operators and Enter; the middle key
+      // without NumLock reports nothing; Ctrl with a keypad key.
+      {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy", "0123456789"},
+      {"\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", ".+-*/{Enter}"},
+      {"\x1bOE\x1bO5q\x1bO5k\x1bO3k", "{0;117}{0;144}{0;78}"},
+      // Ctrl with the marks that make control characters.
+      {std::string("\x1c\x1d\x1e\x1f\0", 5), "{#28}{#29}{#30}{#31}{0;3}"},
       // Nothing the PC keyboard gives: other scripts, unknown sequences, Ctrl with symbols.
       {"\xd0\xb4\xc3\xa9", ""},
       {"\x1b[200~\x1b[?1;2c\x1b[E", ""},
-      {std::string("\x1c\x1d\0", 3), ""},
-      {"\x1b" "1", ""},
       {"x\x1b[Ay", "x{Up}y"},
   };
   for (const auto& c : cases) {
@@ -89,7 +108,8 @@ TEST(TerminalKeys, TheTerminalsOwnSequencesComeFirst) {
                             {"\x1b[[E", PhysicalKey::F5, {}},
                             {"\x1b[23~", PhysicalKey::F1, {true, false, false}},
                             {"\x1b[99;9;9q", PhysicalKey::F2, {false, true, false}}});
-  EXPECT_EQ(pressesOf(parser.feed("\x1b[[A\x1b[[E\x1b[23~\x1b[24~")), expected("{F1}{F5}{S-F1}{F12}"));
+  EXPECT_EQ(pressesOf(parser.feed("\x1b[[A\x1b[[E\x1b[23~\x1b[24~")),
+            expected("{F1}{F5}{S-F1}{F12}"));
   EXPECT_TRUE(parser.feed("\x1b[99;9").empty());
   EXPECT_EQ(pressesOf(parser.feed(";9q")), expected("{C-F2}"));
 }

@@ -30,8 +30,8 @@ std::string shellQuoted(const std::string& text) {
 }
 
 std::string terminalProgramCommand(const TempFolder& folder) {
-  return "cd " + shellQuoted(folder.path().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " +
-         shellQuoted(QUILLOW_BINARY);
+  return "cd " + shellQuoted(folder.path().string()) +
+         " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " + shellQuoted(QUILLOW_BINARY);
 }
 
 std::string withExitMarker(const std::string& command) {
@@ -76,7 +76,8 @@ bool TmuxSession::waitFor(const std::string& text, std::chrono::milliseconds lim
   return waitForAny({text}, limit) == 0;
 }
 
-int TmuxSession::waitForAny(std::initializer_list<std::string> texts, std::chrono::milliseconds limit) const {
+int TmuxSession::waitForAny(std::initializer_list<std::string> texts,
+                            std::chrono::milliseconds limit) const {
   const auto until = Clock::now() + limit;
   for (;;) {
     const std::string shown = screen();
@@ -101,6 +102,42 @@ pid_t TmuxSession::programPid() const {
   pid_t pid = 0;
   children >> pid;
   return pid;
+}
+
+namespace {
+
+// Sends the keys, then waits for the text; a failure shows the screen.
+::testing::AssertionResult step(const TmuxSession& tmux, const std::string& keys,
+                                const std::string& text) {
+  if (!keys.empty()) tmux.sendKeys(keys);
+  if (tmux.waitFor(text)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << text << "\" did not come:\n" << tmux.screen();
+}
+
+}  // namespace
+
+::testing::AssertionResult startNewList(const TmuxSession& tmux, const std::string& numberKeys,
+                                        const std::string& fileName) {
+  for (const auto& [keys, text] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"", "Press <Enter> to begin."},
+           {"Enter", "<2> do file management?"},
+           {"2", "<1> make a new word list?"},
+           {"1", "What number file do you want this file to be?"},
+           {numberKeys + " Enter", "The new file will be called   " + fileName},
+           {"Enter", "Type English word or expression: _"}}) {
+    if (auto result = step(tmux, keys, text); !result) return result;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult quitFromEnglishField(const TmuxSession& tmux) {
+  for (const auto& [keys, text] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"Escape", "<1> make a new word list?"},
+           {"Escape", "<2> do file management?"},
+           {"Escape", kExitMarker + "0"}}) {
+    if (auto result = step(tmux, keys, text); !result) return result;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace quillow::testing

@@ -1,6 +1,8 @@
-// Running the real program in a tmux pane of its own: keys go in with send-keys, the pane comes out.
+// Running the real program in a tmux pane of its own: keys go in with send-keys, the pane comes
+// out.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -39,7 +41,8 @@ class TmuxSession {
   void sendText(const std::string& text) const;
   std::string screen() const;
   // Waits until the pane shows the text; true when it did within the time.
-  bool waitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool waitFor(const std::string& text,
+               std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   // Waits until the pane shows one of the texts; its index, or -1 when none came within the time.
   int waitForAny(std::initializer_list<std::string> texts,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
@@ -50,5 +53,12 @@ class TmuxSession {
  private:
   std::string socket_;
 };
+
+// From the title screen to the English field of a new list: the number prompt gets
+// `numberKeys` (tmux key names) and Enter, the name `fileName` is confirmed.
+::testing::AssertionResult startNewList(const TmuxSession& tmux, const std::string& numberKeys,
+                                        const std::string& fileName);
+// From the English field back out: the file menu, the main menu, and the end with status 0.
+::testing::AssertionResult quitFromEnglishField(const TmuxSession& tmux);
 
 }  // namespace quillow::testing

@@ -45,28 +45,83 @@ struct TypedPair {
   }
 };
 
-RussianKey same(char c) { return RussianKey{std::string(1, c), std::string(1, c), static_cast<unsigned char>(c)}; }
+RussianKey same(char c) {
+  return RussianKey{std::string(1, c), std::string(1, c), static_cast<unsigned char>(c)};
+}
 
 // Every key of the layout at least once: F1-F10, Shift+F1-F10 as tmux sends them, the number
 // row and its shifted marks, b k m t Y, "(" and the look-alike letters.
 const std::vector<TypedPair> kPairs = {
     {"house", {{"F3", "д", 134}, same('o'), {"m", "м", 148}}},
-    {"Friday", {{"1", "п", 151}, {"=", "я", 174}, {"t", "т", 152}, {"F7", "и", 142}, {"F10", "н", 149},
-                {"3", "ц", 157}, same('a')}},
-    {"Ukraine", {{"Y", "У", 153}, {"k", "к", 145}, same('p'), same('a'), {"F7", "и", 142}, {"F10", "н", 149},
-                 same('a')}},
-    {"Nina and Boris", {{"S-F10", "H", 'H'}, {"F7", "и", 142}, {"F10", "н", 149}, same('a'), same(' '),
-                        {"F7", "и", 142}, same(' '), {"S-F1", "Б", 128}, same('o'), same('p'), {"F7", "и", 142},
-                        same('c')}},
-    {"capitals one", {{"S-F2", "Г", 131}, {"S-F3", "Д", 133}, {"S-F4", "Ё", 135}, {"S-F5", "Ж", 137},
-                      {"S-F6", "З", 139}, {"S-F7", "И", 141}, {"S-F8", "Й", 143}, {"S-F9", "Л", 146}}},
-    {"capitals two", {{"!", "П", 150}, {"@", "Ф", 154}, {"#", "Ц", 156}, {"$", "Ч", 158}, {"%", "Ш", 160},
-                      {"^", "Щ", 162}, {"&", "Ъ", 164}, {"*", "Ы", 166}, {")", "Э", 169}, {"_", "Ю", 171},
-                      {"+", "Я", 173}, {"(", "b", 'b'}}},
-    {"small ones", {{"F1", "б", 129}, {"b", "в", 130}, {"F2", "г", 132}, {"F4", "ё", 136}, {"F5", "ж", 138},
-                    {"F6", "з", 140}, {"F8", "й", 144}, {"F9", "л", 147}, {"2", "ф", 155}, {"4", "ч", 159},
-                    {"5", "ш", 161}, {"6", "щ", 163}, {"7", "ъ", 165}, {"8", "ы", 167}, {"9", "ь", 168},
-                    {"0", "э", 170}, {"-", "ю", 172}}},
+    {"Friday",
+     {{"1", "п", 151},
+      {"=", "я", 174},
+      {"t", "т", 152},
+      {"F7", "и", 142},
+      {"F10", "н", 149},
+      {"3", "ц", 157},
+      same('a')}},
+    {"Ukraine",
+     {{"Y", "У", 153},
+      {"k", "к", 145},
+      same('p'),
+      same('a'),
+      {"F7", "и", 142},
+      {"F10", "н", 149},
+      same('a')}},
+    {"Nina and Boris",
+     {{"S-F10", "H", 'H'},
+      {"F7", "и", 142},
+      {"F10", "н", 149},
+      same('a'),
+      same(' '),
+      {"F7", "и", 142},
+      same(' '),
+      {"S-F1", "Б", 128},
+      same('o'),
+      same('p'),
+      {"F7", "и", 142},
+      same('c')}},
+    {"capitals one",
+     {{"S-F2", "Г", 131},
+      {"S-F3", "Д", 133},
+      {"S-F4", "Ё", 135},
+      {"S-F5", "Ж", 137},
+      {"S-F6", "З", 139},
+      {"S-F7", "И", 141},
+      {"S-F8", "Й", 143},
+      {"S-F9", "Л", 146}}},
+    {"capitals two",
+     {{"!", "П", 150},
+      {"@", "Ф", 154},
+      {"#", "Ц", 156},
+      {"$", "Ч", 158},
+      {"%", "Ш", 160},
+      {"^", "Щ", 162},
+      {"&", "Ъ", 164},
+      {"*", "Ы", 166},
+      {")", "Э", 169},
+      {"_", "Ю", 171},
+      {"+", "Я", 173},
+      {"(", "b", 'b'}}},
+    {"small ones",
+     {{"F1", "б", 129},
+      {"b", "в", 130},
+      {"F2", "г", 132},
+      {"F4", "ё", 136},
+      {"F5", "ж", 138},
+      {"F6", "з", 140},
+      {"F8", "й", 144},
+      {"F9", "л", 147},
+      {"2", "ф", 155},
+      {"4", "ч", 159},
+      {"5", "ш", 161},
+      {"6", "щ", 163},
+      {"7", "ъ", 165},
+      {"8", "ы", 167},
+      {"9", "ь", 168},
+      {"0", "э", 170},
+      {"-", "ю", 172}}},
     {"Moscow", {same('M'), same('o'), same('C'), {"k", "к", 145}, {"b", "в", 130}, same('a')}},
 };
 
@@ -92,7 +147,8 @@ std::string questionText(const std::string& screen) {
     const std::size_t open = line.find("║   ");
     const std::size_t close = line.rfind("   ║");
     if (open == std::string::npos || close == std::string::npos || close <= open) return "";
-    return line.substr(open + std::string("║   ").size(), close - open - std::string("║   ").size());
+    return line.substr(open + std::string("║   ").size(),
+                       close - open - std::string("║   ").size());
   }
   return "";
 }
@@ -111,11 +167,14 @@ const TypedPair* pairByRussian(const std::string& shown) {
   return nullptr;
 }
 
-bool contains(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+bool contains(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
 
 const std::string kFunctionKeyRow = "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │";
 const std::string kNumberRow = "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │";
-const std::string kRegularKeys = "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.";
+const std::string kRegularKeys =
+    "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.";
 
 // Makes list 1 pair by pair; checks the template, the typed Russian and the confirmation.
 void makeList(const TmuxSession& tmux) {
@@ -132,7 +191,8 @@ void makeList(const TmuxSession& tmux) {
     EXPECT_TRUE(contains(tmux.screen(), "This file will be called:    Russ1.DAT")) << tmux.screen();
     tmux.sendText(pair.english);
     tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << pair.english << "\n" << tmux.screen();
+    ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << pair.english << "\n"
+                                                                    << tmux.screen();
     ASSERT_TRUE(tmux.waitFor(kRegularKeys)) << tmux.screen();
     const std::string entry = tmux.screen();
     EXPECT_TRUE(contains(entry, "Type English word or expression: " + pair.english)) << entry;
@@ -161,7 +221,8 @@ void makeList(const TmuxSession& tmux) {
       firstPair = false;
     }
     for (const RussianKey& key : pair.russian) press(tmux, key);
-    ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: " + pair.shown() + "_")) << tmux.screen();
+    ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: " + pair.shown() + "_"))
+        << tmux.screen();
     tmux.sendKeys("Enter");
     ASSERT_TRUE(tmux.waitFor("O.K. to save?")) << tmux.screen();
     ASSERT_TRUE(tmux.waitFor("Press <Enter> for yes or <N> for no.")) << tmux.screen();
@@ -183,12 +244,15 @@ void lookAtList(const TmuxSession& tmux) {
   const std::string listing = tmux.screen();
   EXPECT_TRUE(contains(listing, "You are looking at Russ1.DAT")) << listing;
   for (const TypedPair& pair : kPairs) {
-    const std::string row = pair.english + std::string(36 - pair.english.size(), '.') + " " + pair.shown();
+    const std::string row =
+        pair.english + std::string(36 - pair.english.size(), '.') + " " + pair.shown();
     bool found = false;
     for (const std::string& line : lines(listing)) {
       const std::size_t at = line.find(row);
       // The row holds nothing after the Russian but blanks.
-      if (at != std::string::npos && line.find_first_not_of(' ', at + row.size()) == std::string::npos) found = true;
+      if (at != std::string::npos &&
+          line.find_first_not_of(' ', at + row.size()) == std::string::npos)
+        found = true;
     }
     EXPECT_TRUE(found) << row << "\n" << listing;
   }
@@ -221,9 +285,10 @@ void answerDirection(const TmuxSession& tmux, bool englishToRussian) {
     ASSERT_TRUE(tmux.waitFor("Type your answer:   " + answer + "_")) << tmux.screen();
     tmux.sendKeys("Enter");
     ASSERT_TRUE(tmux.waitFor("The correct answer is:")) << tmux.screen();
-    const int prompt = tmux.waitForAny({"for more vocabulary",
-                                        englishToRussian ? "Press <Enter> to change to Russian to English"
-                                                         : "You have been quizzed on all available combinations."});
+    const int prompt = tmux.waitForAny(
+        {"for more vocabulary", englishToRussian
+                                    ? "Press <Enter> to change to Russian to English"
+                                    : "You have been quizzed on all available combinations."});
     const std::string screen = tmux.screen();
     EXPECT_TRUE(contains(screen, "│right│")) << screen;
     EXPECT_TRUE(contains(screen, "║   " + correct + "   ║")) << screen;
@@ -281,7 +346,8 @@ TEST(TerminalWordLists, ListMadeLookedAtAndTestedWithRussianKeys) {
 
 // The bytes of a key in a terminal's description, as hexadecimal numbers for send-keys -H.
 std::string describedKeyBytes(const std::string& term, int functionKey) {
-  return runCommand("tput -T " + term + " kf" + std::to_string(functionKey) + " | od -An -tx1 | tr -s ' \\n' ' '");
+  return runCommand("tput -T " + term + " kf" + std::to_string(functionKey) +
+                    " | od -An -tx1 | tr -s ' \\n' ' '");
 }
 
 // F1-F10 and Shift+F1-F10 in terminals of several types, each sending the bytes its
@@ -292,23 +358,18 @@ TEST(TerminalWordLists, FunctionKeysGiveTheirLettersInEveryTerminalType) {
   const struct {
     std::string term;
     int firstShifted;  // the description's number of Shift+F1; 0: tmux's own key names
-  } terminals[] = {{"screen", 0}, {"tmux-256color", 13}, {"xterm-256color", 13}, {"linux", 11},
+  } terminals[] = {{"screen", 0},
+                   {"tmux-256color", 13},
+                   {"xterm-256color", 13},
+                   {"linux", 11},
                    {"rxvt-unicode", 11}};
   for (const auto& terminal : terminals) {
     SCOPED_TRACE(terminal.term);
     TempFolder folder;
-    TmuxSession tmux(withExitMarker("export TERM=" + terminal.term + "; " + terminalProgramCommand(folder)), 100, 30);
-    ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
-    tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
-    tmux.sendKeys("2");
-    ASSERT_TRUE(tmux.waitFor("<1> make a new word list?")) << tmux.screen();
-    tmux.sendKeys("1");
-    ASSERT_TRUE(tmux.waitFor("What number file do you want this file to be?")) << tmux.screen();
-    tmux.sendKeys("1 Enter");
-    ASSERT_TRUE(tmux.waitFor("The new file will be called   Russ1.DAT")) << tmux.screen();
-    tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
+    TmuxSession tmux(
+        withExitMarker("export TERM=" + terminal.term + "; " + terminalProgramCommand(folder)), 100,
+        30);
+    ASSERT_TRUE(startNewList(tmux, "1", "Russ1.DAT"));
     tmux.sendKeys("x Enter");
     ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
     for (int shift = 0; shift <= 1; ++shift) {
@@ -331,7 +392,8 @@ TEST(TerminalWordLists, FunctionKeysGiveTheirLettersInEveryTerminalType) {
     ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
     tmux.sendKeys("Escape");
     ASSERT_TRUE(tmux.waitFor("<4> look at a word list?")) << tmux.screen();
-    EXPECT_EQ(folder.read("RUSS1.DAT"), "x,\x81\x84\x86\x88\x8a\x8c\x8e\x90\x93\x95\x80\x83\x85\x87\x89\x8b\x8d\x8f\x92H,");
+    EXPECT_EQ(folder.read("RUSS1.DAT"),
+              "x,\x81\x84\x86\x88\x8a\x8c\x8e\x90\x93\x95\x80\x83\x85\x87\x89\x8b\x8d\x8f\x92H,");
     tmux.sendKeys("Escape");
     ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
     tmux.sendKeys("Escape");

@@ -14,6 +14,7 @@
 #include "console/colours.h"
 #include "console/frame_render.h"
 #include "harness.h"
+#include "window_program.h"
 #include "x_session.h"
 
 namespace quillow::testing {
@@ -23,37 +24,6 @@ using namespace std::chrono_literals;
 using xsession::WindowPicture;
 
 constexpr int kScale = 2;
-
-// Starts the real program in `folder` on the given X display; its output goes to `log`.
-pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
-                   const std::filesystem::path& log) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(folder.c_str()) != 0) ::_exit(126);
-    ::setenv("DISPLAY", display.c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
-    if (std::FILE* out = std::fopen(log.c_str(), "w")) {
-      ::dup2(fileno(out), 1);
-      ::dup2(fileno(out), 2);
-    }
-    ::execl(QUILLOW_BINARY, "quillow", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// The exit status, or -1 when the program had not ended within the time (it is then killed).
-int waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(10ms);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
-  return -1;
-}
 
 // How many window pixels differ from `frame` scaled up and placed at (left, top), and how many
 // of the others differ from `border`; the first mismatch is described in `first`.
@@ -100,18 +70,14 @@ Comparison waitForPicture(xsession::XClient& client, unsigned long window,
         last = compare(*picture, frame, left, top, border);
         if (last.pictureMismatches == 0 && last.borderMismatches == 0) return last;
       } else {
-        last.first = "window is " + std::to_string(picture->width) + "x" + std::to_string(picture->height);
+        last.first =
+            "window is " + std::to_string(picture->width) + "x" + std::to_string(picture->height);
         last.pictureMismatches = -1;
       }
     }
     std::this_thread::sleep_for(20ms);
   }
   return last;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
@@ -140,7 +106,8 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
   const unsigned long window = client.waitForWindow("Quillow 1.1", 10s);
   if (window == 0) {
     waitForExit(pid, 0ms);
-    FAIL() << "no window titled \"Quillow 1.1\" appeared; output: " << readFile(logs.path() / "output");
+    FAIL() << "no window titled \"Quillow 1.1\" appeared; output: "
+           << readWholeFile(logs.path() / "output");
   }
 
   // The screen at twice its size, pixel for pixel.
@@ -155,8 +122,8 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
   EXPECT_EQ(boxed.borderMismatches, 0) << boxed.first;
 
   ASSERT_TRUE(client.typeKey(window, "Escape"));
-  EXPECT_EQ(waitForExit(pid, 10s), 0) << "output: " << readFile(logs.path() / "output");
-  EXPECT_EQ(readFile(logs.path() / "output"), "");
+  EXPECT_EQ(waitForExit(pid, 10s), 0) << "output: " << readWholeFile(logs.path() / "output");
+  EXPECT_EQ(readWholeFile(logs.path() / "output"), "");
   EXPECT_TRUE(folder.names().empty());
 }
 

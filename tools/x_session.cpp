@@ -1,9 +1,11 @@
 // Xvfb start-up, window look-up, window pictures and XTest key presses.
 #include "x_session.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -37,7 +39,8 @@ std::string findXvfb() {
   std::size_t start = 0;
   while (start <= folders.size()) {
     const std::size_t end = folders.find(':', start);
-    const std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string folder =
+        folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const std::string candidate = (folder.empty() ? "." : folder) + "/Xvfb";
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
     if (end == std::string::npos) break;
@@ -140,7 +143,8 @@ unsigned long XClient::waitForWindow(const std::string& title, std::chrono::mill
   }
 }
 
-std::optional<WindowPicture> XClient::grab(unsigned long window, int x, int y, int width, int height) {
+std::optional<WindowPicture> XClient::grab(unsigned long window, int x, int y, int width,
+                                           int height) {
   Display* display = asDisplay(display_);
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, window, &attributes) == 0) return std::nullopt;
@@ -175,8 +179,106 @@ bool XClient::hasXTest() {
 }
 
 void XClient::resizeWindow(unsigned long window, int width, int height) {
-  XResizeWindow(asDisplay(display_), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XResizeWindow(asDisplay(display_), window, static_cast<unsigned>(width),
+                static_cast<unsigned>(height));
   XSync(asDisplay(display_), False);
+}
+
+namespace {
+
+// The key code and Shift level of a key name or a one-character text; code 0 when none.
+struct TypedKey {
+  KeyCode code = 0;
+  bool shifted = false;
+};
+
+// The main key that types the symbol: the lowest key code with it on its first or its shifted
+// level (XKeysymToKeycode may give an extra key, such as a keypad parenthesis, instead).
+TypedKey lookUpKey(Display* display, const std::string& name) {
+  const KeySym symbol = name.size() == 1 ? static_cast<KeySym>(static_cast<unsigned char>(name[0]))
+                                         : XStringToKeysym(name.c_str());
+  if (symbol == NoSymbol) return {};
+  int low = 0, high = 0;
+  XDisplayKeycodes(display, &low, &high);
+  for (int code = low; code <= high; ++code) {
+    for (unsigned level = 0; level < 2; ++level) {
+      if (XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, level) == symbol) {
+        return {static_cast<KeyCode>(code), name.size() == 1 && level == 1};
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool XClient::typeStrokes(unsigned long window, const std::vector<KeyStroke>& strokes,
+                          std::string& why) {
+  Display* display = asDisplay(display_);
+  const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+  const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
+  const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+  std::vector<TypedKey> keys;
+  for (const KeyStroke& stroke : strokes) {
+    keys.push_back(lookUpKey(display, stroke.key));
+    if (keys.back().code == 0) {
+      why = "the keymap has no key for \"" + stroke.key + "\"";
+      return false;
+    }
+  }
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  KeyCode held = 0;  // the key still down from the stroke before
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const KeyStroke& stroke = strokes[i];
+    if (stroke.action != KeyStroke::Action::Type) {
+      XTestFakeKeyEvent(display, keys[i].code, stroke.action == KeyStroke::Action::PressOnly, 0);
+      continue;
+    }
+    const bool shifted = stroke.shift || keys[i].shifted;
+    if (held == keys[i].code) {
+      XTestFakeKeyEvent(display, held, False, 0);
+      held = 0;
+    }
+    if (shifted) XTestFakeKeyEvent(display, shift, True, 0);
+    if (stroke.ctrl) XTestFakeKeyEvent(display, ctrl, True, 0);
+    if (stroke.alt) XTestFakeKeyEvent(display, alt, True, 0);
+    XTestFakeKeyEvent(display, keys[i].code, True, 0);
+    if (stroke.alt) XTestFakeKeyEvent(display, alt, False, 0);
+    if (stroke.ctrl) XTestFakeKeyEvent(display, ctrl, False, 0);
+    if (shifted) XTestFakeKeyEvent(display, shift, False, 0);
+    if (held != 0) XTestFakeKeyEvent(display, held, False, 0);
+    held = keys[i].code;
+  }
+  if (held != 0) XTestFakeKeyEvent(display, held, False, 0);
+  XSync(display, False);
+  return true;
+}
+
+bool XClient::typeOnSpareKeyCode(unsigned long window, const std::string& keysymName) {
+  Display* display = asDisplay(display_);
+  KeySym symbol = XStringToKeysym(keysymName.c_str());
+  if (symbol == NoSymbol) return false;
+  int low = 0, high = 0, perCode = 0;
+  XDisplayKeycodes(display, &low, &high);
+  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(low), high - low + 1, &perCode);
+  int spare = 0;
+  for (int code = high; code >= low && spare == 0; --code) {
+    bool empty = true;
+    for (int level = 0; level < perCode; ++level) {
+      if (map[(code - low) * perCode + level] != NoSymbol) empty = false;
+    }
+    if (empty) spare = code;
+  }
+  XFree(map);
+  if (spare == 0) return false;
+  KeySym both[2] = {symbol, symbol};
+  XChangeKeyboardMapping(display, spare, 2, both, 1);
+  XSync(display, False);
+  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+  XTestFakeKeyEvent(display, static_cast<unsigned>(spare), True, 0);
+  XTestFakeKeyEvent(display, static_cast<unsigned>(spare), False, 0);
+  XSync(display, False);
+  return true;
 }
 
 bool XClient::typeKey(unsigned long window, const std::string& keysymName) {

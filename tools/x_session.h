@@ -1,4 +1,5 @@
-// A private X server (Xvfb) and a client connection to it, for tests and measurements of the window.
+// A private X server (Xvfb) and a client connection to it, for tests and measurements of the
+// window.
 #pragma once
 
 #include <sys/types.h>
@@ -31,6 +32,18 @@ class XvfbServer {
   std::string display_;
 };
 
+// One key typed through XTest: an X key name ("F3", "KP_1", "Num_Lock") or one printable
+// character as it stands (the key that types it, with Shift where the keymap needs it), and
+// the modifiers held down with it.
+struct KeyStroke {
+  enum class Action { Type, PressOnly, ReleaseOnly };
+  std::string key;
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  Action action = Action::Type;  // a key held across strokes is pressed and let go on its own
+};
+
 struct WindowPicture {
   int x = 0;
   int y = 0;
@@ -57,6 +70,13 @@ class XClient {
                                     int height = 0);
   // Gives the window the keyboard focus and types the key through the XTest extension.
   bool typeKey(unsigned long window, const std::string& keysymName);
+  // Types the strokes one after the other with no pause at all, each key pressed before the
+  // one before it is let go, as in a fast typist's rollover; false and `why` for a key the
+  // keymap does not have.
+  bool typeStrokes(unsigned long window, const std::vector<KeyStroke>& strokes, std::string& why);
+  // Types the character on a key code that no physical key has, bound to it for the purpose,
+  // as on-screen keyboards and remote desktops do; false when no key code is free.
+  bool typeOnSpareKeyCode(unsigned long window, const std::string& keysymName);
   bool hasXTest();
   // Asks for a new size, as a user dragging the window's edge would.
   void resizeWindow(unsigned long window, int width, int height);

@@ -6,69 +6,30 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "console/errors.h"
 #include "console/frame_render.h"
-#include "frontends/pc_keyboard.h"
+#include "frontends/sdl_keys.h"
 #include "frontends/signal_watcher.h"
 
 namespace quillow {
 
 namespace {
 
-PhysicalKey physicalKey(SDL_Scancode code) {
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::A) + (code - SDL_SCANCODE_A));
-  }
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::Digit1) + (code - SDL_SCANCODE_1));
-  }
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
-    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + (code - SDL_SCANCODE_F1));
-  }
-  switch (code) {
-    case SDL_SCANCODE_MINUS: return PhysicalKey::Minus;
-    case SDL_SCANCODE_EQUALS: return PhysicalKey::Equals;
-    case SDL_SCANCODE_LEFTBRACKET: return PhysicalKey::LeftBracket;
-    case SDL_SCANCODE_RIGHTBRACKET: return PhysicalKey::RightBracket;
-    case SDL_SCANCODE_BACKSLASH: return PhysicalKey::Backslash;
-    case SDL_SCANCODE_SEMICOLON: return PhysicalKey::Semicolon;
-    case SDL_SCANCODE_APOSTROPHE: return PhysicalKey::Apostrophe;
-    case SDL_SCANCODE_GRAVE: return PhysicalKey::Grave;
-    case SDL_SCANCODE_COMMA: return PhysicalKey::Comma;
-    case SDL_SCANCODE_PERIOD: return PhysicalKey::Period;
-    case SDL_SCANCODE_SLASH: return PhysicalKey::Slash;
-    case SDL_SCANCODE_SPACE: return PhysicalKey::Space;
-    case SDL_SCANCODE_RETURN: return PhysicalKey::Enter;
-    case SDL_SCANCODE_KP_ENTER: return PhysicalKey::KeypadEnter;
-    case SDL_SCANCODE_ESCAPE: return PhysicalKey::Escape;
-    case SDL_SCANCODE_BACKSPACE: return PhysicalKey::Backspace;
-    case SDL_SCANCODE_TAB: return PhysicalKey::Tab;
-    case SDL_SCANCODE_UP: return PhysicalKey::Up;
-    case SDL_SCANCODE_DOWN: return PhysicalKey::Down;
-    case SDL_SCANCODE_LEFT: return PhysicalKey::Left;
-    case SDL_SCANCODE_RIGHT: return PhysicalKey::Right;
-    case SDL_SCANCODE_HOME: return PhysicalKey::Home;
-    case SDL_SCANCODE_END: return PhysicalKey::End;
-    case SDL_SCANCODE_PAGEUP: return PhysicalKey::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return PhysicalKey::PageDown;
-    case SDL_SCANCODE_INSERT: return PhysicalKey::Insert;
-    case SDL_SCANCODE_DELETE: return PhysicalKey::Delete;
-    default: return PhysicalKey::None;
-  }
-}
-
 class SdlDisplay : public Display {
  public:
   SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
-             std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent)
-      : window_(window), renderer_(renderer), texture_(texture), watcher_(std::move(watcher)),
+             std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent, XModifierBits bits)
+      : window_(window),
+        renderer_(renderer),
+        texture_(texture),
+        keys_(bits),
+        watcher_(std::move(watcher)),
         signalEvent_(signalEvent) {}
   ~SdlDisplay() override { restore(); }
 
@@ -136,20 +97,11 @@ class SdlDisplay : public Display {
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) throw ProgramExit(ExitReason::WindowClosed);
     if (event.type == signalEvent_) throw ProgramExit(ExitReason::Signal, event.user.code);
-    if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       draw();
     }
-    if (event.type != SDL_KEYDOWN) return;
-    const SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod);
-    const Modifiers modifiers{(mods & KMOD_SHIFT) != 0, (mods & KMOD_CTRL) != 0, (mods & KMOD_ALT) != 0};
-    KeyPress key = pcKeyPress(physicalKey(event.key.keysym.scancode), modifiers);
-    if ((mods & KMOD_CAPS) != 0 && key.bytes.size() == 1 && std::isalpha(static_cast<unsigned char>(key.bytes[0])) &&
-        !modifiers.ctrl) {
-      key.bytes[0] = static_cast<char>(key.bytes[0] ^ 0x20);
-    }
-    if (!key.empty()) pending_.push_back(key);
+    keys_.handle(event, pending_);
   }
 
   void draw() {
@@ -159,7 +111,8 @@ class SdlDisplay : public Display {
     const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
     const SDL_Rect target{(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2,
                           kFrameWidth * scale, kFrameHeight * scale};
-    SDL_SetRenderDrawColor(renderer_, (border_ >> 16) & 0xFF, (border_ >> 8) & 0xFF, border_ & 0xFF, 255);
+    SDL_SetRenderDrawColor(renderer_, (border_ >> 16) & 0xFF, (border_ >> 8) & 0xFF, border_ & 0xFF,
+                           255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
@@ -169,6 +122,7 @@ class SdlDisplay : public Display {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::uint32_t border_ = 0;
+  WindowKeyReader keys_;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
   std::unique_ptr<SignalWatcher> watcher_;
@@ -224,8 +178,9 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* x11 = std::getenv("DISPLAY");
     why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
-          : (x11 == nullptr || *x11 == '\0')        ? std::string("no display (DISPLAY is not set)")
-                                                    : "the display " + std::string(x11) + " cannot be opened";
+          : (x11 == nullptr || *x11 == '\0')
+              ? std::string("no display (DISPLAY is not set)")
+              : "the display " + std::string(x11) + " cannot be opened";
     return nullptr;
   }
   // A stand-in driver is no window (and the terminal is used instead), unless one was asked for.
@@ -234,13 +189,14 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
     SDL_Quit();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kFrameWidth * scale, kFrameHeight * scale,
-                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow(
+      "Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
+      kFrameHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                      SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight)
-                                  : nullptr;
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kFrameWidth, kFrameHeight)
+               : nullptr;
   if (texture == nullptr) {
     why = SDL_GetError();
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -248,9 +204,14 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
     SDL_Quit();
     return nullptr;
   }
+  // Each key is taken with the modifiers of its own event, which only the window system's
+  // event carries; and characters of keys that have no place of their own come as text.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  SDL_StartTextInput();
   events->type = SDL_RegisterEvents(1);
   if (const int early = events->early.exchange(0); early != 0) events->post(early);
-  return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type);
+  return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type,
+                                      xModifierBits(window));
 }
 
 }  // namespace quillow

@@ -23,6 +23,7 @@
 #include "console/errors.h"
 #include "frontends/cell_classifier.h"
 #include "frontends/terminal_keys.h"
+#include "frontends/terminal_type.h"
 
 namespace quillow {
 
@@ -57,9 +58,11 @@ std::u32string decodeUtf8(const std::string& text) {
   return out;
 }
 
-// The curses colour of a text-screen colour: the PC orders blue, green, red; curses red, green, blue.
+// The curses colour of a text-screen colour: the PC orders blue, green, red; curses red, green,
+// blue.
 short cursesColour(int colour) {
-  return static_cast<short>((colour & 8) | ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2));
+  return static_cast<short>((colour & 8) | ((colour & 1) << 2) | (colour & 2) |
+                            ((colour & 4) >> 2));
 }
 
 double luminance(int colour) {
@@ -79,20 +82,24 @@ std::vector<TerminalKeySequence> describedKeys() {
   };
   // The Linux console and rxvt send Shift+F1-F10 as their F11-F20 (rxvt's F11 and F12 are
   // the same bytes as Shift+F1 and Shift+F2).
-  const bool shiftedAsF11 = std::strncmp(termname(), "linux", 5) == 0 || std::strncmp(termname(), "rxvt", 4) == 0;
+  const bool shiftedAsF11 =
+      std::strncmp(termname(), "linux", 5) == 0 || std::strncmp(termname(), "rxvt", 4) == 0;
   for (int n = 1; n <= 63; ++n) {
     const std::string name = "kf" + std::to_string(n);
     if (shiftedAsF11) {
-      if (n <= 10) add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 1), {});
+      if (n <= 10)
+        add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 1), {});
       if (n >= 11 && n <= 20) {
-        add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 11), {true, false, false});
+        add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + n - 11),
+            {true, false, false});
       }
       continue;
     }
     // F13-F24 are Shift, F25-F36 Ctrl, F37-F48 Ctrl+Shift, F49-F60 Alt, F61-F63 Alt+Shift.
     const int group = (n - 1) / 12;
     const int key = (n - 1) % 12;
-    const Modifiers modifiers{group == 1 || group == 3 || group == 5, group == 2 || group == 3, group >= 4};
+    const Modifiers modifiers{group == 1 || group == 3 || group == 5, group == 2 || group == 3,
+                              group >= 4};
     add(name, static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::F1) + key), modifiers);
   }
   const struct {
@@ -100,11 +107,11 @@ std::vector<TerminalKeySequence> describedKeys() {
     const char* shifted;  // also the stem of the modified forms (kLFT5 is Ctrl+Left)
     PhysicalKey key;
   } cursorKeys[] = {
-      {"kcuu1", "kUP", PhysicalKey::Up},      {"kcud1", "kDN", PhysicalKey::Down},
-      {"kcub1", "kLFT", PhysicalKey::Left},   {"kcuf1", "kRIT", PhysicalKey::Right},
-      {"khome", "kHOM", PhysicalKey::Home},   {"kend", "kEND", PhysicalKey::End},
-      {"kpp", "kPRV", PhysicalKey::PageUp},   {"knp", "kNXT", PhysicalKey::PageDown},
-      {"kich1", "kIC", PhysicalKey::Insert},  {"kdch1", "kDC", PhysicalKey::Delete},
+      {"kcuu1", "kUP", PhysicalKey::Up},     {"kcud1", "kDN", PhysicalKey::Down},
+      {"kcub1", "kLFT", PhysicalKey::Left},  {"kcuf1", "kRIT", PhysicalKey::Right},
+      {"khome", "kHOM", PhysicalKey::Home},  {"kend", "kEND", PhysicalKey::End},
+      {"kpp", "kPRV", PhysicalKey::PageUp},  {"knp", "kNXT", PhysicalKey::PageDown},
+      {"kich1", "kIC", PhysicalKey::Insert}, {"kdch1", "kDC", PhysicalKey::Delete},
   };
   for (const auto& cursorKey : cursorKeys) {
     add(cursorKey.plain, cursorKey.key, {});
@@ -122,20 +129,26 @@ std::vector<TerminalKeySequence> describedKeys() {
 
 class TerminalDisplay : public Display {
  public:
-  TerminalDisplay(SCREEN* screen, int pipeRead, int pipeWrite, std::vector<struct sigaction> previous)
-      : screen_(screen), pipeRead_(pipeRead), pipeWrite_(pipeWrite), previous_(std::move(previous)),
+  TerminalDisplay(SCREEN* screen, int pipeRead, int pipeWrite,
+                  std::vector<struct sigaction> previous)
+      : screen_(screen),
+        pipeRead_(pipeRead),
+        pipeWrite_(pipeWrite),
+        previous_(std::move(previous)),
         parser_(describedKeys()) {
     if (has_colors() && start_color() == OK) {
       if (COLORS >= 16 && COLOR_PAIRS > 256) {
         depth_ = ColourDepth::Sixteen;
         for (int fg = 0; fg < 16; ++fg) {
-          for (int bg = 0; bg < 16; ++bg) init_extended_pair(1 + fg * 16 + bg, cursesColour(fg), cursesColour(bg));
+          for (int bg = 0; bg < 16; ++bg)
+            init_extended_pair(1 + fg * 16 + bg, cursesColour(fg), cursesColour(bg));
         }
       } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
         depth_ = ColourDepth::Eight;
         for (int fg = 0; fg < 8; ++fg) {
           for (int bg = 0; bg < 8; ++bg) {
-            if (fg * 8 + bg != 0) init_pair(static_cast<short>(fg * 8 + bg), cursesColour(fg), cursesColour(bg));
+            if (fg * 8 + bg != 0)
+              init_pair(static_cast<short>(fg * 8 + bg), cursesColour(fg), cursesColour(bg));
           }
         }
       }
@@ -145,8 +158,9 @@ class TerminalDisplay : public Display {
 
   void present(const ScreenView& screen) override {
     if (screen_ == nullptr) return;
-    const CellGrid grid =
-        screen.mode == ScreenMode::TextScreen ? textScreenCells(*screen.text) : graphicsScreenCells(*screen.graphics);
+    const CellGrid grid = screen.mode == ScreenMode::TextScreen
+                              ? textScreenCells(*screen.text)
+                              : graphicsScreenCells(*screen.graphics);
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
       wide_[i] = decodeUtf8(grid.cells[i].text);
       foreground_[i] = grid.cells[i].foreground;
@@ -199,7 +213,8 @@ class TerminalDisplay : public Display {
     delscreen(screen_);
     screen_ = nullptr;
     signalPipeWrite = -1;
-    for (std::size_t i = 0; i < previous_.size(); ++i) sigaction(kHandledSignals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < previous_.size(); ++i)
+      sigaction(kHandledSignals[i], &previous_[i], nullptr);
     ::close(pipeRead_);
     ::close(pipeWrite_);
   }
@@ -217,7 +232,11 @@ class TerminalDisplay : public Display {
     return key;
   }
 
-  void queue(const std::vector<KeyPress>& keys) { pending_.insert(pending_.end(), keys.begin(), keys.end()); }
+  // While the notice of a too small terminal hides the screen, keys are not acted on: the
+  // user cannot see what they would do.
+  void queue(const std::vector<KeyPress>& keys) {
+    if (!tooSmall_) pending_.insert(pending_.end(), keys.begin(), keys.end());
+  }
 
   void readInput() {
     char bytes[256];
@@ -284,11 +303,13 @@ class TerminalDisplay : public Display {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     const wchar_t blank[] = {L' ', L'\0'};
-    if (rows < CellGrid::kRows || columns < CellGrid::kColumns) {
+    tooSmall_ = rows < CellGrid::kRows || columns < CellGrid::kColumns;
+    if (tooSmall_) {
+      pending_.clear();
       erase();
-      const std::string notice = "Quillow needs a terminal of at least 80 x 25 characters; this one has " +
-                                 std::to_string(columns) + " x " + std::to_string(rows) +
-                                 ". Please make it larger.";
+      const std::string notice =
+          "Quillow needs a terminal of at least 80 x 25 characters; this one has " +
+          std::to_string(columns) + " x " + std::to_string(rows) + ". Please make it larger.";
       // Word by word, as many to a line as fit.
       std::istringstream words(notice);
       std::string line, word;
@@ -310,7 +331,8 @@ class TerminalDisplay : public Display {
     const int left = (columns - CellGrid::kColumns) / 2;
     for (int y = 0; y < rows; ++y) {
       for (int x = 0; x < columns; ++x) {
-        if (y >= top && y < top + CellGrid::kRows && x >= left && x < left + CellGrid::kColumns) continue;
+        if (y >= top && y < top + CellGrid::kRows && x >= left && x < left + CellGrid::kColumns)
+          continue;
         put(y, x, blank, 7, border_);
       }
     }
@@ -318,7 +340,8 @@ class TerminalDisplay : public Display {
       for (int column = 0; column < CellGrid::kColumns; ++column) {
         const std::size_t i = static_cast<std::size_t>(row * CellGrid::kColumns + column);
         wchar_t text[4] = {};
-        for (std::size_t k = 0; k < wide_[i].size() && k < 3; ++k) text[k] = static_cast<wchar_t>(wide_[i][k]);
+        for (std::size_t k = 0; k < wide_[i].size() && k < 3; ++k)
+          text[k] = static_cast<wchar_t>(wide_[i][k]);
         put(top + row, left + column, text, foreground_[i], background_[i]);
       }
     }
@@ -348,11 +371,13 @@ class TerminalDisplay : public Display {
   int cursorColumn_ = 1;
   int border_ = 0;
   bool presented_ = false;
+  bool tooSmall_ = false;
 };
 
 bool utf8Locale() {
   const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 }  // namespace
@@ -362,6 +387,9 @@ std::unique_ptr<Display> openTerminalDisplay(std::string& why) {
     why = "standard input and output are not a terminal";
     return nullptr;
   }
+  // Settled before anything is drawn or read: a terminal that cannot place the cursor would
+  // show scattered pieces of the screens while the keys still act.
+  if (!terminalTypeCanShowScreens(why)) return nullptr;
   std::setlocale(LC_ALL, "");
   // The Cyrillic letters and the box characters need UTF-8; a terminal that runs under the
   // plain C locale is taken to understand it.
@@ -379,13 +407,14 @@ std::unique_ptr<Display> openTerminalDisplay(std::string& why) {
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
-  for (std::size_t i = 0; i < previous.size(); ++i) sigaction(kHandledSignals[i], &action, &previous[i]);
+  for (std::size_t i = 0; i < previous.size(); ++i)
+    sigaction(kHandledSignals[i], &action, &previous[i]);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const char* term = std::getenv("TERM");
-    why = std::string("the terminal type \"") + (term ? term : "") + "\" is not known";
+    why = unknownTerminalReason();
     signalPipeWrite = -1;
-    for (std::size_t i = 0; i < previous.size(); ++i) sigaction(kHandledSignals[i], &previous[i], nullptr);
+    for (std::size_t i = 0; i < previous.size(); ++i)
+      sigaction(kHandledSignals[i], &previous[i], nullptr);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     return nullptr;

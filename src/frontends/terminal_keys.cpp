@@ -25,34 +25,93 @@ PhysicalKey letterKey(char lower) {
 // The key of a "CSI number ~" sequence.
 PhysicalKey tildeKey(int number) {
   switch (number) {
-    case 1: case 7: return PhysicalKey::Home;
-    case 2: return PhysicalKey::Insert;
-    case 3: return PhysicalKey::Delete;
-    case 4: case 8: return PhysicalKey::End;
-    case 5: return PhysicalKey::PageUp;
-    case 6: return PhysicalKey::PageDown;
-    case 11: case 12: case 13: case 14: case 15: return functionKey(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return functionKey(number - 11);
-    case 23: case 24: return functionKey(number - 12);
-    default: return PhysicalKey::None;
+    case 1:
+    case 7:
+      return PhysicalKey::Home;
+    case 2:
+      return PhysicalKey::Insert;
+    case 3:
+      return PhysicalKey::Delete;
+    case 4:
+    case 8:
+      return PhysicalKey::End;
+    case 5:
+      return PhysicalKey::PageUp;
+    case 6:
+      return PhysicalKey::PageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return functionKey(number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return functionKey(number - 11);
+    case 23:
+    case 24:
+      return functionKey(number - 12);
+    default:
+      return PhysicalKey::None;
   }
 }
 
 // The key of a final letter of CSI or SS3.
 PhysicalKey finalKey(char final) {
   switch (final) {
-    case 'A': return PhysicalKey::Up;
-    case 'B': return PhysicalKey::Down;
-    case 'C': return PhysicalKey::Right;
-    case 'D': return PhysicalKey::Left;
-    case 'H': return PhysicalKey::Home;
-    case 'F': return PhysicalKey::End;
-    case 'P': return PhysicalKey::F1;
-    case 'Q': return PhysicalKey::F2;
-    case 'R': return PhysicalKey::F3;
-    case 'S': return PhysicalKey::F4;
-    case 'M': return PhysicalKey::KeypadEnter;
-    default: return PhysicalKey::None;
+    case 'A':
+      return PhysicalKey::Up;
+    case 'B':
+      return PhysicalKey::Down;
+    case 'C':
+      return PhysicalKey::Right;
+    case 'D':
+      return PhysicalKey::Left;
+    case 'H':
+      return PhysicalKey::Home;
+    case 'F':
+      return PhysicalKey::End;
+    case 'P':
+      return PhysicalKey::F1;
+    case 'Q':
+      return PhysicalKey::F2;
+    case 'R':
+      return PhysicalKey::F3;
+    case 'S':
+      return PhysicalKey::F4;
+    case 'M':
+      return PhysicalKey::KeypadEnter;
+    default:
+      return PhysicalKey::None;
+  }
+}
+
+// The keypad key of a final letter of SS3, as a terminal in application keypad mode sends it
+// ("SS3 q" is the keypad's 1); its digits are the digits the keypad types with NumLock.
+PhysicalKey keypadKey(char final) {
+  if (final >= 'p' && final <= 'y') {
+    return static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::Keypad0) + (final - 'p'));
+  }
+  switch (final) {
+    case 'n':
+      return PhysicalKey::KeypadPeriod;
+    case 'o':
+      return PhysicalKey::KeypadDivide;
+    case 'j':
+      return PhysicalKey::KeypadMultiply;
+    case 'm':
+      return PhysicalKey::KeypadMinus;
+    case 'k':
+      return PhysicalKey::KeypadPlus;
+    case 'M':
+      return PhysicalKey::KeypadEnter;
+    case 'E':
+      return PhysicalKey::Keypad5;  // the middle key without NumLock
+    default:
+      return PhysicalKey::None;
   }
 }
 
@@ -71,22 +130,24 @@ std::vector<int> numbers(std::string_view parameters) {
 // A key given by its character code with xterm modifiers ("CSI code ; m u" and
 // "CSI 27 ; m ; code ~").
 KeyPress codeKey(int code, Modifiers modifiers) {
-  if (code >= 'A' && code <= 'Z') {
-    modifiers.shift = true;
-    code += 32;
-  }
-  if (code >= 'a' && code <= 'z' && (modifiers.ctrl || modifiers.alt || modifiers.shift)) {
-    return pcKeyPress(letterKey(static_cast<char>(code)), modifiers);
-  }
   switch (code) {
-    case 27: return pcKeyPress(PhysicalKey::Escape, modifiers);
-    case 13: return pcKeyPress(PhysicalKey::Enter, modifiers);
-    case 9: return pcKeyPress(PhysicalKey::Tab, modifiers);
-    case 127: case 8: return pcKeyPress(PhysicalKey::Backspace, modifiers);
-    default: break;
+    case 27:
+      return pcKeyPress(PhysicalKey::Escape, modifiers);
+    case 13:
+      return pcKeyPress(PhysicalKey::Enter, modifiers);
+    case 9:
+      return pcKeyPress(PhysicalKey::Tab, modifiers);
+    case 127:
+    case 8:
+      return pcKeyPress(PhysicalKey::Backspace, modifiers);
+    default:
+      break;
   }
-  if (code >= 32 && code < 127 && !modifiers.ctrl && !modifiers.alt) {
-    return KeyPress::character(static_cast<std::uint8_t>(code));
+  PhysicalKey key = PhysicalKey::None;
+  bool shifted = false;
+  if (code >= 32 && code < 127 && keyOfCharacter(static_cast<char>(code), key, shifted)) {
+    modifiers.shift = modifiers.shift || shifted;
+    return pcKeyPress(key, modifiers);
   }
   return KeyPress{};
 }
@@ -102,7 +163,8 @@ KeyPress csiKey(std::string_view parameters, char final) {
   if (final == 'u') return codeKey(values[0], xtermModifiers(values.size() > 1 ? values[1] : 1));
   if (final == 'Z') return pcKeyPress(PhysicalKey::Tab, Modifiers{true, false, false});
   const PhysicalKey key = finalKey(final);
-  const bool plainParameters = parameters.find_first_not_of("0123456789;") == std::string_view::npos;
+  const bool plainParameters =
+      parameters.find_first_not_of("0123456789;") == std::string_view::npos;
   if (key == PhysicalKey::None || !plainParameters) {
     return KeyPress{};
   }
@@ -113,25 +175,44 @@ KeyPress csiKey(std::string_view parameters, char final) {
 
 KeyPress terminalByteKey(unsigned char byte, bool alt) {
   const Modifiers plain{false, false, alt};
-  if (byte >= 'a' && byte <= 'z') return pcKeyPress(letterKey(static_cast<char>(byte)), plain);
-  if (byte >= 'A' && byte <= 'Z') {
-    return pcKeyPress(letterKey(static_cast<char>(byte + 32)), Modifiers{true, false, alt});
-  }
+  const Modifiers ctrl{false, true, alt};
   switch (byte) {
-    case '\r': case '\n': return pcKeyPress(PhysicalKey::Enter, plain);
-    case '\t': return pcKeyPress(PhysicalKey::Tab, plain);
-    case 127: case 8: return pcKeyPress(PhysicalKey::Backspace, plain);
-    case 27: return pcKeyPress(PhysicalKey::Escape, plain);
-    default: break;
+    case '\r':
+    case '\n':
+      return pcKeyPress(PhysicalKey::Enter, plain);
+    case '\t':
+      return pcKeyPress(PhysicalKey::Tab, plain);
+    case 127:
+    case 8:
+      return pcKeyPress(PhysicalKey::Backspace, plain);
+    case 27:
+      return pcKeyPress(PhysicalKey::Escape, plain);
+    // The control characters that Ctrl gives with marks rather than letters.
+    case 0:
+      return pcKeyPress(PhysicalKey::Digit2, ctrl);
+    case 28:
+      return pcKeyPress(PhysicalKey::Backslash, ctrl);
+    case 29:
+      return pcKeyPress(PhysicalKey::RightBracket, ctrl);
+    case 30:
+      return pcKeyPress(PhysicalKey::Digit6, ctrl);
+    case 31:
+      return pcKeyPress(PhysicalKey::Minus, ctrl);
+    default:
+      break;
   }
-  if (byte >= 1 && byte <= 26) {
-    return pcKeyPress(letterKey(static_cast<char>('a' + byte - 1)), Modifiers{false, true, alt});
+  if (byte >= 1 && byte <= 26)
+    return pcKeyPress(letterKey(static_cast<char>('a' + byte - 1)), ctrl);
+  PhysicalKey key = PhysicalKey::None;
+  bool shifted = false;
+  if (byte < 128 && keyOfCharacter(static_cast<char>(byte), key, shifted)) {
+    return pcKeyPress(key, Modifiers{shifted, false, alt});
   }
-  if (byte >= 32 && byte < 127 && !alt) return KeyPress::character(byte);
   return KeyPress{};
 }
 
-TerminalKeyParser::TerminalKeyParser(std::vector<TerminalKeySequence> known) : known_(std::move(known)) {}
+TerminalKeyParser::TerminalKeyParser(std::vector<TerminalKeySequence> known)
+    : known_(std::move(known)) {}
 
 std::vector<KeyPress> TerminalKeyParser::feed(std::string_view bytes) {
   buffer_.append(bytes);
@@ -184,8 +265,14 @@ TerminalKeyParser::Step TerminalKeyParser::parseOne(bool atEnd, std::vector<KeyP
   if (second == '[') {
     std::size_t at = 2;
     while (at < input.size() && input[at] >= 0x20 && input[at] <= 0x3F) ++at;
+    if (at == input.size() && !atEnd) return Step::NeedMore;
+    // Esc [ that no sequence follows is Alt+[.
+    if (at == 2 && (at == input.size() || input[at] < 0x40 || input[at] > 0x7E)) {
+      emit(terminalByteKey('[', true));
+      consume(2);
+      return Step::Done;
+    }
     if (at == input.size()) {
-      if (!atEnd) return Step::NeedMore;
       consume(input.size());  // an unfinished sequence stands for no key
       return Step::Done;
     }
@@ -203,9 +290,14 @@ TerminalKeyParser::Step TerminalKeyParser::parseOne(bool atEnd, std::vector<KeyP
       consume(2);
       return Step::Done;
     }
-    const PhysicalKey key = finalKey(input[at]);
+    const PhysicalKey keypad = keypadKey(input[at]);
+    const PhysicalKey key = keypad != PhysicalKey::None ? keypad : finalKey(input[at]);
     const int modifier = at > 2 ? numbers(input.substr(2, at - 2))[0] : 1;
-    if (key != PhysicalKey::None) emit(pcKeyPress(key, xtermModifiers(modifier)));
+    Modifiers modifiers = xtermModifiers(modifier);
+    // A terminal sends the cursor keys' own sequences for the keypad without NumLock, and
+    // "SS3 E" for its middle key.
+    modifiers.numLock = input[at] != 'E';
+    if (key != PhysicalKey::None) emit(pcKeyPress(key, modifiers));
     consume(at + 1);
     return Step::Done;
   }

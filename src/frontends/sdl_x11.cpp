@@ -1,0 +1,31 @@
+// The X modifier state of a key press, read from the window system's event that SDL passes on.
+#include "frontends/sdl_x11.h"
+
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+namespace quillow {
+
+XModifierBits xModifierBits(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
+  Display* display = info.info.x11.display;
+  return XModifierBits{XkbKeysymToModifiers(display, XK_Alt_L),
+                       XkbKeysymToModifiers(display, XK_Num_Lock)};
+}
+
+bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
+      event.syswm.msg->subsystem != SDL_SYSWM_X11 ||
+      event.syswm.msg->msg.x11.event.type != KeyPress) {
+    return false;
+  }
+  const unsigned mask = event.syswm.msg->msg.x11.event.xkey.state;
+  state = XKeyState{(mask & ShiftMask) != 0, (mask & ControlMask) != 0, (mask & bits.alt) != 0,
+                    (mask & bits.numLock) != 0, (mask & LockMask) != 0};
+  return true;
+}
+
+}  // namespace quillow

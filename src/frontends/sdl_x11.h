@@ -1,0 +1,29 @@
+// What the window needs from X itself: the modifier state that an X key event carries.
+#pragma once
+
+#include <SDL.h>
+
+namespace quillow {
+
+// The modifiers held at the moment of one key, as the X server recorded them in its event.
+struct XKeyState {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool numLock = false;
+  bool capsLock = false;
+};
+
+// Which bits of the X modifier state stand for Alt and NumLock on the window's server.
+struct XModifierBits {
+  unsigned alt = 0;
+  unsigned numLock = 0;
+};
+
+// Zero bits when the window is not on X.
+XModifierBits xModifierBits(SDL_Window* window);
+
+// True, with the state, when the event is the window system's event of an X key press.
+bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state);
+
+}  // namespace quillow

@@ -1,0 +1,89 @@
+// The real program in a window of a private X server (see window_program.h).
+#include "window_program.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace quillow::testing {
+
+using namespace std::chrono_literals;
+
+pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
+                   const std::filesystem::path& log) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    if (std::FILE* out = std::fopen(log.c_str(), "w")) {
+      ::dup2(fileno(out), 1);
+      ::dup2(fileno(out), 2);
+    }
+    ::execl(QUILLOW_BINARY, "quillow", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    std::this_thread::sleep_for(10ms);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return -1;
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+WindowProgram::WindowProgram(std::filesystem::path folder)
+    : folder_(std::move(folder)),
+      log_(std::filesystem::temp_directory_path() /
+           ("quillow-window-" + std::to_string(::getpid()) + "-" +
+            std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".log")) {}
+
+WindowProgram::~WindowProgram() {
+  if (pid_ > 0) testing::waitForExit(pid_, 0ms);
+  std::error_code ignored;
+  std::filesystem::remove(log_, ignored);
+}
+
+bool WindowProgram::start(std::string& why) {
+  const std::string xvfb = xsession::findXvfb();
+  if (xvfb.empty()) {
+    why = "Xvfb is not installed";
+    return false;
+  }
+  if (!server_.start(xvfb, 1600, 900, why)) return false;
+  if (!client_.open(server_.displayName()) || !client_.hasXTest()) {
+    why = "cannot connect to " + server_.displayName() + " with XTest";
+    return false;
+  }
+  pid_ = startQuillow(folder_, server_.displayName(), log_);
+  window_ = client_.waitForWindow("Quillow 1.1", 10s);
+  if (window_ == 0) why = "no window titled \"Quillow 1.1\" appeared; output: " + output();
+  return window_ != 0;
+}
+
+int WindowProgram::waitForExit(std::chrono::milliseconds timeout) {
+  const int status = testing::waitForExit(pid_, timeout);
+  pid_ = -1;
+  return status;
+}
+
+std::string WindowProgram::output() const { return readWholeFile(log_); }
+
+}  // namespace quillow::testing

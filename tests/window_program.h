@@ -1,0 +1,47 @@
+// The real program in a window of a private X server, for the tests of the window.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "x_session.h"
+
+namespace quillow::testing {
+
+// Starts the real program in `folder` on the given X display; its output goes to `log`.
+pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
+                   const std::filesystem::path& log);
+
+// The exit status, or -1 when the program had not ended within the time (it is then killed).
+int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
+
+std::string readWholeFile(const std::filesystem::path& path);
+
+// An Xvfb server, a client of it and the program's window on it, in a folder of the caller's.
+class WindowProgram {
+ public:
+  explicit WindowProgram(std::filesystem::path folder);
+  ~WindowProgram();
+  WindowProgram(const WindowProgram&) = delete;
+  WindowProgram& operator=(const WindowProgram&) = delete;
+
+  // Starts it all and waits for the window; false and `why` when something did not come up.
+  bool start(std::string& why);
+  xsession::XClient& client() { return client_; }
+  unsigned long window() const { return window_; }
+  int waitForExit(std::chrono::milliseconds timeout);
+  std::string output() const;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path log_;
+  xsession::XvfbServer server_;
+  xsession::XClient client_;
+  pid_t pid_ = -1;
+  unsigned long window_ = 0;
+};
+
+}  // namespace quillow::testing
