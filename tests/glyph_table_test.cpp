@@ -5,16 +5,16 @@
 #include <memory>
 #include <optional>
 
+#include "app/blank_file.h"
+#include "app/menus.h"
+#include "app/program_state.h"
+#include "app/startup.h"
 #include "console/errors.h"
 #include "console_fixture.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/letter_codes.h"
+#include "kit/session.h"
 #include "screen_model.h"
-#include "shell/blank_file.h"
-#include "shell/menus.h"
-#include "shell/program_state.h"
-#include "shell/session.h"
-#include "shell/startup.h"
 
 namespace quillow::testing {
 namespace {

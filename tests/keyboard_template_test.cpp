@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cyrillic/keyboard_template.h"
+#include "kit/screen_text.h"
 #include "screen_fixture.h"
-#include "shell/screen_text.h"
 
 namespace quillow::testing {
 namespace {

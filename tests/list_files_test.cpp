@@ -1,8 +1,8 @@
 // Failing writes and opens end to end, and the list loader's count, Esc and records.
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "console/errors.h"
-#include "shell/menus.h"
 #include "word_list_fixture.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"

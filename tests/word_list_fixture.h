@@ -8,7 +8,7 @@
 
 #include "console/fault_injecting_files.h"
 #include "harness.h"
-#include "shell/session.h"
+#include "kit/session.h"
 
 namespace quillow::testing {
 

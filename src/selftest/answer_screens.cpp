@@ -1,9 +1,9 @@
 // The right-answer and wrong-answer screens with their frames and tags.
 #include "selftest/answer_screens.h"
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
 #include "selftest/answer_frames.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
 
 namespace quillow {
 

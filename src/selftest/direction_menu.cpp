@@ -1,7 +1,7 @@
 // The DirectionMenu, which refuses a direction with nothing left to ask.
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/session.h"
 
 namespace quillow {
 

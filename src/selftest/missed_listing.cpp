@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/answer_frames.h"
 #include "selftest/results.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 

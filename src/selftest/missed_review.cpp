@@ -1,8 +1,8 @@
 // Gathering the missed pairs into the two MissedLists, and the retest header.
 #include "selftest/missed_review.h"
 
+#include "kit/screen_text.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
 
 namespace quillow {
 

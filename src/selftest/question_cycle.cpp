@@ -3,13 +3,13 @@
 #include <string>
 
 #include "cyrillic/keyboard_template.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/answer_frames.h"
 #include "selftest/question_pick.h"
 #include "selftest/tester_places.h"
 #include "selftest/typed_answer.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -1,7 +1,7 @@
 // The three notices written over the bottom of an answer screen, and where their keys lead.
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "kit/screen_text.h"
 #include "selftest/answer_frames.h"
-#include "shell/screen_text.h"
 
 namespace quillow {
 

@@ -1,7 +1,7 @@
 // Picking the next question of the cycle and building its ChoiceSet.
 #pragma once
 
-#include "shell/session.h"
+#include "kit/session.h"
 
 namespace quillow {
 

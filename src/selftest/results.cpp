@@ -1,8 +1,8 @@
 // The results: the summary, or the NothingMissedScreen.
 #include "selftest/results.h"
 
+#include "kit/screen_text.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
 
 namespace quillow {
 

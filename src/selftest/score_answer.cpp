@@ -1,9 +1,9 @@
 // The question cycle's second half: scoring, the answer screen and what comes next.
+#include "kit/session.h"
 #include "selftest/answer_screens.h"
 #include "selftest/missed_review.h"
 #include "selftest/scoring.h"
 #include "selftest/tester_places.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -1,7 +1,7 @@
 // The TestKindMenu: multiple choice or typed answers.
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/session.h"
 
 namespace quillow {
 

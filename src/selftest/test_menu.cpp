@@ -1,8 +1,8 @@
 // The TestMenu: the tester's own menu, and the start of a new test.
+#include "app/menus.h"
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/session.h"
 
 namespace quillow {
 

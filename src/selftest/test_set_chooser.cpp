@@ -2,11 +2,11 @@
 #include <optional>
 #include <string>
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/directory_listing.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "wordlists/directory_listing.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {

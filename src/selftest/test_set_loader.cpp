@@ -1,10 +1,10 @@
 // Loading the chosen range of lists into the TestSet, with its two limits.
 #include <string>
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 #include "wordlists/records.h"
 
 namespace quillow {

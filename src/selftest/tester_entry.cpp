@@ -1,6 +1,6 @@
 // Entering the self-test from the main menu.
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -1,10 +1,10 @@
 // The change of one entry while a list is edited: its start and the stored replacement.
 #include "console/console.h"
-#include "cyrillic/line_editor.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/edit_list.h"
+#include "wordlists/pair_entry.h"
 
 namespace quillow {
 

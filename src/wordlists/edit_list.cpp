@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "app/menus.h"
 #include "cyrillic/mixed_text.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/vocabulary_file.h"

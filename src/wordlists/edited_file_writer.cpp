@@ -1,10 +1,10 @@
 // The EditedFileWriter: the screen of the rewrite and the order of the records written.
 #include <algorithm>
 
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "app/menus.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_list.h"
 #include "wordlists/list_rewrite.h"
 

@@ -1,9 +1,9 @@
 // The file-number prompt: its four layouts, its keys and the rules for the typed text.
 #include "wordlists/file_number_prompt.h"
 
-#include "shell/directory_listing.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "wordlists/directory_listing.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {

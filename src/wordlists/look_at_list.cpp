@@ -1,11 +1,11 @@
 // The listing of a word list: heading, panel, entry lines with their dots, and the prompts.
 #include "wordlists/look_at_list.h"
 
+#include "app/menus.h"
 #include "cyrillic/mixed_text.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/vocabulary_file.h"
 

@@ -1,11 +1,11 @@
 // Making a new word list and adding to one, up to their pair entry.
 #include "wordlists/new_list.h"
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
+#include "app/menus.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/vocabulary_file.h"
 
 namespace quillow {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "app/menus.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 
 namespace quillow {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 
 namespace quillow {

@@ -1,8 +1,8 @@
 // What every screen works with: the console and the program's state records.
 #pragma once
 
+#include "app/program_state.h"
 #include "console/console.h"
-#include "shell/program_state.h"
 
 namespace quillow {
 

@@ -1,8 +1,8 @@
 // The main menu and the file-management menu.
+#include "app/menus.h"
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/session.h"
 #include "wordlists/edit_list.h"
 #include "wordlists/look_at_list.h"
 #include "wordlists/new_list.h"

@@ -1,14 +1,14 @@
 // The program-wide error trap and the choice of the active trap.
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
 
 #include <vector>
 
+#include "app/menus.h"
 #include "console/errors.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 #include "wordlists/new_list.h"
 #include "wordlists/vocabulary_file.h"
 

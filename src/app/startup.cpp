@@ -1,14 +1,14 @@
 // Start-up: the state records, the place loop and every way the program ends.
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <exception>
 #include <memory>
 
+#include "app/blank_file.h"
+#include "app/menus.h"
 #include "console/errors.h"
-#include "shell/blank_file.h"
-#include "shell/error_trap.h"
-#include "shell/menus.h"
-#include "shell/session.h"
+#include "kit/error_trap.h"
+#include "kit/session.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow {

@@ -1,8 +1,8 @@
 // The loop over places, with errors handed to the active trap.
 #include "console/errors.h"
-#include "shell/error_trap.h"
-#include "shell/place.h"
-#include "shell/session.h"
+#include "kit/error_trap.h"
+#include "kit/place.h"
+#include "kit/session.h"
 
 namespace quillow {
 

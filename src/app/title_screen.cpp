@@ -1,11 +1,11 @@
 // The title screen and the loading of the Russian letters.
+#include "app/blank_file.h"
+#include "app/menus.h"
 #include "console/errors.h"
 #include "cyrillic/glyph_table.h"
-#include "shell/blank_file.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 
 namespace quillow {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,14 +1,14 @@
 // The pair entry screen: set-ups, the two fields, and the over-long expression message.
-#include "cyrillic/line_editor.h"
+#include "wordlists/pair_entry.h"
 
 #include <string>
 
+#include "app/menus.h"
 #include "cyrillic/expression_field.h"
 #include "cyrillic/keyboard_template.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_confirmation.h"
 
