@@ -34,7 +34,7 @@ class KeyboardTemplateTest : public ::testing::Test {
     printAt(screen.console(), 25, 78, "###");
     printAt(screen.console(), 23, 1, "old prompt");
     printAt(screen.console(), 24, 12, "old hint");
-    showKeyboardTemplate(screen.console(), screen.state().glyphs);
+    showKeyboardTemplate(screen.console(), screen.state().letters.glyphs);
   }
   const GraphicsScreen& pixels() { return screen.graphics(); }
   ScreenSession screen;
@@ -96,7 +96,7 @@ TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
 }
 
 TEST_F(KeyboardTemplateTest, DrawnAgainOverItselfItWipesTheFunctionKeyLetters) {
-  showKeyboardTemplate(screen.console(), screen.state().glyphs);
+  showKeyboardTemplate(screen.console(), screen.state().letters.glyphs);
   for (int k = 0; k < 9; ++k) {
     EXPECT_FALSE(letterPictureAt(pixels(), 123 + 40 * k, 281, kFunctionLeft[k])) << "F" << k + 1;
   }

@@ -17,7 +17,7 @@ Place writeFivePairs(Session& session) {
 }
 
 Place openListThenWrite(Session& session) {
-  session.state.wordLists.listName = "Russ1.DAT";
+  session.wordLists.listName = "Russ1.DAT";
   session.console.OpenFile("Russ1.DAT", FileMode::Output, kListChannel);
   return Place{writeFivePairs};
 }

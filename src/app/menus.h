@@ -1,4 +1,4 @@
-// The start-up screens and the two menus of the shell.
+// The start-up screens and the two menus of the program.
 #pragma once
 
 #include "kit/place.h"

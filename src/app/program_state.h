@@ -1,27 +1,27 @@
-// The program-wide records: built once at start-up or kept for the whole run.
+// The program-wide records: one per part, owned here for the whole run, and the session that
+// hands each part its own.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "cyrillic/glyph_table.h"
-#include "cyrillic/mixed_text.h"
+#include "app/menus.h"
+#include "app/program_error_trap.h"
+#include "console/console.h"
+#include "cyrillic/letter_state.h"
+#include "kit/session.h"
 #include "selftest/tester_state.h"
 #include "wordlists/word_list_state.h"
 
 namespace quillow {
 
-// Which trap receives the errors raised now.
-enum class ActiveTrap { Program, Tester };
-
 struct ProgramState {
-  // Where start-up looks for the blank picture file, in order.
-  std::vector<std::string> blankFileFolders;
-  GlyphTable glyphs;
-  TextPen pen;  // the one shared pen of mixed-text drawing
-  ActiveTrap trap = ActiveTrap::Program;
+  Routes routes{Place{mainMenu}, Place{fileMenu}, programErrorTrap};
+  LetterState letters;
   WordListState wordLists;
   TesterState tester;
 };
+
+// The session over `state`'s records; it refers to them and lives no longer than they do.
+inline Session sessionOf(Console& console, ProgramState& state) {
+  return Session{console, state.routes, state.letters, state.wordLists, state.tester};
+}
 
 }  // namespace quillow

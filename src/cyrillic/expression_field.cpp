@@ -5,7 +5,6 @@
 
 #include "cyrillic/russian_keys.h"
 #include "kit/screen_text.h"
-#include "wordlists/word_pair.h"
 
 namespace quillow {
 

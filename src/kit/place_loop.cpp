@@ -6,6 +6,11 @@
 
 namespace quillow {
 
+Place trapError(Session& session, int number) {
+  if (session.routes.trap == nullptr) throw UnhandledError(number);
+  return session.routes.trap(session, number);
+}
+
 void runPlaces(Place first, Session& session) {
   Place place = first;
   while (place.run != nullptr) {

@@ -1,14 +1,31 @@
-// What every screen works with: the console and the program's state records.
+// What every screen works with: the console and one state record per part of the program.
 #pragma once
 
-#include "app/program_state.h"
 #include "console/console.h"
+#include "kit/place.h"
 
 namespace quillow {
 
+// Each record is defined by the part that owns it; a part includes its own record's header
+// and no other, so the word lists never see the tester's record nor the tester theirs.
+struct LetterState;    // cyrillic/letter_state.h
+struct WordListState;  // wordlists/word_list_state.h
+struct TesterState;    // selftest/tester_state.h
+
+// Where control goes that no part decides for itself, filled in by the program: the two menus
+// the parts return to, and the trap that receives the errors raised now.
+struct Routes {
+  Place mainMenu;            // where the self-test returns
+  Place fileMenu;            // where the word-list workflows return
+  ErrorTrap trap = nullptr;  // the active trap
+};
+
 struct Session {
   Console& console;
-  ProgramState& state;
+  Routes& routes;
+  LetterState& letters;
+  WordListState& wordLists;
+  TesterState& tester;
 };
 
 }  // namespace quillow

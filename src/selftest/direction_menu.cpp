@@ -2,6 +2,7 @@
 #include "kit/framed_box.h"
 #include "kit/session.h"
 #include "selftest/tester_places.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -24,7 +25,7 @@ bool directionOpen(TesterState& tester, QuizDirection direction) {
 
 Place directionMenu(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   console.SetScreenMode(ScreenMode::TextScreen);
   drawMenuScreen(console, 6, 18, 12, 65,
                  {{8, 15, "Do you want to"},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 

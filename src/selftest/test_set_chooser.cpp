@@ -6,6 +6,7 @@
 #include "kit/screen_text.h"
 #include "kit/session.h"
 #include "selftest/tester_places.h"
+#include "selftest/tester_state.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/number_text.h"
 
@@ -61,7 +62,7 @@ FieldResult readListNumberField(Console& console, int row) {
 
 Place testSetChooser(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   tester.loadCancelled = false;
   tester.testedBefore = true;
   tester.testSet.wordCount = 0;
