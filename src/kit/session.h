@@ -6,8 +6,9 @@
 
 namespace quillow {
 
-// Each record is defined by the part that owns it; a part includes its own record's header
-// and no other, so the word lists never see the tester's record nor the tester theirs.
+// Each record is defined by the part that owns it and only declared here: a part includes the
+// header of its own record (and of the letters' below it), so the word lists compile without
+// the tester's record and the tester without theirs.
 struct LetterState;    // cyrillic/letter_state.h
 struct WordListState;  // wordlists/word_list_state.h
 struct TesterState;    // selftest/tester_state.h
