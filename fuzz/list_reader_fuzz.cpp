@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "cyrillic/expression_field.h"
 #include "field_checks.h"
 #include "fuzz_console.h"
 #include "wordlists/records.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cyrillic/glyph_table.h"
+#include "cyrillic/keyboard_template.h"
 #include "frontends/cp437_text.h"
 #include "harness.h"
-#include "cyrillic/keyboard_template.h"
-#include "shell/framed_box.h"
+#include "kit/framed_box.h"
 
 namespace quillow::testing {
 namespace {

@@ -3,13 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "console/colours.h"
 #include "console/errors.h"
 #include "console_fixture.h"
+
+namespace quillow {
+// The mode's name, for the case names and for failure messages.
+static const char* modeName(ScreenMode mode) {
+  return mode == ScreenMode::TextScreen ? "Text" : "Graphics";
+}
+static void PrintTo(ScreenMode mode, std::ostream* out) { *out << modeName(mode); }
+}  // namespace quillow
 
 namespace quillow::testing {
 namespace {
@@ -111,9 +121,7 @@ TEST_P(PrintingInBothModes, EndLineAndNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PrintingInBothModes,
                          ::testing::Values(ScreenMode::TextScreen, ScreenMode::GraphicsScreen),
-                         [](const auto& info) {
-                           return info.param == ScreenMode::TextScreen ? "Text" : "Graphics";
-                         });
+                         [](const auto& info) { return std::string(modeName(info.param)); });
 
 TEST(ConsoleCursor, OmittedArgumentsKeepTheirValues) {
   ConsoleFixture f;

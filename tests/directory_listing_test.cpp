@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "console/errors.h"
-#include "shell/directory_listing.h"
 #include "word_list_fixture.h"
+#include "wordlists/directory_listing.h"
 
 namespace quillow::testing {
 namespace {

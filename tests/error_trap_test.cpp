@@ -1,12 +1,12 @@
 // The program-wide error trap: its message screens, its keys and where it resumes.
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "console/errors.h"
-#include "cyrillic/line_editor.h"
-#include "shell/error_trap.h"
-#include "shell/menus.h"
+#include "kit/error_trap.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"
 

@@ -3,8 +3,8 @@
 
 #include "console/colours.h"
 #include "console_fixture.h"
+#include "kit/framed_box.h"
 #include "screen_model.h"
-#include "shell/framed_box.h"
 
 namespace quillow::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
-#include "shell/startup.h"
 
 namespace quillow::testing {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "console/errors.h"
@@ -19,6 +20,9 @@ struct ImageCase {
   std::size_t bufferSize;
   std::string expected;  // the bytes copied into the buffer
 };
+
+// Failure messages name the case, not its bytes.
+void PrintTo(const ImageCase& c, std::ostream* out) { *out << c.name; }
 
 class ImageFileBadInput : public ::testing::TestWithParam<ImageCase> {};
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cyrillic/keyboard_template.h"
+#include "kit/screen_text.h"
 #include "screen_fixture.h"
-#include "shell/screen_text.h"
 
 namespace quillow::testing {
 namespace {
@@ -34,7 +34,7 @@ class KeyboardTemplateTest : public ::testing::Test {
     printAt(screen.console(), 25, 78, "###");
     printAt(screen.console(), 23, 1, "old prompt");
     printAt(screen.console(), 24, 12, "old hint");
-    showKeyboardTemplate(screen.console(), screen.state().glyphs);
+    showKeyboardTemplate(screen.console(), screen.state().letters.glyphs);
   }
   const GraphicsScreen& pixels() { return screen.graphics(); }
   ScreenSession screen;
@@ -96,7 +96,7 @@ TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
 }
 
 TEST_F(KeyboardTemplateTest, DrawnAgainOverItselfItWipesTheFunctionKeyLetters) {
-  showKeyboardTemplate(screen.console(), screen.state().glyphs);
+  showKeyboardTemplate(screen.console(), screen.state().letters.glyphs);
   for (int k = 0; k < 9; ++k) {
     EXPECT_FALSE(letterPictureAt(pixels(), 123 + 40 * k, 281, kFunctionLeft[k])) << "F" << k + 1;
   }

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "cyrillic/line_editor.h"
+#include "app/menus.h"
+#include "kit/screen_text.h"
 #include "screen_fixture.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_confirmation.h"
+#include "wordlists/pair_entry.h"
 
 namespace quillow::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Failing writes and opens end to end, and the list loader's count, Esc and records.
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "console/errors.h"
-#include "shell/menus.h"
 #include "word_list_fixture.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"
@@ -17,7 +17,7 @@ Place writeFivePairs(Session& session) {
 }
 
 Place openListThenWrite(Session& session) {
-  session.state.wordLists.listName = "Russ1.DAT";
+  session.wordLists.listName = "Russ1.DAT";
   session.console.OpenFile("Russ1.DAT", FileMode::Output, kListChannel);
   return Place{writeFivePairs};
 }

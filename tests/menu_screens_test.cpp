@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "kit/screen_text.h"
 #include "screen_model.h"
-#include "shell/screen_text.h"
 
 namespace quillow::testing {
 namespace {

@@ -13,8 +13,8 @@ class MixedTextTest : public ::testing::Test {
  protected:
   void SetUp() override { screen.clearGraphics(); }
   void draw(int row, int column, const std::string& text) {
-    screen.state().pen.moveTo(row, column);
-    DrawMixedText(screen.console(), screen.state().glyphs, screen.state().pen, text);
+    screen.state().letters.pen.moveTo(row, column);
+    DrawMixedText(screen.console(), screen.state().letters.glyphs, screen.state().letters.pen, text);
   }
   const GraphicsScreen& pixels() { return screen.graphics(); }
   ScreenSession screen;
@@ -65,14 +65,14 @@ TEST_F(MixedTextTest, LettersAreDrawnByExclusiveOrAndPlainCharactersRepaintTheWh
 }
 
 TEST_F(MixedTextTest, EmptyTextLeavesPenAndScreen) {
-  screen.state().pen.moveTo(7, 20);
-  const TextPen before = screen.state().pen;
+  screen.state().letters.pen.moveTo(7, 20);
+  const TextPen before = screen.state().letters.pen;
   const auto pixelsBefore = pixels().pixels();
-  DrawMixedText(screen.console(), screen.state().glyphs, screen.state().pen, "");
-  EXPECT_EQ(screen.state().pen.row, before.row);
-  EXPECT_EQ(screen.state().pen.column, before.column);
-  EXPECT_EQ(screen.state().pen.x, before.x);
-  EXPECT_EQ(screen.state().pen.y, before.y);
+  DrawMixedText(screen.console(), screen.state().letters.glyphs, screen.state().letters.pen, "");
+  EXPECT_EQ(screen.state().letters.pen.row, before.row);
+  EXPECT_EQ(screen.state().letters.pen.column, before.column);
+  EXPECT_EQ(screen.state().letters.pen.x, before.x);
+  EXPECT_EQ(screen.state().letters.pen.y, before.y);
   EXPECT_EQ(pixels().pixels(), pixelsBefore);
 }
 
@@ -95,10 +95,10 @@ TEST_F(MixedTextTest, ThirtyTwoBytesFromColumn44EndAtColumn76) {
   std::string text;
   for (int i = 0; i < 32; ++i) text += static_cast<char>(i % 2 == 0 ? 128 + i : 'x');
   draw(12, 44, text);
-  EXPECT_EQ(screen.state().pen.column, 76);
-  EXPECT_EQ(screen.state().pen.x, 600);
-  EXPECT_EQ(screen.state().pen.row, 12);
-  EXPECT_EQ(screen.state().pen.y, 14 * 11 + 1);
+  EXPECT_EQ(screen.state().letters.pen.column, 76);
+  EXPECT_EQ(screen.state().letters.pen.x, 600);
+  EXPECT_EQ(screen.state().letters.pen.row, 12);
+  EXPECT_EQ(screen.state().letters.pen.y, 14 * 11 + 1);
   EXPECT_EQ(mixedTextAt(pixels(), 12, 44, 32), text);
 }
 

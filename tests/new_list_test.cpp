@@ -1,9 +1,9 @@
 // Making a new word list and adding to one, up to the pair entry: the screens, the files made.
 #include <gtest/gtest.h>
 
-#include "cyrillic/line_editor.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"
 

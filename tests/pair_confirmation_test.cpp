@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
 #include "console/errors.h"
-#include "cyrillic/line_editor.h"
 #include "screen_fixture.h"
-#include "shell/menus.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_confirmation.h"
+#include "wordlists/pair_entry.h"
 
 namespace quillow::testing {
 namespace {

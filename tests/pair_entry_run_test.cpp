@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cyrillic/line_editor.h"
 #include "screen_fixture.h"
 #include "typed_pairs.h"
+#include "wordlists/pair_entry.h"
 
 namespace quillow::testing {
 namespace {

@@ -138,7 +138,7 @@ class RussianEchoTest : public ::testing::Test {
     screen.console().PrintText("_");
   }
   void echo(const Result& result, int row = 14, int column = 40) {
-    echoRussianKey(screen.console(), screen.state().glyphs, result, row, column);
+    echoRussianKey(screen.console(), screen.state().letters.glyphs, result, row, column);
   }
   ScreenSession screen;
 };

@@ -10,8 +10,8 @@ ScreenSession::ScreenSession()
     : files_(folder_.path().string()),
       console_(std::make_unique<Console>(display_, faults_, clock_)),
       state_(std::make_unique<ProgramState>()),
-      session_{*console_, *state_} {
-  buildGlyphTable(*console_, dataFolder() + "/blank1.rus", state_->glyphs);
+      session_(sessionOf(*console_, *state_)) {
+  buildGlyphTable(*console_, dataFolder() + "/blank1.rus", state_->letters.glyphs);
   faults_.reset();
   console_->SetScreenMode(ScreenMode::TextScreen);
   console_->SetColours(15, 3);

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "app/program_state.h"
 #include "console/console.h"
 #include "console/fault_injecting_files.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
-#include "shell/place.h"
-#include "shell/program_state.h"
-#include "shell/session.h"
+#include "kit/place.h"
+#include "kit/session.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/program_state.h"
 #include "selftest/question_pick.h"
 #include "selftest/results.h"
 #include "selftest/scoring.h"
@@ -52,7 +53,7 @@ struct Bench {
   FixedClock clock;
   Console console{display, files, clock};
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  Session session{console, *state};
+  Session session = sessionOf(console, *state);
 };
 
 TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace quillow::testing {
 

@@ -8,7 +8,8 @@
 
 #include "console/fault_injecting_files.h"
 #include "harness.h"
-#include "shell/session.h"
+#include "app/program_state.h"
+#include "kit/session.h"
 
 namespace quillow::testing {
 
@@ -21,7 +22,7 @@ struct DirectSession {
   FaultInjectingFiles files{folderFiles};
   Console console{display, files, clock};
   ProgramState state;
-  Session session{console, state};
+  Session session = sessionOf(console, state);
   // Copies of the text screen as it stood before each key was handed out.
   std::vector<TextScreen> before;
 

@@ -5,12 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 #include "screen_png.h"
-#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -18,11 +18,11 @@
 #include <memory>
 #include <sstream>
 
+#include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
-#include "shell/startup.h"
 
 namespace quillow::soak {
 

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "cyrillic/russian_keys.h"
-#include "shell/screen_text.h"
-#include "wordlists/word_pair.h"
+#include "kit/screen_text.h"
 
 namespace quillow {
 

@@ -9,6 +9,9 @@
 
 namespace quillow {
 
+// The longest expression a field takes, in bytes (a letter code is one byte).
+inline constexpr int kMaxExpressionLength = 32;  // MaxExpressionLength
+
 enum class FieldLanguage { English, Russian };
 
 // How the key loop of a field ended.

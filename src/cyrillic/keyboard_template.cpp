@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "shell/screen_text.h"
+#include "kit/screen_text.h"
 
 namespace quillow {
 

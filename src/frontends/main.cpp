@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
 #include "frontends/sdl_display.h"
 #include "frontends/terminal_display.h"
-#include "shell/startup.h"
 
 namespace {
 

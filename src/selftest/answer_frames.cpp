@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/screen_text.h"
+#include "kit/screen_text.h"
 
 namespace quillow {
 

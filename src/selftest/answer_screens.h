@@ -1,8 +1,8 @@
 // The answer screens shown after every scored answer.
 #pragma once
 
+#include "kit/session.h"
 #include "selftest/tester_state.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -1,7 +1,8 @@
 // The DirectionMenu, which refuses a direction with nothing left to ask.
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -24,7 +25,7 @@ bool directionOpen(TesterState& tester, QuizDirection direction) {
 
 Place directionMenu(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   console.SetScreenMode(ScreenMode::TextScreen);
   drawMenuScreen(console, 6, 18, 12, 65,
                  {{8, 15, "Do you want to"},

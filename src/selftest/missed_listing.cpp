@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "cyrillic/letter_state.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/answer_frames.h"
 #include "selftest/results.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -38,11 +40,11 @@ std::vector<MissedLine> missedLines(const TesterState& tester) {
 
 void drawMissedLine(Session& session, int row, const MissedLine& line) {
   Console& console = session.console;
-  drawExpression(console, session.state.glyphs, session.state.pen, row, 8, line.first,
+  drawExpression(console, session.letters.glyphs, session.letters.pen, row, 8, line.first,
                  line.firstIsRussian);
   const int length = static_cast<int>(line.first.size());
   printClippedAt(console, row, 8 + length, repeated('.', 36 - length));
-  drawExpression(console, session.state.glyphs, session.state.pen, row, 44, line.second,
+  drawExpression(console, session.letters.glyphs, session.letters.pen, row, 44, line.second,
                  !line.firstIsRussian);
 }
 
@@ -66,7 +68,7 @@ Place listMissed(Session& session) {
   int counter = 1;
   bool continuation = false;
   bool pageHasLine = false;
-  for (const MissedLine& line : missedLines(session.state.tester)) {
+  for (const MissedLine& line : missedLines(session.tester)) {
     if (continuation && !pageHasLine) {
       drawBevelPanel(console, 15, 35, 625, 300);
       printAt(console, 6, 22, "The following vocabulary was also missed:");

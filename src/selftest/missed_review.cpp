@@ -1,8 +1,9 @@
 // Gathering the missed pairs into the two MissedLists, and the retest header.
 #include "selftest/missed_review.h"
 
+#include "kit/screen_text.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -17,7 +18,7 @@ void addMissed(MissedList& list, const WordPair& pair) {
 }  // namespace
 
 Place reviewMissed(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   for (MissedList* list : {&tester.missedEnglishToRussian, &tester.missedRussianToEnglish}) {
     list->pendingCount = 0;
     list->pending.fill(0);
@@ -43,7 +44,7 @@ Place reviewMissed(Session& session) {
 
 void showRetestHeader(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   const int left = missedListOf(tester, tester.visit.quizDirection).pendingCount;
   console.SetColours(7);
   printAt(console, 1, 26, "Retesting missed vocabulary.");

@@ -1,7 +1,7 @@
 // The retest of missed pairs: its header over the answer screen.
 #pragma once
 
-#include "shell/session.h"
+#include "kit/session.h"
 
 namespace quillow {
 

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "cyrillic/keyboard_template.h"
+#include "cyrillic/letter_state.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/answer_frames.h"
 #include "selftest/question_pick.h"
 #include "selftest/tester_places.h"
+#include "selftest/tester_state.h"
 #include "selftest/typed_answer.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 
@@ -17,7 +19,7 @@ namespace {
 
 void showQuestionScreen(Session& session) {
   Console& console = session.console;
-  const VisitState& visit = session.state.tester.visit;
+  const VisitState& visit = session.tester.visit;
   const Question& question = visit.question;
   const bool russianAnswer = answerIsRussian(visit.quizDirection);
   console.SetScreenMode(ScreenMode::GraphicsScreen);
@@ -27,23 +29,23 @@ void showQuestionScreen(Session& session) {
   console.SetColours(11);
   printAt(console, 7, 6, "Translate: ");
   console.SetColours(15);
-  drawExpression(console, session.state.glyphs, session.state.pen, 7, 25, question.prompt, !russianAnswer);
+  drawExpression(console, session.letters.glyphs, session.letters.pen, 7, 25, question.prompt, !russianAnswer);
   drawExpressionFrame(console, 7, 25, static_cast<int>(question.prompt.size()));
   if (visit.testKind == TestKind::MultipleChoice) {
     for (int i = 1; i <= 4; ++i) {
       printAt(console, 8 + 2 * i, 35, "<" + std::to_string(i) + "> ");
-      drawExpression(console, session.state.glyphs, session.state.pen, 8 + 2 * i, 39,
+      drawExpression(console, session.letters.glyphs, session.letters.pen, 8 + 2 * i, 39,
                      question.choices[static_cast<std::size_t>(i - 1)], russianAnswer);
     }
   } else if (russianAnswer) {
-    showKeyboardTemplate(console, session.state.glyphs);
+    showKeyboardTemplate(console, session.letters.glyphs);
   }
 }
 
 // The choice key: 1 to 4 picks a choice, Esc gives nothing.
 std::optional<std::string> readChoice(Session& session) {
   Console& console = session.console;
-  const Question& question = session.state.tester.visit.question;
+  const Question& question = session.tester.visit.question;
   drawBevelPanel(console, 175, 274, 470, 325);
   console.SetColours(11, 1);
   printAt(console, 22, 29, "Which one do you choose?  ");
@@ -61,7 +63,7 @@ std::optional<std::string> readChoice(Session& session) {
 }  // namespace
 
 Place runQuestionCycle(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   VisitState& visit = tester.visit;
   if (visit.testKind == TestKind::None) return Place{testKindMenu};
   if (visit.testKind == TestKind::MultipleChoice && !hasFourDifferentAnswers(tester, visit.quizDirection)) {

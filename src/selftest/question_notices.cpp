@@ -1,7 +1,8 @@
 // The three notices written over the bottom of an answer screen, and where their keys lead.
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -19,7 +20,7 @@ Place nextQuestionPrompt(Session& session) {
 
 Place directionCompleteNotice(Session& session) {
   Console& console = session.console;
-  VisitState& visit = session.state.tester.visit;
+  VisitState& visit = session.tester.visit;
   const bool englishFirst = visit.quizDirection == QuizDirection::EnglishToRussian;
   printAt(console, 23, 2, repeated(' ', 78));
   console.SetColours(7);
@@ -42,7 +43,7 @@ Place directionCompleteNotice(Session& session) {
 
 Place allCombinationsNotice(Session& session) {
   Console& console = session.console;
-  session.state.tester.testedBefore = true;
+  session.tester.testedBefore = true;
   printAt(console, 23, 1, repeated(' ', 79));
   console.SetColours(7);
   printAt(console, 23, 14, "You have been quizzed on all available combinations.");

@@ -4,8 +4,9 @@
 #include <set>
 #include <string>
 
+#include "kit/screen_text.h"
 #include "selftest/answer_frames.h"
-#include "shell/screen_text.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -49,7 +50,7 @@ bool hasFourDifferentAnswers(const TesterState& tester, QuizDirection direction)
 }
 
 void pickQuestion(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   VisitState& visit = tester.visit;
   Question& question = visit.question;
   const QuizDirection direction = visit.quizDirection;

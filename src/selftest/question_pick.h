@@ -1,7 +1,8 @@
 // Picking the next question of the cycle and building its ChoiceSet.
 #pragma once
 
-#include "shell/session.h"
+#include "kit/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 

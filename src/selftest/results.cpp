@@ -1,14 +1,15 @@
 // The results: the summary, or the NothingMissedScreen.
 #include "selftest/results.h"
 
+#include "kit/screen_text.h"
 #include "selftest/tester_places.h"
-#include "shell/screen_text.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
 void showResultsSummary(Session& session) {
   Console& console = session.console;
-  const TesterState& tester = session.state.tester;
+  const TesterState& tester = session.tester;
   const VisitState& visit = tester.visit;
   if (tester.testSet.wordCount == 0) return;
   console.ClearScreen();
@@ -32,7 +33,7 @@ void showResultsSummary(Session& session) {
 
 Place showResults(Session& session) {
   Console& console = session.console;
-  const TesterState& tester = session.state.tester;
+  const TesterState& tester = session.tester;
   const int words = tester.testSet.wordCount;
   if (words == tester.remainingEnglishToRussian && words == tester.remainingRussianToEnglish) {
     return Place{showNothingMissed};

@@ -1,7 +1,7 @@
 // The ResultsSummary line, shared by the results and every page of the missed listing.
 #pragma once
 
-#include "shell/session.h"
+#include "kit/session.h"
 
 namespace quillow {
 

@@ -1,9 +1,10 @@
 // The question cycle's second half: scoring, the answer screen and what comes next.
+#include "kit/session.h"
 #include "selftest/answer_screens.h"
 #include "selftest/missed_review.h"
 #include "selftest/scoring.h"
 #include "selftest/tester_places.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -19,7 +20,7 @@ int leftToAsk(TesterState& tester, QuizDirection direction) {
 }  // namespace
 
 Place scoreAnswer(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   VisitState& visit = tester.visit;
   const Question& question = visit.question;
   const QuizDirection direction = visit.quizDirection;

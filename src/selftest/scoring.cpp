@@ -1,6 +1,7 @@
 // The counters of a test.
 #include "selftest/scoring.h"
 
+#include "selftest/tester_state.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {

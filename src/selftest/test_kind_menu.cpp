@@ -1,7 +1,8 @@
 // The TestKindMenu: multiple choice or typed answers.
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -16,7 +17,7 @@ Place testKindMenu(Session& session) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};
     if (key.isCharacter('1') || key.isCharacter('2')) {
-      session.state.tester.visit.testKind = key.isCharacter('1') ? TestKind::MultipleChoice : TestKind::TypedAnswers;
+      session.tester.visit.testKind = key.isCharacter('1') ? TestKind::MultipleChoice : TestKind::TypedAnswers;
       return Place{directionMenu};
     }
   }

@@ -1,8 +1,8 @@
 // The TestMenu: the tester's own menu, and the start of a new test.
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -10,7 +10,7 @@ namespace {
 
 // Empties the test set, both missed lists and the answers of the last test.
 void startNewTest(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   session.console.CloseAll();
   tester.visit.answeredCount = 0;
   tester.visit.correctCount = 0;
@@ -26,7 +26,7 @@ void startNewTest(Session& session) {
 
 Place testMenu(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   console.SetScreenMode(ScreenMode::TextScreen);
   drawMenuScreen(console, 6, 18, 12, 68,
                  {{8, 19, "Do you want to"},
@@ -36,7 +36,7 @@ Place testMenu(Session& session) {
                   {16, 29, "<Esc> quit?"}});
   for (;;) {
     const KeyPress key = console.waitKey();
-    if (key.isCharacter(keys::kEsc)) return Place{mainMenu};
+    if (key.isCharacter(keys::kEsc)) return session.routes.mainMenu;
     if (key.isCharacter('1')) {
       tester.visit.testerMode = TesterMode::TestMode;
       startNewTest(session);

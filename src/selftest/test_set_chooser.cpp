@@ -2,11 +2,12 @@
 #include <optional>
 #include <string>
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/directory_listing.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
+#include "wordlists/directory_listing.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {
@@ -61,7 +62,7 @@ FieldResult readListNumberField(Console& console, int row) {
 
 Place testSetChooser(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   tester.loadCancelled = false;
   tester.testedBefore = true;
   tester.testSet.wordCount = 0;

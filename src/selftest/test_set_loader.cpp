@@ -1,10 +1,11 @@
 // Loading the chosen range of lists into the TestSet, with its two limits.
 #include <string>
 
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 #include "wordlists/records.h"
 
 namespace quillow {
@@ -26,7 +27,7 @@ Place limitScreen(Session& session, int left, int right, int column, const char*
   console.SetColours(15, 1);
   while (!console.waitKey().isCharacter(keys::kEsc)) {
   }
-  session.state.tester.loadCancelled = true;
+  session.tester.loadCancelled = true;
   return Place{testMenu};
 }
 
@@ -42,7 +43,7 @@ Place tooFewWordsScreen(Session& session) {
 
 Place loadTestSet(Session& session) {
   Console& console = session.console;
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   TestSet& set = tester.testSet;
   console.SetColours(15, 3);
   console.ClearScreen();

@@ -1,15 +1,16 @@
 // Entering the self-test from the main menu.
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/session.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
 Place runTester(Session& session) {
-  TesterState& tester = session.state.tester;
+  TesterState& tester = session.tester;
   tester.visit = VisitState{};
   session.console.SetScreenMode(ScreenMode::TextScreen);
   tester.random.seed(session.console.secondsOfDay() % 60);
-  session.state.trap = ActiveTrap::Tester;
+  session.routes.trap = testerErrorTrap;
   return Place{testMenu};
 }
 

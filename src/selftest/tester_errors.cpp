@@ -1,10 +1,10 @@
 // The tester's own error screens: file not found (or not a plain file) and disk not ready.
 #include "console/errors.h"
+#include "kit/error_trap.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/error_trap.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 

@@ -2,7 +2,7 @@
 // results and the missed review.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,8 +1,8 @@
 // The message shown instead of a multiple-choice test that has no four different answers.
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
 
 namespace quillow {
 

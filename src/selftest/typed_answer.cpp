@@ -3,8 +3,9 @@
 
 #include <string_view>
 
+#include "cyrillic/letter_state.h"
 #include "cyrillic/russian_keys.h"
-#include "shell/screen_text.h"
+#include "kit/screen_text.h"
 
 namespace quillow {
 
@@ -48,7 +49,7 @@ std::optional<std::string> readTypedAnswer(Session& session, bool russian) {
     if (russian) {
       const RussianKeyResult result = classifyRussianKey(key);
       if (result.kind == RussianKeyResult::Kind::Ignored) continue;
-      echoRussianKey(console, session.state.glyphs, result, kRow, column);
+      echoRussianKey(console, session.letters.glyphs, result, kRow, column);
       answer += static_cast<char>(result.byte);
     } else {
       if (!acceptedInEnglish(key)) continue;

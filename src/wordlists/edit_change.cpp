@@ -1,16 +1,17 @@
 // The change of one entry while a list is edited: its start and the stored replacement.
 #include "console/console.h"
-#include "cyrillic/line_editor.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/edit_list.h"
+#include "wordlists/pair_entry.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
 Place startChange(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   if (console.screenMode() != ScreenMode::GraphicsScreen) {
     console.SetScreenMode(ScreenMode::GraphicsScreen);
     console.SetColours(15, 1);
@@ -25,7 +26,7 @@ Place startChange(Session& session) {
 }
 
 Place storeReplacement(Session& session) {
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   // The replacement takes the place of the entry on screen; that entry is not copied.
   lists.edit.edited.push_back(lists.draft);
   lists.draft = WordPair{};

@@ -1,7 +1,7 @@
 // The two places of the list-editing workflow that the pair entry and its confirmation use.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
+#include "cyrillic/letter_state.h"
 #include "cyrillic/mixed_text.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/vocabulary_file.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -21,7 +22,7 @@ void drawEditReview(Session& session, const WordPair& pair) {
   console.SetColours(15, 1);
   drawBevelPanel(console, 15, 40, 615, 245);
   console.SetColours(7, 1);
-  printAt(console, 2, 24, "  You are editing:   " + session.state.wordLists.listName);
+  printAt(console, 2, 24, "  You are editing:   " + session.wordLists.listName);
   console.SetColours(11, 1);
   printAt(console, 8, 20, "English:   ");
   console.SetColours(15, 1);
@@ -29,8 +30,8 @@ void drawEditReview(Session& session, const WordPair& pair) {
   console.SetColours(11, 1);
   printAt(console, 12, 20, "Russian:   ");
   console.SetColours(15, 1);
-  session.state.pen.moveTo(12, 31);
-  DrawMixedText(console, session.state.glyphs, session.state.pen, pair.russian);
+  session.letters.pen.moveTo(12, 31);
+  DrawMixedText(console, session.letters.glyphs, session.letters.pen, pair.russian);
   console.SetColours(7, 1);
   printAt(console, 24, 2,
           "<K> = keep   <D> = delete   <C> = change   <F> = finished   <Esc> = main menu");
@@ -40,9 +41,9 @@ void drawEditReview(Session& session, const WordPair& pair) {
 }  // namespace
 
 Place editList(Session& session) {
-  WordListState& lists = session.state.wordLists;
-  if (!runFileNumberPrompt(session, FileWorkflow::Edit)) return Place{fileMenu};
-  if (!loadList(session)) return Place{fileMenu};
+  WordListState& lists = session.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::Edit)) return session.routes.fileMenu;
+  if (!loadList(session)) return session.routes.fileMenu;
   lists.edit = EditState{};
   lists.entryMode = EntryMode::Change;
   session.console.SetScreenMode(ScreenMode::GraphicsScreen);
@@ -50,7 +51,7 @@ Place editList(Session& session) {
 }
 
 Place reviewNextEntry(Session& session) {
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   EditState& edit = lists.edit;
   edit.reviewPosition += 1;
   // A list longer than the EditedList is reviewed up to its last slot; the rest is kept.
@@ -67,7 +68,7 @@ Place reviewNextEntry(Session& session) {
     if (key.isCharacter('D') || key.isCharacter('d')) return Place{reviewNextEntry};
     if (key.isCharacter('C') || key.isCharacter('c')) return Place{startChange};
     if (key.isCharacter('F') || key.isCharacter('f')) return Place{editedFileWriter};
-    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+    if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;
   }
 }
 

@@ -1,7 +1,7 @@
 // Editing a word list entry by entry: keep, delete, change, or finish and rewrite the list.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,18 +1,18 @@
 // The EditedFileWriter: the screen of the rewrite and the order of the records written.
 #include <algorithm>
 
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_list.h"
 #include "wordlists/list_rewrite.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
 Place editedFileWriter(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
   console.SetColours(15, 3);
   console.ClearScreen();
@@ -31,7 +31,7 @@ Place editedFileWriter(Session& session) {
 
   printAt(console, 12, 20, "Press <Enter> to return to the main menu.");
   for (;;) {
-    if (console.waitKey().isCharacter(keys::kEnter)) return Place{fileMenu};
+    if (console.waitKey().isCharacter(keys::kEnter)) return session.routes.fileMenu;
   }
 }
 

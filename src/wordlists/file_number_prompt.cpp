@@ -1,10 +1,11 @@
 // The file-number prompt: its four layouts, its keys and the rules for the typed text.
 #include "wordlists/file_number_prompt.h"
 
-#include "shell/directory_listing.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "wordlists/directory_listing.h"
 #include "wordlists/number_text.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -33,7 +34,7 @@ PromptLayout layoutFor(FileWorkflow workflow) {
 
 void drawPrompt(Session& session, FileWorkflow workflow, const PromptLayout& layout) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
   console.SetColours(15, 3);
   console.ClearScreen();
@@ -85,7 +86,7 @@ bool runFileNumberPrompt(Session& session, FileWorkflow workflow) {
       const int column = layout.inputColumn + static_cast<int>(field.size());
       if (key.isCharacter(keys::kEnter)) {
         if (isAcceptedNumberText(field)) {
-          session.state.wordLists.numberText = field;
+          session.wordLists.numberText = field;
           return true;
         }
         redraw = true;

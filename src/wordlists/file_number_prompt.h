@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session.h"
+#include "kit/session.h"
 
 namespace quillow {
 

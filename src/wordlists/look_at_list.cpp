@@ -1,13 +1,14 @@
 // The listing of a word list: heading, panel, entry lines with their dots, and the prompts.
 #include "wordlists/look_at_list.h"
 
+#include "cyrillic/letter_state.h"
 #include "cyrillic/mixed_text.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/vocabulary_file.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -23,7 +24,7 @@ void drawPage(Session& session) {
   Console& console = session.console;
   drawBevelPanel(console, 15, 30, 615, 300);
   console.SetColours(7, 1);
-  printAt(console, 2, 25, "You are looking at " + session.state.wordLists.listName);
+  printAt(console, 2, 25, "You are looking at " + session.wordLists.listName);
   console.SetColours(15, 1);
 }
 
@@ -31,9 +32,9 @@ void drawEntryLine(Session& session, const WordPair& pair, int row) {
   Console& console = session.console;
   const int dots = kLastDotColumn - kEnglishColumn + 1 - static_cast<int>(pair.english.size());
   printClippedAt(console, row, kEnglishColumn, pair.english + repeated('.', dots));
-  TextPen& pen = session.state.pen;
+  TextPen& pen = session.letters.pen;
   pen.moveTo(row, kRussianColumn);
-  DrawMixedText(console, session.state.glyphs, pen, pair.russian);
+  DrawMixedText(console, session.letters.glyphs, pen, pair.russian);
 }
 
 // Waits for Enter (true) or Esc (false); every other key is ignored.
@@ -49,20 +50,20 @@ bool waitForEnterOrEsc(Console& console) {
 
 Place lookAtList(Session& session) {
   Console& console = session.console;
-  if (!runFileNumberPrompt(session, FileWorkflow::LookAt)) return Place{fileMenu};
-  if (!loadList(session)) return Place{fileMenu};
+  if (!runFileNumberPrompt(session, FileWorkflow::LookAt)) return session.routes.fileMenu;
+  if (!loadList(session)) return session.routes.fileMenu;
 
   console.SetScreenMode(ScreenMode::GraphicsScreen);
   console.SetColours(15, 1);
   console.ClearScreen();
   console.SetColours(7, 1);
-  printAt(console, 2, 25, "You are looking at " + session.state.wordLists.listName);
+  printAt(console, 2, 25, "You are looking at " + session.wordLists.listName);
   console.SetColours(15, 1);
   drawBevelPanel(console, 15, 30, 615, 300);
   console.MoveCursor(std::nullopt, std::nullopt, false);
 
   // Every record of the file is listed, however many the list holds.
-  const std::vector<WordPair>& pairs = session.state.wordLists.loaded.pairs;
+  const std::vector<WordPair>& pairs = session.wordLists.loaded.pairs;
   int row = kFirstEntryRow;
   for (std::size_t k = 1; k <= pairs.size(); ++k) {
     drawEntryLine(session, pairs[k - 1], row);
@@ -71,7 +72,7 @@ Place lookAtList(Session& session) {
     console.SetColours(7, 1);
     printAt(console, 24, 21, "Press <Enter> to see more vocabulary.");
     console.SetColours(15, 1);
-    if (!waitForEnterOrEsc(console)) return Place{fileMenu};
+    if (!waitForEnterOrEsc(console)) return session.routes.fileMenu;
     console.SetColours(7, 1);
     drawPage(session);
     row = kFirstEntryRow;
@@ -81,7 +82,7 @@ Place lookAtList(Session& session) {
   printAt(console, 24, 19, "Press <Enter> to return to the main menu.  ");
   console.SetColours(15, 1);
   waitForEnterOrEsc(console);
-  return Place{fileMenu};
+  return session.routes.fileMenu;
 }
 
 }  // namespace quillow

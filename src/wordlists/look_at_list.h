@@ -1,7 +1,7 @@
 // Looking at a word list: every entry, sixteen to a page.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,19 +1,19 @@
 // Making a new word list and adding to one, up to their pair entry.
 #include "wordlists/new_list.h"
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/vocabulary_file.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
 Place newList(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
-  if (!runFileNumberPrompt(session, FileWorkflow::NewList)) return Place{fileMenu};
+  WordListState& lists = session.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::NewList)) return session.routes.fileMenu;
   lists.numberPromptActive = false;
   lists.listName = listFileName(lists.numberText);
 
@@ -32,7 +32,7 @@ Place newList(Session& session) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEnter)) return Place{createNewList};
     if (key.isCharacter('N') || key.isCharacter('n')) return Place{newList};
-    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+    if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;
   }
 }
 
@@ -42,8 +42,8 @@ Place createNewList(Session& session) {
 }
 
 Place addToList(Session& session) {
-  WordListState& lists = session.state.wordLists;
-  if (!runFileNumberPrompt(session, FileWorkflow::AddTo)) return Place{fileMenu};
+  WordListState& lists = session.wordLists;
+  if (!runFileNumberPrompt(session, FileWorkflow::AddTo)) return session.routes.fileMenu;
   lists.numberPromptActive = false;
   lists.listName = addToListFileName(lists.numberText);
   openListForAdding(session.console, lists.listName);

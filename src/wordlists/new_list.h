@@ -1,7 +1,7 @@
 // The two workflows that build word lists: making a new list and adding to one.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

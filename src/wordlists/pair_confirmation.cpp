@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "cyrillic/letter_state.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -63,11 +64,11 @@ void drawSaveQuestionBox(Console& console) {
 
 Place pairConfirmation(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   console.SetColours(11, 1);
   console.ClearScreen();
   drawBevelPanel(console, 15, 40, 615, 250);
-  drawPairOutline(console, session.state.glyphs, session.state.pen, lists.draft);
+  drawPairOutline(console, session.letters.glyphs, session.letters.pen, lists.draft);
   console.SetColours(11, 1);
   drawSaveQuestionBox(console);
   console.SetColours(7);
@@ -90,7 +91,7 @@ Place pairConfirmation(Session& session) {
     }
     if (key.isCharacter(keys::kEsc)) {
       lists.draft = WordPair{};
-      return Place{fileMenu};
+      return session.routes.fileMenu;
     }
   }
 }

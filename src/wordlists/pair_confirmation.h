@@ -4,10 +4,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "cyrillic/entry_mode.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/mixed_text.h"
-#include "shell/place.h"
+#include "kit/place.h"
+#include "wordlists/entry_mode.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {

@@ -3,17 +3,18 @@
 
 #include <vector>
 
-#include "cyrillic/line_editor.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
 void makeListFromScratchFile(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   // Never through a link: a link (or a pipe, a folder) named "dummy" is refused (error 75).
   console.OpenFile(kScratchFileName, FileMode::OutputNoLink, kListChannel);
   console.CloseAll();
@@ -23,7 +24,7 @@ void makeListFromScratchFile(Session& session) {
 }
 
 Place openNewListForOutput(Session& session) {
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   session.console.OpenFile(lists.listName, FileMode::Output, kListChannel);
   lists.entryMode = EntryMode::NewList;
   return Place{startWordPairEntry};
@@ -41,7 +42,7 @@ void openListForAdding(Console& console, const std::string& name) {
 
 bool loadList(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
   console.SetColours(15, 3);
   console.ClearScreen();

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/place.h"
-#include "shell/session.h"
+#include "kit/place.h"
+#include "kit/session.h"
 
 namespace quillow {
 

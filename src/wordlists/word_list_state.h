@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cyrillic/entry_mode.h"
+#include "wordlists/entry_mode.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {

@@ -5,8 +5,6 @@
 
 namespace quillow {
 
-inline constexpr int kMaxExpressionLength = 32;  // MaxExpressionLength
-
 struct WordPair {
   std::string english;
   std::string russian;  // a MixedText: plain bytes and letter codes 128-174

@@ -1,11 +1,11 @@
 // The vocabulary directory listing: the files, four to a row, a page of 80 at a time.
-#include "shell/directory_listing.h"
+#include "wordlists/directory_listing.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "shell/screen_text.h"
+#include "kit/screen_text.h"
 
 namespace quillow {
 

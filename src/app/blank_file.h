@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "cyrillic/glyph_table.h"
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,16 +1,17 @@
-// The program-wide error trap and the choice of the active trap.
-#include "shell/error_trap.h"
+// The program-wide error trap: its message screens and the places it resumes at.
+#include "app/program_error_trap.h"
 
 #include <vector>
 
+#include "app/menus.h"
 #include "console/errors.h"
-#include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/error_trap.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/new_list.h"
 #include "wordlists/vocabulary_file.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -129,7 +130,7 @@ void drawMessage(Console& console, const MessageScreen& screen) {
 
 Place programErrorTrap(Session& session, int number) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   const std::optional<MessageScreen> screen = messageFor(number, lists.numberPromptActive);
   if (!screen) throw UnhandledError(number);
   // Whatever failed is abandoned: no file stays open past the message.
@@ -149,16 +150,6 @@ Place programErrorTrap(Session& session, int number) {
       return Place{openNewListForOutput};
     }
   }
-}
-
-Place trapError(Session& session, int number) {
-  switch (session.state.trap) {
-    case ActiveTrap::Tester:
-      return testerErrorTrap(session, number);
-    case ActiveTrap::Program:
-      break;
-  }
-  return programErrorTrap(session, number);
 }
 
 }  // namespace quillow

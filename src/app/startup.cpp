@@ -1,14 +1,16 @@
 // Start-up: the state records, the place loop and every way the program ends.
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <exception>
 #include <memory>
 
+#include "app/blank_file.h"
+#include "app/menus.h"
+#include "app/program_error_trap.h"
+#include "app/program_state.h"
 #include "console/errors.h"
-#include "shell/blank_file.h"
-#include "shell/error_trap.h"
-#include "shell/menus.h"
-#include "shell/session.h"
+#include "kit/error_trap.h"
+#include "kit/session.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow {
@@ -16,12 +18,12 @@ namespace quillow {
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
                       std::string& message) {
   auto state = std::make_unique<ProgramState>();
-  state->blankFileFolders = blankFileFolders;
-  Session session{console, *state};
+  state->letters.blankFileFolders = blankFileFolders;
+  Session session = sessionOf(console, *state);
   ExitStatus status = ExitStatus::Normal;
   message.clear();
   try {
-    state->trap = ActiveTrap::Program;
+    state->routes.trap = programErrorTrap;
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
     recoverInterruptedRewrites(console);

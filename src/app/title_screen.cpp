@@ -1,11 +1,12 @@
 // The title screen and the loading of the Russian letters.
+#include "app/blank_file.h"
+#include "app/menus.h"
 #include "console/errors.h"
 #include "cyrillic/glyph_table.h"
-#include "shell/blank_file.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "cyrillic/letter_state.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 
 namespace quillow {
 
@@ -37,7 +38,7 @@ Place loadLetters(Session& session) {
   printAt(console, 10, 15, "I'm loading the Russian letters. Please be patient.");
   console.SetColours(15, 3);
   const BlankFileSearch found =
-      loadLetterPictures(console, session.state.blankFileFolders, session.state.glyphs);
+      loadLetterPictures(console, session.letters.blankFileFolders, session.letters.glyphs);
   if (!found.problem.empty()) return showBlankFileProblem(session, found);
   return Place{mainMenu};
 }

@@ -14,6 +14,10 @@ struct Place {
 
 inline constexpr Place kEndProgram{};
 
+// A trap: shows its message for an error number and names the place to resume at; throws
+// UnhandledError for a number it does not know.
+using ErrorTrap = Place (*)(Session&, int number);
+
 // Runs places from `first` until one ends the program. Errors raised on the way go to the
 // active trap, which names the place to resume at.
 void runPlaces(Place first, Session& session);

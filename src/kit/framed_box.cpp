@@ -1,5 +1,5 @@
 // The framed box and the bevelled panel, drawn step by step as the screens expect them.
-#include "shell/framed_box.h"
+#include "kit/framed_box.h"
 
 #include <string>
 

@@ -1,16 +1,17 @@
 // The pair entry screen: set-ups, the two fields, and the over-long expression message.
-#include "cyrillic/line_editor.h"
+#include "wordlists/pair_entry.h"
 
 #include <string>
 
 #include "cyrillic/expression_field.h"
 #include "cyrillic/keyboard_template.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "cyrillic/letter_state.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_confirmation.h"
+#include "wordlists/word_list_state.h"
 
 namespace quillow {
 
@@ -28,22 +29,22 @@ void drawFieldPrompt(Console& console, int row, const char* prompt) {
 // Both fields in turn; names the place that follows.
 Place runFields(Session& session) {
   Console& console = session.console;
-  WordListState& lists = session.state.wordLists;
+  WordListState& lists = session.wordLists;
   lists.draft = WordPair{};
 
   ExpressionField english = ExpressionField::english();
   startExpressionField(console, english);
-  switch (editExpressionField(console, session.state.glyphs, english)) {
-    case FieldOutcome::Esc: return Place{fileMenu};
+  switch (editExpressionField(console, session.letters.glyphs, english)) {
+    case FieldOutcome::Esc: return session.routes.fileMenu;
     case FieldOutcome::Overflow: return Place{expressionTooLong};
     case FieldOutcome::Finished: break;
   }
 
-  showKeyboardTemplate(console, session.state.glyphs);
+  showKeyboardTemplate(console, session.letters.glyphs);
   drawFieldPrompt(console, 14, "Type Russian word or expression: ");
   ExpressionField russian = ExpressionField::russian();
   startExpressionField(console, russian);
-  switch (editExpressionField(console, session.state.glyphs, russian)) {
+  switch (editExpressionField(console, session.letters.glyphs, russian)) {
     case FieldOutcome::Esc: return Place{runWordPairEntry};
     case FieldOutcome::Overflow: return Place{expressionTooLong};
     case FieldOutcome::Finished: break;
@@ -59,13 +60,13 @@ Place startWordPairEntry(Session& session) {
   console.SetScreenMode(ScreenMode::GraphicsScreen);
   console.SetColours(15, 1);
   console.ClearScreen();
-  if (session.state.wordLists.entryMode == EntryMode::Change) return Place{startChange};
+  if (session.wordLists.entryMode == EntryMode::Change) return Place{startChange};
   return Place{runWordPairEntry};
 }
 
 Place runWordPairEntry(Session& session) {
   Console& console = session.console;
-  const WordListState& lists = session.state.wordLists;
+  const WordListState& lists = session.wordLists;
   console.SetColours(7);
   if (lists.entryMode != EntryMode::Change) drawListHeading(console, lists.entryMode, lists.listName);
   for (int row = 20; row <= 25; ++row) printAt(console, row, 1, std::string(80, ' '));
@@ -82,7 +83,7 @@ Place runWordPairEntryForChange(Session& session) {
 
 Place expressionTooLong(Session& session) {
   Console& console = session.console;
-  session.state.wordLists.draft = WordPair{};
+  session.wordLists.draft = WordPair{};
   console.SetScreenMode(ScreenMode::TextScreen);
   console.SetColours(15, 3);
   console.ClearScreen();
@@ -94,7 +95,7 @@ Place expressionTooLong(Session& session) {
   console.SetColours(15, 1);
   for (;;) {
     const KeyPress key = console.waitKey();
-    if (key.isCharacter(keys::kEsc)) return Place{fileMenu};
+    if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;
     // The entry starts again on a cleared graphics screen, by mode.
     if (key.isCharacter(keys::kEnter)) return Place{startWordPairEntry};
   }

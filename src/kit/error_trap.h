@@ -1,10 +1,10 @@
-// The traps that receive errors raised by console and file operations.
+// Errors raised by console and file operations, handed to the active trap.
 #pragma once
 
 #include <exception>
 #include <string>
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 
@@ -21,11 +21,8 @@ class UnhandledError : public std::exception {
   std::string text_;
 };
 
-// Shows the active trap's message for `number` and names the place to resume at; throws
-// UnhandledError for a number the trap does not know.
+// Hands `number` to the active trap (Routes::trap), which shows its message and names the
+// place to resume at; throws UnhandledError when there is no trap or the trap does not know it.
 Place trapError(Session& session, int number);
-
-// The program-wide trap (outside the self-test).
-Place programErrorTrap(Session& session, int number);
 
 }  // namespace quillow

@@ -1,8 +1,9 @@
 // The main menu and the file-management menu.
+#include "app/menus.h"
+#include "app/program_error_trap.h"
+#include "kit/framed_box.h"
+#include "kit/session.h"
 #include "selftest/tester_places.h"
-#include "shell/framed_box.h"
-#include "shell/menus.h"
-#include "shell/session.h"
 #include "wordlists/edit_list.h"
 #include "wordlists/look_at_list.h"
 #include "wordlists/new_list.h"
@@ -11,7 +12,7 @@ namespace quillow {
 
 Place mainMenu(Session& session) {
   Console& console = session.console;
-  session.state.trap = ActiveTrap::Program;
+  session.routes.trap = programErrorTrap;
   console.CloseAll();
   drawMenuScreen(console, 5, 18, 12, 68,
                  {{8, 20, "Do you want to"},

@@ -1,7 +1,7 @@
-// The start-up screens and the two menus of the shell.
+// The start-up screens and the two menus of the program.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 

@@ -1,14 +1,14 @@
 // The blank picture file: where it is looked for, what makes it good, and the message when not.
-#include "shell/blank_file.h"
+#include "app/blank_file.h"
 
 #include <array>
 #include <cstdint>
 
 #include "console/errors.h"
 #include "cyrillic/glyph_table.h"
-#include "shell/framed_box.h"
-#include "shell/screen_text.h"
-#include "shell/session.h"
+#include "kit/framed_box.h"
+#include "kit/screen_text.h"
+#include "kit/session.h"
 
 namespace quillow {
 

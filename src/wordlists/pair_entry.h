@@ -2,7 +2,7 @@
 // The mode is state.wordLists.entryMode; a finished pair is left in state.wordLists.draft.
 #pragma once
 
-#include "shell/place.h"
+#include "kit/place.h"
 
 namespace quillow {
 
