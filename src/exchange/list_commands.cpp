@@ -176,6 +176,7 @@ void writeLists(Console& console, const std::vector<std::string>& targets,
 std::string listFileName(const std::string& numberText) { return "Russ" + numberText + ".DAT"; }
 
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
+  const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
   if (!isListNumberText(request.numberText)) {
     report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
     return CommandStatus::NothingWritten;
@@ -183,7 +184,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   std::optional<DeckFormat> format = request.format;
   if (!format) format = formatOfName(request.file);
   if (!format) {
-    report << "quillow: cannot tell the format of " << request.file
+    report << "quillow: cannot tell the format of " << shown
            << " by its name; give --format tsv, csv or kvtml.\n"
            << "Try 'quillow --help' for more information.\n";
     return CommandStatus::Usage;
@@ -192,8 +193,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   try {
     bytes = readWholeFile(console, request.file);
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot read " << request.file << ": " << errorText(raised.number())
-           << ".\n";
+    report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
   const std::string extension =
@@ -204,15 +204,14 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   try {
     deck = readDeckPairs(bytes, *format, request.russianColumn);
   } catch (const DeckRefused& refused) {
-    report << "quillow: " << request.file << " is refused: " << refused.what()
-           << "; nothing written.\n";
+    report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   for (const RowRefusal& row : deck.refusals)
-    report << request.file << ": " << rowRefusalText(row) << "\n";
+    report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
     reportSummary(report, deck, 0, true);
-    report << "quillow: " << request.file << " holds no pair to import; nothing written.\n";
+    report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   if (request.strict && !deck.refusals.empty()) {

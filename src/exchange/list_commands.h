@@ -18,6 +18,7 @@ inline constexpr int kMostPairsInList = 200;  // what a test takes, and the load
 
 struct ImportRequest {
   std::string file;        // a path (absolute, or in the lists folder)
+  std::string shownName;   // the file as the user named it, for the reports; empty: `file`
   std::string numberText;  // the list, as typed: 7, 07
   std::optional<DeckFormat> format;
   int russianColumn = 0;  // from 1; 0: found by the header or the content

@@ -43,6 +43,7 @@ int runListCommand(const quillow::CommandLine& line, const std::string& folder) 
     status = quillow::exportList(console, request, std::cout, std::cerr);
   } else {
     quillow::ImportRequest request = line.importRequest;
+    request.shownName = request.file;
     request.file = quillow::fromCurrentFolder(request.file);
     status = quillow::importDeck(console, request, std::cerr);
   }
