@@ -30,6 +30,12 @@ struct Deck {
   const char* rowWord = "line";  // how a row is named in reports: "line", "entry"
 };
 
+// A pair as an exchanged file holds it: English, and Russian in real Cyrillic.
+struct UnicodePair {
+  std::string english;
+  std::string russian;
+};
+
 // The role a header gives a column by its name: "English", "en", "en_GB" ... and "Russian",
 // "ru", "Русский" ...; Unknown for any other name.
 ColumnRole columnRoleOfName(const std::string& name);

@@ -235,4 +235,17 @@ std::string csvField(std::string_view field) {
   return quoted + '"';
 }
 
+std::string tsvDeckText(const std::vector<UnicodePair>& pairs) {
+  std::string text = "#separator:tab\n#html:false\n#columns:English\tRussian\n";
+  for (const UnicodePair& pair : pairs) text += pair.english + '\t' + pair.russian + '\n';
+  return text;
+}
+
+std::string csvDeckText(const std::vector<UnicodePair>& pairs) {
+  std::string text = "English,Russian\r\n";
+  for (const UnicodePair& pair : pairs)
+    text += csvField(pair.english) + ',' + csvField(pair.russian) + "\r\n";
+  return text;
+}
+
 }  // namespace quillow

@@ -28,4 +28,11 @@ Deck readCsvDeck(std::string_view text);
 // comma, a semicolon, a quote or a line end.
 std::string csvField(std::string_view field);
 
+// The deck as tab-separated text with the header flash-card programs read: #separator:tab,
+// #html:false, #columns:English<TAB>Russian; one pair a line, "\n" line ends.
+std::string tsvDeckText(const std::vector<UnicodePair>& pairs);
+
+// The deck as RFC 4180 text: a header row English,Russian, CR LF line ends.
+std::string csvDeckText(const std::vector<UnicodePair>& pairs);
+
 }  // namespace quillow

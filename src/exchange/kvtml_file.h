@@ -14,11 +14,6 @@ namespace quillow {
 // well-formed XML or has no <kvtml> root refuses the file.
 Deck readKvtmlDeck(std::string_view text);
 
-struct UnicodePair {
-  std::string english;
-  std::string russian;
-};
-
 // The document as the KDE trainers write it: <kvtml version="2.0">, its <information> with
 // generator and title, the English and Russian identifiers, one entry per pair.
 std::string kvtmlDocument(const std::string& title, const std::vector<UnicodePair>& pairs);

@@ -50,19 +50,6 @@ std::optional<std::vector<UnicodePair>> unicodePairs(const std::vector<WordPair>
   return unicode;
 }
 
-std::string tsvText(const std::vector<UnicodePair>& pairs) {
-  std::string text = "#separator:tab\n#html:false\n#columns:English\tRussian\n";
-  for (const UnicodePair& pair : pairs) text += pair.english + '\t' + pair.russian + '\n';
-  return text;
-}
-
-std::string csvText(const std::vector<UnicodePair>& pairs) {
-  std::string text = "English,Russian\r\n";
-  for (const UnicodePair& pair : pairs)
-    text += csvField(pair.english) + ',' + csvField(pair.russian) + "\r\n";
-  return text;
-}
-
 // The number text of a list's file name: what stands between "russ" and ".dat".
 std::string numberTextOf(const std::string& name) { return name.substr(4, name.size() - 8); }
 
@@ -140,23 +127,44 @@ std::optional<std::vector<std::string>> targetLists(Console& console, const Impo
   return targets;
 }
 
+// The host's name of every list the import writes: the name a list that exists has, else the
+// name in upper case, each with the folder's full path so that no write lists the folder again.
+std::vector<std::string> hostListNames(Console& console, const std::vector<std::string>& targets,
+                                       std::vector<bool>& exists) {
+  const std::vector<std::string> present = console.files().FileNames();
+  const std::string folder = console.files().host().folderName() + "/";
+  std::vector<std::string> names;
+  for (const std::string& number : targets) {
+    std::string name = listFileName(number);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
+      return std::equal(n.begin(), n.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+      });
+    });
+    exists.push_back(found != present.end());
+    names.push_back(folder + (found != present.end() ? *found : name));
+  }
+  return names;
+}
+
 // Writes every list; on a failure, removes the lists this import made and raises.
 void writeLists(Console& console, const std::vector<std::string>& targets,
                 const std::vector<WordPair>& pairs) {
+  std::vector<bool> exists;
+  const std::vector<std::string> names = hostListNames(console, targets, exists);
   std::vector<std::string> made;
   try {
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-      const auto from =
-          pairs.begin() + static_cast<std::ptrdiff_t>(std::min(pairs.size(), k * kMostPairsInList));
-      const auto to = pairs.begin() + static_cast<std::ptrdiff_t>(
-                                          std::min(pairs.size(), (k + 1) * kMostPairsInList));
-      const std::vector<WordPair> part(from, to);
-      const std::string name = listFileName(targets[k]);
-      if (console.files().FileExists(name)) {
-        rewriteList(console, name, part);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
+      const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
+      const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
+                                       pairs.begin() + static_cast<std::ptrdiff_t>(to));
+      if (exists[k]) {
+        rewriteList(console, listFileName(targets[k]), part);
       } else {
-        writeNewList(console, name, part);
-        made.push_back(name);
+        writeNewList(console, names[k], part);
+        made.push_back(names[k]);
       }
     }
   } catch (const ErrorRaised&) {
@@ -278,8 +286,8 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   }
   const std::string text = *format == DeckFormat::Kvtml
                                ? kvtmlDocument("Quillow list " + request.numberText, *pairs)
-                           : *format == DeckFormat::Csv ? csvText(*pairs)
-                                                        : tsvText(*pairs);
+                           : *format == DeckFormat::Csv ? csvDeckText(*pairs)
+                                                        : tsvDeckText(*pairs);
   if (!request.file) {
     out << text;
     out.flush();

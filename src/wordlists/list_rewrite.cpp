@@ -147,7 +147,7 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
   std::optional<std::string> scratch;
   try {
-    scratch = openScratchFile(console, "");
+    scratch = openScratchFile(console, folderOf(name));
     writeAndClose(console, joinedRecords(pairs));
     console.RenameFile(*scratch, name);
   } catch (const ErrorRaised&) {
