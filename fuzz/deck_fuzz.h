@@ -2,6 +2,7 @@
 // deck written back from it reads back the same.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "console/key_press.h"
 #include "cyrillic/expression_field.h"
+#include "cyrillic/letter_codes.h"
 #include "cyrillic/russian_keys.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_pairs.h"
@@ -34,8 +36,13 @@ inline bool storable(const WordPair& pair) {
       if (byte > 174) return false;
       continue;
     }
+    // A look-alike ("b" for Ь, "H" for Н, typed with other keys) or a mark typed as itself.
+    const bool lookAlike =
+        std::any_of(kLookAlikeLetters.begin(), kLookAlikeLetters.end(),
+                    [&](const LookAlikeLetter& alike) { return alike.latin == c; });
     const RussianKeyResult typed = classifyRussianKey(KeyPress::character(byte));
-    if (typed.kind != RussianKeyResult::Kind::Plain || typed.byte != byte) return false;
+    if (!lookAlike && (typed.kind != RussianKeyResult::Kind::Plain || typed.byte != byte))
+      return false;
   }
   return true;
 }
