@@ -9,6 +9,7 @@
 
 #include <fstream>
 
+#include "case_names.h"
 #include "harness.h"
 
 namespace quillow {
@@ -67,11 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"export", {"export", "07", "out.csv"}, CommandKind::Export, ""},
         ParseCase{
             "import", {"import", "d.tsv", "7", "--split", "--dry-run"}, CommandKind::Import, ""}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    testing::caseName<ParseCase>);
 
 TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   const CommandLine run =

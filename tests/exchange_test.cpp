@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "case_names.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
@@ -140,11 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Russian other script", "dog", "σκύλος", false, R, RefusalReason::OtherCharacter,
                  ""},
         PairCase{"Russian quote", "say", "\"да\"", false, R, RefusalReason::OtherCharacter, ""}),
-    [](const ::testing::TestParamInfo<PairCase>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    testing::caseName<PairCase>);
 
 // A list with every letter code, every look-alike and the marks each field takes.
 std::vector<WordPair> everyLetterList() {
@@ -270,6 +267,18 @@ struct DeckCase {
   const char* records;  // the list written, or "" when nothing may be
 };
 
+// The records of yes / да and no / нет.
+constexpr const char* kYesRecord =
+    "yes,\x86"
+    "a,";
+constexpr const char* kNoRecord =
+    "no,\x95"
+    "e\x98,";
+constexpr const char* kYesNoRecords =
+    "yes,\x86"
+    "a,no,\x95"
+    "e\x98,";
+
 class ImportCases : public ::testing::TestWithParam<DeckCase> {};
 
 TEST_P(ImportCases, ReadAsTheFileSays) {
@@ -291,69 +300,43 @@ TEST_P(ImportCases, ReadAsTheFileSays) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportCases,
     ::testing::Values(
-        DeckCase{"csv header", "d.csv", "English,Russian\r\nyes,да\r\n", 0,
-                 "yes,\x86"
-                 "a,"},
-        DeckCase{"csv Russian first", "d.csv", "да,yes\nнет,no\n", 0,
-                 "yes,\x86"
-                 "a,no,\x95"
-                 "e\x98,"},
+        DeckCase{"csv header", "d.csv", "English,Russian\r\nyes,да\r\n", 0, kYesRecord},
+        DeckCase{"csv Russian first", "d.csv", "да,yes\nнет,no\n", 0, kYesNoRecords},
         DeckCase{"csv semicolons", "d.csv", "yes;да;note, with comma\nno;нет;x\n", 0,
-                 "yes,\x86"
-                 "a,no,\x95"
-                 "e\x98,"},
-        DeckCase{"csv sep line", "d.csv", "sep=|\nyes|да\n", 0,
-                 "yes,\x86"
-                 "a,"},
-        DeckCase{"csv quoted", "d.csv", "\"yes\",\"да\"\n\"no\"\"\",нет\n", 0,
-                 "yes,\x86"
-                 "a,"},
-        DeckCase{"csv byte order mark", "d.csv", "\xEF\xBB\xBFyes,да\n", 0,
-                 "yes,\x86"
-                 "a,"},
+                 kYesNoRecords},
+        DeckCase{"csv sep line", "d.csv", "sep=|\nyes|да\n", 0, kYesRecord},
+        DeckCase{"csv quoted", "d.csv", "\"yes\",\"да\"\n\"no\"\"\",нет\n", 0, kYesRecord},
+        DeckCase{"csv byte order mark", "d.csv", "\xEF\xBB\xBFyes,да\n", 0, kYesRecord},
         DeckCase{"csv unclosed quote", "d.csv", "yes,\"да\n", 0, ""},
         DeckCase{"csv text after quote", "d.csv", "yes,\"да\"x\n", 0, ""},
-        DeckCase{"txt sniffed csv", "d.txt", "yes,да\n", 0,
-                 "yes,\x86"
-                 "a,"},
+        DeckCase{"txt sniffed csv", "d.txt", "yes,да\n", 0, kYesRecord},
         DeckCase{"txt sniffed kvtml", "d.txt",
                  "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation "
                  "id=\"0\"><text>yes</text>"
                  "</translation><translation "
                  "id=\"1\"><text>да</text></translation></entry></entries></kvtml>",
-                 0,
-                 "yes,\x86"
-                 "a,"},
+                 0, kYesRecord},
         DeckCase{"tsv columns header", "d.tsv", "#columns:Notes\tRussian\tEnglish\nx\tда\tyes\n", 0,
-                 "yes,\x86"
-                 "a,"},
+                 kYesRecord},
         DeckCase{"tsv separator semicolon", "d.tsv", "#separator:semicolon\nyes;да\n", 0,
-                 "yes,\x86"
-                 "a,"},
-        DeckCase{"tsv html off keeps tags", "d.tsv", "yes\t<b>да</b>\nno\tнет\n", 0,
-                 "no,\x95"
-                 "e\x98,"},
+                 kYesRecord},
+        DeckCase{"tsv html off keeps tags", "d.tsv", "yes\t<b>да</b>\nno\tнет\n", 0, kNoRecord},
         DeckCase{"tsv decomposed letters", "d.tsv",
                  "yoghurt\tи\xCC\x86огурт\nhedgehog\tе\xCC\x88ж\n", 0,
                  "yoghurt,\x90o\x84yp\x98,hedgehog,\x88\x8A,"},
-        DeckCase{"tsv russian column given", "d.tsv", "a\tb\tдa\n", 3, ""},
-        DeckCase{"tsv russian column named", "d.tsv", "yes\tда\n", 2,
-                 "yes,\x86"
+        DeckCase{"tsv russian column given", "d.tsv", "a\tb\tда\n", 3,
+                 "a,\x86"
                  "a,"},
-        DeckCase{"tsv missing column", "d.tsv", "yes\tда\nno\n", 0,
-                 "yes,\x86"
-                 "a,"},
+        DeckCase{"tsv russian column not given", "d.tsv", "a\tb\tда\n", 0, ""},
+        DeckCase{"tsv russian column named", "d.tsv", "yes\tда\n", 2, kYesRecord},
+        DeckCase{"tsv missing column", "d.tsv", "yes\tда\nno\n", 0, kYesRecord},
         DeckCase{"no Cyrillic anywhere", "d.tsv", "yes\tno\n", 0, ""},
         DeckCase{"not UTF-8", "d.tsv", "yes\t\xE4\xE0\n", 0, ""},
         DeckCase{"empty file", "d.tsv", "", 0, ""},
         DeckCase{"every row refused", "d.tsv", "yes\tда-да\n", 0, ""},
         DeckCase{"kvtml not xml", "d.kvtml", "<kvtml><entries>", 0, ""},
         DeckCase{"kvtml wrong root", "d.kvtml", "<html><body>да</body></html>", 0, ""}),
-    [](const ::testing::TestParamInfo<DeckCase>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    testing::caseName<DeckCase>);
 
 TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   ListsFolder lists;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "case_names.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/fault_injecting_files.h"
@@ -94,12 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ImportFaults,
                          ::testing::Values(FaultCase{"new list", "5", false, false, 3},
                                            FaultCase{"replaced list", "3", true, false, 3},
                                            FaultCase{"split into three", "5", false, true, 450}),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         testing::caseName<FaultCase>);
 
 }  // namespace
 }  // namespace quillow
