@@ -25,7 +25,8 @@ std::string typeable(const std::string& text) {
   }
   while (!kept.empty() && kept.front() == ' ') kept.erase(kept.begin());
   while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-  if (kept.size() > static_cast<std::size_t>(kMaxExpressionLength)) kept.resize(kMaxExpressionLength);
+  if (kept.size() > static_cast<std::size_t>(kMaxExpressionLength))
+    kept.resize(kMaxExpressionLength);
   while (!kept.empty() && kept.back() == ' ') kept.pop_back();
   return kept.empty() ? std::string("x") : kept;
 }
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Written back as the program writes lists, the pairs read must come back exactly.
   std::vector<WordPair> clean;
-  for (const WordPair& pair : read) clean.push_back({typeable(pair.english), typeable(pair.russian)});
+  for (const WordPair& pair : read)
+    clean.push_back({typeable(pair.english), typeable(pair.russian)});
   fuzz.holdOnly("RUSS1.DAT", "");
   fuzz.console.OpenFile("russ1.dat", FileMode::Output, kListChannel);
   for (const WordPair& pair : clean) writeRecord(fuzz.console, kListChannel, pair);

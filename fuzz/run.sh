@@ -5,7 +5,8 @@ set -uo pipefail
 build=${1:?build folder}
 seconds=${2:?seconds}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(list_reader_fuzz read_field_fuzz number_text_fuzz image_file_fuzz russian_key_fuzz)
+targets=(list_reader_fuzz read_field_fuzz number_text_fuzz image_file_fuzz russian_key_fuzz tsv_reader_fuzz
+         csv_reader_fuzz kvtml_reader_fuzz)
 mkdir -p "$build/logs" "$build/artifacts"
 pids=()
 for t in "${targets[@]}"; do

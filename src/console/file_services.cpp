@@ -215,10 +215,13 @@ void FileServices::CloseFile(int number) {
 void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
   const std::string from = hostName(oldName);
   const std::string to = hostName(newName);
-  const std::vector<std::string> names = plainFileNames();
-  const bool oldExists =
-      std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
-  if (!oldExists) raiseError(error::kFileNotFound);
+  // A plain name must name a plain file of the folder; a path is the host's to find.
+  if (from.find('/') == std::string::npos) {
+    const std::vector<std::string> names = plainFileNames();
+    const bool oldExists =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
+    if (!oldExists) raiseError(error::kFileNotFound);
+  }
   check(host_->renameNoReplace(from, to));
 }
 

@@ -1,4 +1,4 @@
-// The letter table: code, case, the letter and its ten pixel rows.
+// The letter table: code, case, the letter and its ten pixel rows; the Latin look-alikes.
 #include "cyrillic/letter_codes.h"
 
 namespace quillow {
@@ -51,6 +51,12 @@ const std::array<LetterShape, kLetterCount> kLetterShapes = {{
     {172, false, "ю", {0x00, 0x00, 0x00, 0x00, 0x8C, 0x92, 0xF2, 0x92, 0x92, 0x8C}},
     {173, true, "Я", {0x00, 0x7E, 0xCC, 0xCC, 0xCC, 0x7C, 0x3C, 0x6C, 0xCC, 0xCE}},
     {174, false, "я", {0x00, 0x00, 0x00, 0x00, 0x7E, 0xCC, 0xCC, 0x7C, 0x6C, 0xCE}},
+}};
+
+const std::array<LookAlikeLetter, kLookAlikeCount> kLookAlikeLetters = {{
+    {'A', "А"}, {'a', "а"}, {'B', "В"}, {'E', "Е"}, {'e', "е"}, {'K', "К"}, {'M', "М"},
+    {'H', "Н"}, {'O', "О"}, {'o', "о"}, {'P', "Р"}, {'p', "р"}, {'C', "С"}, {'c', "с"},
+    {'T', "Т"}, {'X', "Х"}, {'x', "х"}, {'y', "у"}, {'b', "Ь"},
 }};
 
 }  // namespace quillow

@@ -1,4 +1,4 @@
-// Quillow's entry point: opens a display and runs the program in the current folder.
+// Quillow's entry point: reads the command line, then runs a word-list command or the program.
 #include <unistd.h>
 
 #include <climits>
@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
+#include "exchange/list_commands.h"
+#include "frontends/headless_display.h"
+#include "frontends/lists_folder.h"
 #include "frontends/sdl_display.h"
 #include "frontends/terminal_display.h"
 
@@ -24,21 +28,80 @@ std::string executableFolder() {
   return slash == std::string::npos ? "." : full.substr(0, slash);
 }
 
-}  // namespace
+// The lists, export and import commands: files only, no display.
+int runListCommand(const quillow::CommandLine& line, const std::string& folder) {
+  quillow::HeadlessDisplay display;
+  quillow::PosixHostFiles files(folder);
+  quillow::SystemClock clock;
+  quillow::Console console(display, files, clock);
+  quillow::CommandStatus status = quillow::CommandStatus::Done;
+  if (line.kind == quillow::CommandKind::Lists) {
+    status = quillow::listLists(console, std::cout, std::cerr);
+  } else if (line.kind == quillow::CommandKind::Export) {
+    quillow::ExportRequest request = line.exportRequest;
+    if (request.file) request.file = quillow::fromCurrentFolder(*request.file);
+    status = quillow::exportList(console, request, std::cout, std::cerr);
+  } else {
+    quillow::ImportRequest request = line.importRequest;
+    request.shownName = request.file;
+    request.file = quillow::fromCurrentFolder(request.file);
+    status = quillow::importDeck(console, request, std::cerr);
+  }
+  console.CloseAll();
+  return static_cast<int>(status);
+}
 
-int main() {
+std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) {
   std::string why;
-  std::unique_ptr<quillow::Display> display = quillow::openSdlDisplay(why);
-  if (!display) {
-    std::string terminalWhy;
-    display = quillow::openTerminalDisplay(terminalWhy);
-    if (!display) {
-      std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why)
-                << ") nor use the terminal (" << terminalWhy << ").\n";
-      return 1;
+  std::unique_ptr<quillow::Display> display;
+  if (line.display != quillow::DisplayChoice::Terminal) {
+    display = quillow::openSdlDisplay(why, line.window);
+    if (display) return display;
+    if (line.display == quillow::DisplayChoice::Window) {
+      std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why) << ").\n";
+      return nullptr;
     }
   }
-  quillow::PosixHostFiles files(".");
+  std::string terminalWhy;
+  display = quillow::openTerminalDisplay(terminalWhy);
+  if (display) return display;
+  if (line.display == quillow::DisplayChoice::Terminal) {
+    std::cerr << "Quillow cannot use the terminal (" << terminalWhy << ").\n";
+  } else {
+    std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why)
+              << ") nor use the terminal (" << terminalWhy << ").\n";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const quillow::CommandLine line = quillow::parseCommandLine(
+      arguments, quillow::versionText(QUILLOW_BUILD_VERSION, QUILLOW_GIT_DESCRIBE));
+  switch (line.kind) {
+    case quillow::CommandKind::Help:
+    case quillow::CommandKind::Version:
+      std::cout << line.text << (line.text.ends_with('\n') ? "" : "\n");
+      return 0;
+    case quillow::CommandKind::UsageError:
+      std::cerr << line.text << "\n" << quillow::kUsageHint << "\n";
+      return static_cast<int>(quillow::CommandStatus::Usage);
+    default:
+      break;
+  }
+  std::string why;
+  const std::string folder = quillow::usableListsFolder(line, why);
+  if (folder.empty()) {
+    std::cerr << "Quillow cannot use the lists folder: " << why << ".\n";
+    return static_cast<int>(quillow::ExitStatus::CannotStart);
+  }
+  if (line.kind != quillow::CommandKind::Run) return runListCommand(line, folder);
+
+  std::unique_ptr<quillow::Display> display = openDisplay(line);
+  if (!display) return static_cast<int>(quillow::ExitStatus::CannotStart);
+  quillow::PosixHostFiles files(folder);
   quillow::SystemClock clock;
   quillow::Console console(*display, files, clock);
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};

@@ -160,7 +160,8 @@ struct SignalEvents {
   }
 };
 
-std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
+std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options) {
+  const int scale = options.scale;
   // The watcher comes first, so that every thread SDL starts leaves the signals to it.
   auto events = std::make_shared<SignalEvents>();
   auto watcher = std::make_unique<SignalWatcher>([events](int number) {
@@ -189,9 +190,11 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale) {
     SDL_Quit();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(
-      "Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-      kFrameHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  SDL_Window* window =
+      SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kFrameWidth * scale, kFrameHeight * scale,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                           (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   SDL_Texture* texture =
       renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

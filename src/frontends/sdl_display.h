@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "app/window_options.h"
 #include "console/display.h"
 
 namespace quillow {
 
 // Opens the window; returns nullptr and sets `why` when no window can be opened.
-std::unique_ptr<Display> openSdlDisplay(std::string& why, int scale = 2);
+std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options = {});
 
 }  // namespace quillow

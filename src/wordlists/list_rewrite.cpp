@@ -144,6 +144,19 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
   }
 }
 
+void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
+  std::optional<std::string> scratch;
+  try {
+    scratch = openScratchFile(console, folderOf(name));
+    writeAndClose(console, joinedRecords(pairs));
+    console.RenameFile(*scratch, name);
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    if (scratch) removeQuietly(console, *scratch);
+    throw;
+  }
+}
+
 void recoverInterruptedRewrites(Console& console) {
   const std::string suffix = kRewriteBackupSuffix;
   try {

@@ -29,6 +29,12 @@ inline constexpr const char* kRewriteBackupSuffix = ".QUILLOW-BACKUP";
 // list as it was and the scratch file removed where the host allows it.
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
 
+// Makes the new list `name` holding `pairs`: the records go to a scratch file in the list's
+// folder (the working folder for a plain name), pushed to the disk and closed, which then takes the
+// list's name in one step that refuses a name already taken (error 58). Any failure raises its
+// error number with no list made and the scratch file removed where the host allows it.
+void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
+
 // At start-up: a copy left by an in-place rewrite that was stopped (the program killed, the
 // machine off) is written back into its list and removed, so the list is the old one again.
 // A copy whose list is gone is kept. Never raises; what cannot be done now waits for the

@@ -1,0 +1,40 @@
+// The program's command line, read from argv into one record without starting anything.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window_options.h"
+#include "exchange/list_commands.h"
+
+namespace quillow {
+
+enum class CommandKind { Run, Lists, Export, Import, Help, Version, UsageError };
+
+// Where the lists are: the current folder, --lists DIR, or --user-lists.
+enum class ListsPlace { CurrentFolder, Folder, UserFolder };
+
+// Which display the program opens: the window where it can, else the terminal; or one forced.
+enum class DisplayChoice { WindowOrTerminal, Window, Terminal };
+
+struct CommandLine {
+  CommandKind kind = CommandKind::Run;
+  ListsPlace listsPlace = ListsPlace::CurrentFolder;
+  std::string listsFolder;  // for ListsPlace::Folder
+  DisplayChoice display = DisplayChoice::WindowOrTerminal;
+  WindowOptions window;
+  ExportRequest exportRequest;
+  ImportRequest importRequest;
+  std::string text;  // Help: the usage; Version: the line; UsageError: the line naming it
+};
+
+inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
+
+// Reads the arguments after the program's name. `version` is the text --version prints.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::string& version);
+
+// "Quillow 1.1 (build 1.1.0)", with " git <describe>" when one is known.
+std::string versionText(const std::string& buildVersion, const std::string& gitDescribe);
+
+}  // namespace quillow

@@ -1,0 +1,50 @@
+// From a file's bytes to the pairs of a list: the format, the columns, the checks of each row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/deck.h"
+#include "exchange/pair_check.h"
+#include "wordlists/word_pair.h"
+
+namespace quillow {
+
+// The format a file's name claims: .tsv, .txt (Tsv, or what the content shows), .csv, .kvtml
+// or .xml (Kvtml); nothing for another extension.
+std::optional<DeckFormat> formatOfName(const std::string& name);
+
+// What a .txt file holds: KVTML when it starts as XML, comma-separated when its first line has
+// commas or semicolons and no tab, else tab-separated.
+DeckFormat sniffedTextFormat(std::string_view bytes);
+
+struct RowRefusal {
+  std::size_t line = 0;
+  const char* rowWord = "line";
+  PairRefusal refusal;
+};
+
+struct DeckPairs {
+  std::vector<WordPair> pairs;  // the stored bytes of every accepted row, in file order
+  std::vector<RowRefusal> refusals;
+  std::array<int, kRefusalReasonCount> refusedByReason{};
+  int stressMarksDropped = 0;
+};
+
+// The cell with HTML read as text: tags dropped, entities decoded, a no-break space a blank.
+std::string textOfHtml(std::string_view html);
+
+// Reads the file's bytes as `format`: not valid UTF-8, not the format, or no column that holds
+// Russian letters refuses it (DeckRefused). `russianColumn` (from 1; 0 for none) names the
+// Russian column; otherwise the header's names, else the content, find it. English is the first
+// other column that is not ignored.
+DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, int russianColumn);
+
+// "line 4: Russian holds a comma, which would end the field in the list".
+std::string rowRefusalText(const RowRefusal& row);
+
+}  // namespace quillow

@@ -1,0 +1,251 @@
+// Reading and writing separated text, and the headers of tab- and comma-separated decks.
+#include "exchange/delimited_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quillow {
+
+namespace {
+
+std::string lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+bool isBlankRow(const DeckRow& row) {
+  return std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) {
+    return cell.find_first_not_of(" \t\r") == std::string::npos;
+  });
+}
+
+// A header row names its columns: every cell that is not empty is a name of a known role.
+bool namesColumns(const DeckRow& row) {
+  bool named = false;
+  for (const std::string& cell : row.cells) {
+    const ColumnRole role = columnRoleOfName(cell);
+    if (role == ColumnRole::Unknown && !cell.empty()) return false;
+    named = named || role != ColumnRole::Unknown;
+  }
+  return named;
+}
+
+void takeHeaderRow(Deck& deck) {
+  if (deck.rows.empty() || !namesColumns(deck.rows.front())) return;
+  for (const std::string& cell : deck.rows.front().cells)
+    deck.roles.push_back(columnRoleOfName(cell));
+  deck.rows.erase(deck.rows.begin());
+}
+
+std::string lineRefusal(const char* what, std::size_t line) {
+  return std::string(what) + " on line " + std::to_string(line);
+}
+
+char separatorNamed(std::string_view name) {
+  const std::string lower = lowered(name);
+  if (lower == "tab") return '\t';
+  if (lower == "comma") return ',';
+  if (lower == "semicolon") return ';';
+  if (lower == "space") return ' ';
+  if (lower == "pipe") return '|';
+  if (lower == "colon") return ':';
+  if (name.size() == 1 && name[0] != '"' && name[0] != '\n') return name[0];
+  return '\0';
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find(separator, at);
+    parts.emplace_back(
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) return parts;
+    at = end + 1;
+  }
+}
+
+// The separators of the first row that are outside quotes.
+std::size_t countOutsideQuotes(std::string_view line, char separator) {
+  std::size_t count = 0;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == separator && !quoted) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+ColumnRole columnRoleOfName(const std::string& name) {
+  const std::string lower = lowered(name);
+  if (lower == "english" || lower == "en" || lower.rfind("en_", 0) == 0 ||
+      lower.rfind("en-", 0) == 0 || name == "Английский" || name == "английский") {
+    return ColumnRole::English;
+  }
+  if (lower == "russian" || lower == "ru" || lower.rfind("ru_", 0) == 0 ||
+      lower.rfind("ru-", 0) == 0 || name == "Русский" || name == "русский") {
+    return ColumnRole::Russian;
+  }
+  return ColumnRole::Unknown;
+}
+
+std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
+                                       std::size_t firstLine) {
+  std::vector<DeckRow> rows;
+  std::size_t line = firstLine;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    DeckRow row;
+    row.line = line;
+    bool rowEnded = false;
+    while (!rowEnded) {
+      std::string cell;
+      if (at < text.size() && text[at] == '"') {
+        const std::size_t openedOn = line;
+        ++at;
+        for (;;) {
+          const std::size_t quote = text.find('"', at);
+          if (quote == std::string_view::npos)
+            throw DeckRefused(lineRefusal("a quoted field never closes", openedOn));
+          const std::string_view part = text.substr(at, quote - at);
+          line += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+          cell.append(part);
+          at = quote + 1;
+          if (at < text.size() && text[at] == '"') {
+            cell += '"';
+            ++at;
+            continue;
+          }
+          break;
+        }
+        if (at < text.size() && text[at] == '\r') ++at;
+        if (at < text.size() && text[at] != separator && text[at] != '\n') {
+          throw DeckRefused(lineRefusal("text follows a quoted field's closing quote", line));
+        }
+      } else {
+        std::size_t end = at;
+        while (end < text.size() && text[end] != separator && text[end] != '\n') ++end;
+        cell.assign(withoutLineEnd(text.substr(at, end - at)));
+        at = end;
+      }
+      row.cells.push_back(std::move(cell));
+      if (at >= text.size()) {
+        rowEnded = true;
+      } else if (text[at] == '\n') {
+        ++at;
+        ++line;
+        rowEnded = true;
+      } else {
+        ++at;  // the separator
+        if (at >= text.size()) row.cells.emplace_back();
+        rowEnded = at >= text.size();
+      }
+    }
+    if (!isBlankRow(row)) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Deck readTsvDeck(std::string_view text) {
+  Deck deck;
+  char separator = '\t';
+  std::size_t line = 1;
+  std::vector<std::string> columnNames;
+  std::vector<std::size_t> ignoredColumns;
+  while (!text.empty() && text.front() == '#') {
+    const std::size_t end = text.find('\n');
+    const std::string_view header = withoutLineEnd(
+        text.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::size_t colon = header.find(':');
+    if (colon != std::string_view::npos) {
+      const std::string key = lowered(header.substr(0, colon));
+      const std::string_view value = header.substr(colon + 1);
+      if (key == "separator") {
+        separator = separatorNamed(value);
+        if (separator == '\0') throw DeckRefused(lineRefusal("an unknown #separator", line));
+      } else if (key == "html") {
+        deck.html = lowered(value) == "true";
+      } else if (key == "columns") {
+        columnNames = split(value, separator);
+      } else if (key.size() > 7 && key.compare(key.size() - 7, 7, " column") == 0) {
+        const std::string number(value);
+        if (!number.empty() && number.size() < 4 &&
+            std::all_of(number.begin(), number.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+          const std::size_t column = std::stoul(number);
+          if (column >= 1) ignoredColumns.push_back(column - 1);
+        }
+      }
+    }
+    ++line;
+  }
+  for (const std::string& name : columnNames) {
+    const ColumnRole role = columnRoleOfName(name);
+    const std::string lower = lowered(name);
+    const bool extra = lower == "tags" || lower == "notetype" || lower == "deck" || lower == "guid";
+    deck.roles.push_back(extra ? ColumnRole::Ignored : role);
+  }
+  for (std::size_t column : ignoredColumns) {
+    if (deck.roles.size() <= column) deck.roles.resize(column + 1, ColumnRole::Unknown);
+    deck.roles[column] = ColumnRole::Ignored;
+  }
+  deck.rows = readDelimitedRows(text, separator, line);
+  // Later comment lines are not rows.
+  std::erase_if(deck.rows, [](const DeckRow& row) {
+    return !row.cells.empty() && !row.cells[0].empty() && row.cells[0][0] == '#';
+  });
+  if (columnNames.empty()) takeHeaderRow(deck);
+  return deck;
+}
+
+Deck readCsvDeck(std::string_view text) {
+  std::size_t line = 1;
+  char separator = ',';
+  const std::size_t firstEnd = text.find('\n');
+  const std::string_view first = withoutLineEnd(text.substr(0, firstEnd));
+  if (first.size() == 5 && lowered(first.substr(0, 4)) == "sep=") {
+    separator = first[4];
+    if (separator == '"') throw DeckRefused("a quote cannot separate the fields (line 1)");
+    text.remove_prefix(firstEnd == std::string_view::npos ? text.size() : firstEnd + 1);
+    line = 2;
+  } else if (countOutsideQuotes(first, ';') > countOutsideQuotes(first, ',')) {
+    separator = ';';
+  }
+  Deck deck;
+  deck.rows = readDelimitedRows(text, separator, line);
+  takeHeaderRow(deck);
+  return deck;
+}
+
+std::string csvField(std::string_view field) {
+  if (field.find_first_of(",;\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string tsvDeckText(const std::vector<UnicodePair>& pairs) {
+  std::string text = "#separator:tab\n#html:false\n#columns:English\tRussian\n";
+  for (const UnicodePair& pair : pairs) text += pair.english + '\t' + pair.russian + '\n';
+  return text;
+}
+
+std::string csvDeckText(const std::vector<UnicodePair>& pairs) {
+  std::string text = "English,Russian\r\n";
+  for (const UnicodePair& pair : pairs)
+    text += csvField(pair.english) + ',' + csvField(pair.russian) + "\r\n";
+  return text;
+}
+
+}  // namespace quillow

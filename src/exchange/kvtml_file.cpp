@@ -1,0 +1,106 @@
+// KVTML read and written through pugixml.
+#include "exchange/kvtml_file.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace quillow {
+
+namespace {
+
+// Translation ids beyond this are no column of a pair (no deck has that many languages).
+constexpr int kMostTranslations = 64;
+
+int idOf(const pugi::xml_node& node) {
+  const char* text = node.attribute("id").value();
+  if (*text == '\0' || std::strlen(text) > 2) return -1;
+  int id = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return -1;
+    id = id * 10 + (*c - '0');
+  }
+  return id < kMostTranslations ? id : -1;
+}
+
+ColumnRole identifierRole(const pugi::xml_node& identifier) {
+  const ColumnRole byLocale = columnRoleOfName(identifier.child_value("locale"));
+  if (byLocale != ColumnRole::Unknown) return byLocale;
+  return columnRoleOfName(identifier.child_value("name"));
+}
+
+}  // namespace
+
+Deck readKvtmlDeck(std::string_view text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    throw DeckRefused(std::string("not well-formed XML (") + parsed.description() + " at byte " +
+                      std::to_string(parsed.offset) + ")");
+  }
+  const pugi::xml_node root = document.child("kvtml");
+  if (!root) throw DeckRefused("not a KVTML file: no <kvtml> element");
+  Deck deck;
+  deck.rowWord = "entry";
+  for (const pugi::xml_node& identifier : root.child("identifiers").children("identifier")) {
+    const int id = idOf(identifier);
+    if (id < 0) continue;
+    if (deck.roles.size() <= static_cast<std::size_t>(id))
+      deck.roles.resize(id + 1, ColumnRole::Unknown);
+    deck.roles[id] = identifierRole(identifier);
+  }
+  std::size_t number = 0;
+  for (const pugi::xml_node& entry : root.child("entries").children("entry")) {
+    DeckRow row;
+    row.line = ++number;
+    for (const pugi::xml_node& translation : entry.children("translation")) {
+      const int id = idOf(translation);
+      if (id < 0) continue;
+      if (row.cells.size() <= static_cast<std::size_t>(id)) row.cells.resize(id + 1);
+      row.cells[id] = translation.child_value("text");
+    }
+    deck.rows.push_back(std::move(row));
+  }
+  return deck;
+}
+
+std::string kvtmlDocument(const std::string& title, const std::vector<UnicodePair>& pairs) {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  document.append_child(pugi::node_doctype)
+      .set_value("kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\"");
+  pugi::xml_node root = document.append_child("kvtml");
+  root.append_attribute("version") = "2.0";
+  pugi::xml_node information = root.append_child("information");
+  information.append_child("generator").text() = "Quillow 1.1";
+  information.append_child("title").text() = title.c_str();
+  pugi::xml_node identifiers = root.append_child("identifiers");
+  const char* names[] = {"English", "Russian"};
+  const char* locales[] = {"en", "ru"};
+  for (int id = 0; id < 2; ++id) {
+    pugi::xml_node identifier = identifiers.append_child("identifier");
+    identifier.append_attribute("id") = id;
+    identifier.append_child("name").text() = names[id];
+    identifier.append_child("locale").text() = locales[id];
+  }
+  pugi::xml_node entries = root.append_child("entries");
+  int entryId = 0;
+  for (const UnicodePair& pair : pairs) {
+    pugi::xml_node entry = entries.append_child("entry");
+    entry.append_attribute("id") = entryId++;
+    const std::string* texts[] = {&pair.english, &pair.russian};
+    for (int id = 0; id < 2; ++id) {
+      pugi::xml_node translation = entry.append_child("translation");
+      translation.append_attribute("id") = id;
+      translation.append_child("text").text() = texts[id]->c_str();
+    }
+  }
+  std::ostringstream out;
+  document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+}  // namespace quillow

@@ -1,0 +1,343 @@
+// The lists, export and import commands over the console's files.
+#include "exchange/list_commands.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "console/errors.h"
+#include "cyrillic/expression_field.h"
+#include "exchange/cyrillic_text.h"
+#include "exchange/deck_pairs.h"
+#include "exchange/delimited_text.h"
+#include "exchange/kvtml_file.h"
+#include "exchange/list_io.h"
+#include "wordlists/directory_listing.h"
+#include "wordlists/list_rewrite.h"
+#include "wordlists/number_text.h"
+
+namespace quillow {
+
+namespace {
+
+constexpr int kLastListNumber = 999;
+
+bool isPlainNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 3 && text[0] != '0' &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number text the prompt would accept: one to three characters of a number from 1 to 999.
+bool isListNumberText(const std::string& text) {
+  return !text.empty() && text.size() <= 3 && isListNumberInRange(text);
+}
+
+std::optional<std::vector<UnicodePair>> unicodePairs(const std::vector<WordPair>& pairs,
+                                                     std::size_t& bad) {
+  std::vector<UnicodePair> unicode;
+  unicode.reserve(pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const auto russian = russianAsUnicode(pairs[k].russian);
+    const bool englishPlain =
+        std::all_of(pairs[k].english.begin(), pairs[k].english.end(), [](char c) {
+          return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+        });
+    if (!russian || !englishPlain) {
+      bad = k + 1;
+      return std::nullopt;
+    }
+    unicode.push_back({pairs[k].english, *russian});
+  }
+  return unicode;
+}
+
+// The number text of a list's file name: what stands between "russ" and ".dat".
+std::string numberTextOf(const std::string& name) { return name.substr(4, name.size() - 8); }
+
+// What is wrong with a list the program reads: nothing, or a few words.
+std::string damageOf(const ReadList& list) {
+  if (list.cutShort) return "cut short at the end";
+  if (list.pairs.size() > static_cast<std::size_t>(kMostPairsInList)) return "more than 200 pairs";
+  for (std::size_t k = 0; k < list.pairs.size(); ++k) {
+    for (const std::string* field : {&list.pairs[k].english, &list.pairs[k].russian}) {
+      if (field->empty()) return "pair " + std::to_string(k + 1) + " has an empty field";
+      if (field->size() > static_cast<std::size_t>(kMaxExpressionLength)) {
+        return "pair " + std::to_string(k + 1) + " has a field longer than 32 bytes";
+      }
+    }
+  }
+  std::size_t bad = 0;
+  if (!unicodePairs(list.pairs, bad))
+    return "pair " + std::to_string(bad) + " holds a byte no field can type";
+  return "";
+}
+
+void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
+  report << (dryRun ? "Would write " : "Wrote ") << written << (written == 1 ? " pair" : " pairs")
+         << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
+  if (!deck.refusals.empty()) {
+    report << " (";
+    bool first = true;
+    for (int r = 0; r < kRefusalReasonCount; ++r) {
+      if (deck.refusedByReason[r] == 0) continue;
+      report << (first ? "" : ", ") << refusalReasonName(static_cast<RefusalReason>(r)) << " "
+             << deck.refusedByReason[r];
+      first = false;
+    }
+    report << ")";
+  }
+  report << "; dropped " << deck.stressMarksDropped << " stress "
+         << (deck.stressMarksDropped == 1 ? "mark" : "marks") << ".\n";
+}
+
+// The list numbers the pairs go to, or a refusal on `report` (status NothingWritten).
+std::optional<std::vector<std::string>> targetLists(Console& console, const ImportRequest& request,
+                                                    std::size_t pairCount, std::ostream& report) {
+  std::vector<std::string> targets;
+  if (pairCount > static_cast<std::size_t>(kMostPairsInList) && !request.split) {
+    report << "quillow: " << pairCount
+           << " pairs are more than the 200 of one list; --split writes lists of 200 from "
+           << request.numberText << " on.\n";
+    return std::nullopt;
+  }
+  if (request.split) {
+    if (!isPlainNumber(request.numberText)) {
+      report << "quillow: --split needs a plain list number (1 to 999), not \""
+             << request.numberText << "\".\n";
+      return std::nullopt;
+    }
+    const int first = std::stoi(request.numberText);
+    const std::size_t lists =
+        std::max<std::size_t>(1, (pairCount + kMostPairsInList - 1) / kMostPairsInList);
+    if (first + static_cast<int>(lists) - 1 > kLastListNumber) {
+      report << "quillow: " << lists << " lists from " << first << " on go past list 999.\n";
+      return std::nullopt;
+    }
+    for (std::size_t k = 0; k < lists; ++k)
+      targets.push_back(std::to_string(first + static_cast<int>(k)));
+  } else {
+    targets.push_back(request.numberText);
+  }
+  for (const std::string& number : targets) {
+    if (!request.replace && console.files().FileExists(listFileName(number))) {
+      report << "quillow: list " << number << " (" << listFileName(number)
+             << ") exists; --replace writes over it.\n";
+      return std::nullopt;
+    }
+  }
+  return targets;
+}
+
+// The host's name of every list the import writes: the name a list that exists has, else the
+// name in upper case, each with the folder's full path so that no write lists the folder again.
+std::vector<std::string> hostListNames(Console& console, const std::vector<std::string>& targets,
+                                       std::vector<bool>& exists) {
+  const std::vector<std::string> present = console.files().FileNames();
+  const std::string folder = console.files().host().folderName() + "/";
+  std::vector<std::string> names;
+  for (const std::string& number : targets) {
+    std::string name = listFileName(number);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
+      return std::equal(n.begin(), n.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+      });
+    });
+    exists.push_back(found != present.end());
+    names.push_back(folder + (found != present.end() ? *found : name));
+  }
+  return names;
+}
+
+// Writes every list; on a failure, removes the lists this import made and raises.
+void writeLists(Console& console, const std::vector<std::string>& targets,
+                const std::vector<WordPair>& pairs) {
+  std::vector<bool> exists;
+  const std::vector<std::string> names = hostListNames(console, targets, exists);
+  std::vector<std::string> made;
+  try {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
+      const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
+      const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
+                                       pairs.begin() + static_cast<std::ptrdiff_t>(to));
+      if (exists[k]) {
+        rewriteList(console, listFileName(targets[k]), part);
+      } else {
+        writeNewList(console, names[k], part);
+        made.push_back(names[k]);
+      }
+    }
+  } catch (const ErrorRaised&) {
+    for (const std::string& name : made) {
+      try {
+        console.RemoveFile(name);
+      } catch (const ErrorRaised&) {
+        // The disk refuses even that; the report names the failure.
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+std::string listFileName(const std::string& numberText) { return "Russ" + numberText + ".DAT"; }
+
+CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
+  const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
+  if (!isListNumberText(request.numberText)) {
+    report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
+    return CommandStatus::NothingWritten;
+  }
+  std::optional<DeckFormat> format = request.format;
+  if (!format) format = formatOfName(request.file);
+  if (!format) {
+    report << "quillow: cannot tell the format of " << shown
+           << " by its name; give --format tsv, csv or kvtml.\n"
+           << "Try 'quillow --help' for more information.\n";
+    return CommandStatus::Usage;
+  }
+  std::string bytes;
+  try {
+    bytes = readWholeFile(console, request.file);
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
+    return CommandStatus::FileError;
+  }
+  const std::string extension =
+      request.file.size() >= 4 ? request.file.substr(request.file.size() - 4) : "";
+  if (!request.format && (extension == ".txt" || extension == ".TXT"))
+    format = sniffedTextFormat(bytes);
+  DeckPairs deck;
+  try {
+    deck = readDeckPairs(bytes, *format, request.russianColumn);
+  } catch (const DeckRefused& refused) {
+    report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
+  for (const RowRefusal& row : deck.refusals)
+    report << shown << ": " << rowRefusalText(row) << "\n";
+  if (deck.pairs.empty()) {
+    reportSummary(report, deck, 0, true);
+    report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
+  if (request.strict && !deck.refusals.empty()) {
+    reportSummary(report, deck, 0, true);
+    report << "quillow: --strict and " << deck.refusals.size()
+           << " refused rows; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
+  std::optional<std::vector<std::string>> targets;
+  try {
+    targets = targetLists(console, request, deck.pairs.size(), report);
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot look at the lists folder: " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  if (!targets) return CommandStatus::NothingWritten;
+  if (!request.dryRun) {
+    try {
+      writeLists(console, *targets, deck.pairs);
+    } catch (const ErrorRaised& raised) {
+      report << "quillow: cannot write " << listFileName(targets->front()) << ": "
+             << errorText(raised.number()) << "; nothing written.\n";
+      return CommandStatus::FileError;
+    }
+  }
+  reportSummary(report, deck, deck.pairs.size(), request.dryRun);
+  report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
+         << targets->front();
+  if (targets->size() > 1) report << " to " << targets->back();
+  report << ".\n";
+  return CommandStatus::Done;
+}
+
+CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
+                         std::ostream& report) {
+  if (!isListNumberText(request.numberText)) {
+    report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
+    return CommandStatus::NothingWritten;
+  }
+  std::optional<DeckFormat> format = request.format;
+  if (!format) format = request.file ? formatOfName(*request.file) : DeckFormat::Tsv;
+  if (!format) {
+    report << "quillow: cannot tell the format of " << *request.file
+           << " by its name; give --format tsv, csv or kvtml.\n"
+           << "Try 'quillow --help' for more information.\n";
+    return CommandStatus::Usage;
+  }
+  const std::string name = listFileName(request.numberText);
+  ReadList list;
+  try {
+    list = readWholeList(console, name);
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot read list " << request.numberText << " (" << name
+           << "): " << errorText(raised.number()) << ".\n";
+    return CommandStatus::FileError;
+  }
+  std::size_t bad = 0;
+  const auto pairs = unicodePairs(list.pairs, bad);
+  if (!pairs) {
+    report << "quillow: pair " << bad << " of " << name
+           << " holds a byte that has no Unicode letter; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
+  const std::string text = *format == DeckFormat::Kvtml
+                               ? kvtmlDocument("Quillow list " + request.numberText, *pairs)
+                           : *format == DeckFormat::Csv ? csvDeckText(*pairs)
+                                                        : tsvDeckText(*pairs);
+  if (!request.file) {
+    out << text;
+    out.flush();
+    return out ? CommandStatus::Done : CommandStatus::FileError;
+  }
+  try {
+    writeWholeFile(console, *request.file, text);
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << *request.file << ": " << errorText(raised.number())
+           << ".\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
+  std::vector<std::string> names;
+  try {
+    for (const std::string& name : console.files().FileNames()) {
+      if (matchesPattern(name, kVocabularyPattern)) names.push_back(name);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
+    return CommandStatus::FileError;
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const double x = readNumber(numberTextOf(a));
+    const double y = readNumber(numberTextOf(b));
+    return x != y ? x < y : a < b;
+  });
+  for (const std::string& name : names) {
+    const std::string number = numberTextOf(name);
+    std::string line = number + std::string(number.size() < 4 ? 4 - number.size() : 1, ' ');
+    try {
+      const ReadList list = readWholeList(console, name);
+      line += std::to_string(list.pairs.size()) + (list.pairs.size() == 1 ? " pair" : " pairs");
+      const std::string damage = damageOf(list);
+      if (!damage.empty()) {
+        line += "  damaged: " + damage;
+      } else if (!list.pairs.empty()) {
+        line += "  " + list.pairs[0].english + " = " +
+                russianAsUnicode(list.pairs[0].russian).value_or("");
+      }
+    } catch (const ErrorRaised& raised) {
+      line += "cannot be read: " + errorText(raised.number());
+    }
+    out << line << "\n";
+  }
+  if (names.empty()) out << "No lists in " << console.files().host().folderName() << ".\n";
+  return CommandStatus::Done;
+}
+
+}  // namespace quillow

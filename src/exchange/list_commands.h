@@ -1,0 +1,53 @@
+// The word-list commands of the command line: listing the lists, exporting one, importing a file.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "console/console.h"
+#include "exchange/deck.h"
+
+namespace quillow {
+
+// The exit status of a command: done, a usage error, nothing written (the input refused), a file
+// that could not be read or written.
+enum class CommandStatus : int { Done = 0, Usage = 64, NothingWritten = 65, FileError = 74 };
+
+inline constexpr int kMostPairsInList = 200;  // what a test takes, and the loader holds
+
+struct ImportRequest {
+  std::string file;        // a path (absolute, or in the lists folder)
+  std::string shownName;   // the file as the user named it, for the reports; empty: `file`
+  std::string numberText;  // the list, as typed: 7, 07
+  std::optional<DeckFormat> format;
+  int russianColumn = 0;  // from 1; 0: found by the header or the content
+  bool replace = false;
+  bool split = false;
+  bool strict = false;
+  bool dryRun = false;
+};
+
+// Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
+// every refused row and one summary line on `report`. Every list is written whole as a new list
+// or by the rewrite; a failure leaves no list of this import and no scratch file.
+CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report);
+
+struct ExportRequest {
+  std::string numberText;
+  std::optional<std::string> file;  // nothing: tab-separated to `out`
+  std::optional<DeckFormat> format;
+};
+
+// Writes list N as UTF-8 in the format to the file, or to `out`.
+CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
+                         std::ostream& report);
+
+// One line per list on `out`: the number text, the pairs, the first pair in Cyrillic, or what
+// is wrong with a damaged list.
+CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report);
+
+// The list's file name: "Russ" + the number text + ".DAT".
+std::string listFileName(const std::string& numberText);
+
+}  // namespace quillow
