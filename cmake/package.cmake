@@ -3,6 +3,9 @@
 # for, so the package installs under the prefix the build was configured with (`make package`
 # configures /usr).
 
+# Installing needs only what is installed: `make package` builds the program and its desktop
+# files, not the tests and tools that the whole build has.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "quillow")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
