@@ -22,11 +22,25 @@ using namespace std::chrono_literals;
 constexpr XSetup kDesktop{1920, 1080, true};
 constexpr int kWindowWidth = kFrameWidth * 2, kWindowHeight = kFrameHeight * 2;
 
-bool haveDesktop(std::string& missing) {
-  if (xsession::findXvfb().empty()) missing = "Xvfb";
-  if (xsession::findProgram("openbox").empty()) missing = "openbox";
-  return missing.empty();
-}
+// The program in its window on a desktop with a window manager, showing the title screen at
+// twice its size.
+class WindowFullScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (xsession::findXvfb().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    if (xsession::findProgram("openbox").empty()) GTEST_SKIP() << "openbox is not installed";
+    std::string why;
+    ASSERT_TRUE(program.start(why)) << why;
+    const Comparison shown = waitForPicture(program.client(), program.window(), title.frame,
+                                            kWindowed, title.border, kWindowWidth, kWindowHeight);
+    ASSERT_EQ(shown.pictureMismatches, 0) << shown.first;
+  }
+
+  static constexpr FramePlacement kWindowed{0, 0, 2};
+  TempFolder folder;
+  WindowProgram program{folder.path(), kDesktop};
+  const ExpectedScreen title = headlessScreen("");
+};
 
 void typeAltEnter(WindowProgram& program, const std::string& enterKey) {
   std::string why;
@@ -36,20 +50,11 @@ void typeAltEnter(WindowProgram& program, const std::string& enterKey) {
   ASSERT_TRUE(program.client().typeStrokes(program.window(), {stroke}, why)) << why;
 }
 
-TEST(WindowFullScreen, AltEnterTogglesFullScreenAndBackAndTheScreenNeverSeesIt) {
-  std::string missing;
-  if (!haveDesktop(missing)) GTEST_SKIP() << missing << " is not installed";
-  TempFolder folder;
-  WindowProgram program(folder.path(), kDesktop);
-  std::string why;
-  ASSERT_TRUE(program.start(why)) << why;
-  const ExpectedScreen title = headlessScreen("");
+TEST_F(WindowFullScreen, AltEnterTogglesFullScreenAndBackAndTheScreenNeverSeesIt) {
   auto& client = program.client();
   const unsigned long window = program.window();
-  const FramePlacement windowed{0, 0, 2};
-  Comparison shown = waitForPicture(client, window, title.frame, windowed, title.border,
-                                    kWindowWidth, kWindowHeight);
-  ASSERT_EQ(shown.pictureMismatches, 0) << shown.first;
+  const FramePlacement windowed = kWindowed;
+  Comparison shown;
 
   // Both Enter keys toggle; the title screen, which leaves on Enter, stays where it is.
   for (const char* enter : {"Return", "KP_Enter"}) {
@@ -77,20 +82,9 @@ TEST(WindowFullScreen, AltEnterTogglesFullScreenAndBackAndTheScreenNeverSeesIt) 
   EXPECT_TRUE(folder.names().empty());
 }
 
-TEST(WindowFullScreen, ResizedWindowKeepsTheScreensAspect) {
-  std::string missing;
-  if (!haveDesktop(missing)) GTEST_SKIP() << missing << " is not installed";
-  TempFolder folder;
-  WindowProgram program(folder.path(), kDesktop);
-  std::string why;
-  ASSERT_TRUE(program.start(why)) << why;
+TEST_F(WindowFullScreen, ResizedWindowKeepsTheScreensAspect) {
   auto& client = program.client();
   const unsigned long window = program.window();
-  const ExpectedScreen title = headlessScreen("");
-  ASSERT_EQ(waitForPicture(client, window, title.frame, {0, 0, 2}, title.border, kWindowWidth,
-                           kWindowHeight)
-                .pictureMismatches,
-            0);
 
   // Far wider than the screen's 640 : 350, as a drag of the window's right edge asks.
   client.resizeWindow(window, 1700, 760);
