@@ -49,7 +49,8 @@ install(FILES ${QUILLOW_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES dist/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillow)
 
-# The checks of these files that their own tools make, as tests.
+# The checks of these files that their own tools make, as tests; the tests' build makes them.
+add_dependencies(quillow_tests quillow_desktop_files)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME DesktopFiles.LauncherIsValid
