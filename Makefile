@@ -1,5 +1,6 @@
 # The two commands: `make run` and `make test`. Everything else is CMake's.
-# `make fuzz` fuzzes every target for FUZZ_SECONDS each, all at once.
+# `make fuzz` fuzzes every target for FUZZ_SECONDS each, all at once; `make package` makes the
+# Debian package.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -7,7 +8,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps configure build run test asan-test fuzz-build fuzz-replay fuzz clean
+.PHONY: deps configure build run test package asan-test fuzz-build fuzz-replay fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +26,12 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory asan-test fuzz-replay
+
+# The Debian package, build/quillow_<version>_<arch>.deb, for the program installed under /usr.
+package: deps
+	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target quillow quillow_desktop_files
+	@cd $(BUILD) && cpack -G DEB
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps

@@ -49,8 +49,9 @@ std::string readWholeFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-WindowProgram::WindowProgram(std::filesystem::path folder)
+WindowProgram::WindowProgram(std::filesystem::path folder, XSetup setup)
     : folder_(std::move(folder)),
+      setup_(setup),
       log_(std::filesystem::temp_directory_path() /
            ("quillow-window-" + std::to_string(::getpid()) + "-" +
             std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".log")) {}
@@ -67,9 +68,12 @@ bool WindowProgram::start(std::string& why) {
     why = "Xvfb is not installed";
     return false;
   }
-  if (!server_.start(xvfb, 1600, 900, why)) return false;
+  if (!server_.start(xvfb, setup_.screenWidth, setup_.screenHeight, why)) return false;
   if (!client_.open(server_.displayName()) || !client_.hasXTest()) {
     why = "cannot connect to " + server_.displayName() + " with XTest";
+    return false;
+  }
+  if (setup_.windowManager && !windowManager_.start(server_.displayName(), client_, why)) {
     return false;
   }
   pid_ = startQuillow(folder_, server_.displayName(), log_);

@@ -20,15 +20,23 @@ int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
 
 std::string readWholeFile(const std::filesystem::path& path);
 
+// The screen of the private X server, and whether a window manager runs on it.
+struct XSetup {
+  int screenWidth = 1600;
+  int screenHeight = 900;
+  bool windowManager = false;
+};
+
 // An Xvfb server, a client of it and the program's window on it, in a folder of the caller's.
 class WindowProgram {
  public:
-  explicit WindowProgram(std::filesystem::path folder);
+  explicit WindowProgram(std::filesystem::path folder, XSetup setup = {});
   ~WindowProgram();
   WindowProgram(const WindowProgram&) = delete;
   WindowProgram& operator=(const WindowProgram&) = delete;
 
   // Starts it all and waits for the window; false and `why` when something did not come up.
+  // The window manager, when there is one, is stopped before the server.
   bool start(std::string& why);
   xsession::XClient& client() { return client_; }
   unsigned long window() const { return window_; }
@@ -37,9 +45,11 @@ class WindowProgram {
 
  private:
   std::filesystem::path folder_;
+  XSetup setup_;
   std::filesystem::path log_;
   xsession::XvfbServer server_;
   xsession::XClient client_;
+  xsession::WindowManager windowManager_;
   pid_t pid_ = -1;
   unsigned long window_ = 0;
 };

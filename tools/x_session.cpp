@@ -33,7 +33,9 @@ int shiftOf(unsigned long mask) {
 
 }  // namespace
 
-std::string findXvfb() {
+std::string findXvfb() { return findProgram("Xvfb"); }
+
+std::string findProgram(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string folders = path ? path : "/usr/bin:/bin";
   std::size_t start = 0;
@@ -41,7 +43,7 @@ std::string findXvfb() {
     const std::size_t end = folders.find(':', start);
     const std::string folder =
         folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    const std::string candidate = (folder.empty() ? "." : folder) + "/Xvfb";
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
     if (end == std::string::npos) break;
     start = end + 1;
@@ -111,13 +113,14 @@ bool XClient::open(const std::string& displayName) {
   return display_ != nullptr;
 }
 
-unsigned long XClient::findViewableWindow(const std::string& title) {
-  Display* display = asDisplay(display_);
-  Window root = DefaultRootWindow(display);
-  Window rootReturn = 0, parent = 0;
+namespace {
+
+// The mapped window with this title among `parent` and the windows under it, `depth` levels down.
+Window findTitled(Display* display, Window parent, const std::string& title, int depth) {
+  Window rootReturn = 0, parentReturn = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) return 0;
+  if (XQueryTree(display, parent, &rootReturn, &parentReturn, &children, &count) == 0) return 0;
   Window found = 0;
   for (unsigned int i = 0; i < count && found == 0; ++i) {
     char* name = nullptr;
@@ -129,9 +132,18 @@ unsigned long XClient::findViewableWindow(const std::string& title) {
       }
       XFree(name);
     }
+    if (found == 0 && depth > 0) found = findTitled(display, children[i], title, depth - 1);
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+}  // namespace
+
+unsigned long XClient::findViewableWindow(const std::string& title) {
+  Display* display = asDisplay(display_);
+  // A window manager puts each window into a frame of its own, one or two levels down.
+  return findTitled(display, DefaultRootWindow(display), title, 2);
 }
 
 unsigned long XClient::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
@@ -153,8 +165,14 @@ std::optional<WindowPicture> XClient::grab(unsigned long window, int x, int y, i
   picture.y = attributes.y;
   picture.width = width > 0 ? width : attributes.width;
   picture.height = height > 0 ? height : attributes.height;
+  // A window that changes size or leaves the screen between the two requests makes the grab
+  // fail with an X error, which is a missed picture, not the end of the client.
+  XSync(display, False);
+  XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(picture.width),
                             static_cast<unsigned>(picture.height), AllPlanes, ZPixmap);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   if (image == nullptr) return std::nullopt;
   const int redShift = shiftOf(image->red_mask), greenShift = shiftOf(image->green_mask),
             blueShift = shiftOf(image->blue_mask);
@@ -182,6 +200,66 @@ void XClient::resizeWindow(unsigned long window, int width, int height) {
   XResizeWindow(asDisplay(display_), window, static_cast<unsigned>(width),
                 static_cast<unsigned>(height));
   XSync(asDisplay(display_), False);
+}
+
+bool XClient::hasWindowManager() {
+  Display* display = asDisplay(display_);
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool present =
+      XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                         &type, &format, &items, &after, &data) == Success &&
+      items == 1;
+  if (data != nullptr) XFree(data);
+  return present;
+}
+
+std::pair<int, int> XClient::windowSize(unsigned long window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(asDisplay(display_), window, &attributes) == 0) return {0, 0};
+  return {attributes.width, attributes.height};
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+}
+
+bool WindowManager::start(const std::string& displayName, XClient& client, std::string& why) {
+  const std::string openbox = findProgram("openbox");
+  if (openbox.empty()) {
+    why = "openbox is not installed";
+    return false;
+  }
+  pid_ = ::fork();
+  if (pid_ < 0) {
+    why = "cannot fork";
+    return false;
+  }
+  if (pid_ == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      ::dup2(null, 0);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+    }
+    ::setenv("DISPLAY", displayName.c_str(), 1);
+    ::execl(openbox.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (client.hasWindowManager()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  why = "openbox did not come up on " + displayName;
+  return false;
 }
 
 namespace {

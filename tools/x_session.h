@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillow::xsession {
 
+// The full path of a program found on PATH, else "".
+std::string findProgram(const std::string& name);
 // The full path of Xvfb when it is installed, else "".
 std::string findXvfb();
 
@@ -61,7 +64,7 @@ class XClient {
   XClient& operator=(const XClient&) = delete;
 
   bool open(const std::string& displayName);
-  // The top-level window with this title that is mapped, or 0.
+  // The mapped window with this title, at the top or inside a window manager's frame; or 0.
   unsigned long findViewableWindow(const std::string& title);
   // Waits up to `timeout` for such a window; 0 when none came.
   unsigned long waitForWindow(const std::string& title, std::chrono::milliseconds timeout);
@@ -80,9 +83,29 @@ class XClient {
   bool hasXTest();
   // Asks for a new size, as a user dragging the window's edge would.
   void resizeWindow(unsigned long window, int width, int height);
+  // True when a window manager that follows the desktop conventions runs on the server.
+  bool hasWindowManager();
+  // The window's size now, or 0 x 0 when it cannot be read.
+  std::pair<int, int> windowSize(unsigned long window);
 
  private:
   void* display_ = nullptr;  // Display*, kept opaque so that users need no X11 headers
+};
+
+// A window manager (openbox) on a display: full screen and the size hints of windows work as on
+// a desktop. Stopped on destruction.
+class WindowManager {
+ public:
+  WindowManager() = default;
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  // Starts it and waits until it manages the display; false and `why` on failure.
+  bool start(const std::string& displayName, XClient& client, std::string& why);
+
+ private:
+  pid_t pid_ = -1;
 };
 
 }  // namespace quillow::xsession

@@ -1,4 +1,5 @@
-// The SDL2 window: nearest-neighbour scaled frames, EGA colours, keys as a PC delivers them.
+// The SDL2 window: nearest-neighbour scaled frames, EGA colours, keys as a PC delivers them,
+// Alt+Enter for full screen.
 #include "frontends/sdl_display.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "console/errors.h"
 #include "console/frame_render.h"
 #include "frontends/sdl_keys.h"
+#include "frontends/sdl_x11.h"
 #include "frontends/signal_watcher.h"
 
 namespace quillow {
@@ -101,7 +103,15 @@ class SdlDisplay : public Display {
                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       draw();
     }
-    keys_.handle(event, pending_);
+    if (keys_.handle(event, pending_) == WindowCommand::ToggleFullScreen) toggleFullScreen();
+  }
+
+  // Desktop full screen and back; the new size comes as a size change, which redraws the
+  // picture at the largest whole scale that fits.
+  void toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    draw();
   }
 
   void draw() {
@@ -211,6 +221,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   // event carries; and characters of keys that have no place of their own come as text.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
+  keepAspectWhenResized(window, kFrameWidth, kFrameHeight);
   events->type = SDL_RegisterEvents(1);
   if (const int early = events->early.exchange(0); early != 0) events->post(early);
   return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type,

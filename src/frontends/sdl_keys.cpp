@@ -105,7 +105,7 @@ bool isAltKey(SDL_Scancode code) { return code == SDL_SCANCODE_LALT || code == S
 
 }  // namespace
 
-void WindowKeyReader::handle(const SDL_Event& event, std::deque<KeyPress>& out) {
+WindowCommand WindowKeyReader::handle(const SDL_Event& event, std::deque<KeyPress>& out) {
   switch (event.type) {
     case SDL_SYSWMEVENT:
       // A key on a key code that SDL knows no key for gives no key event of its own, only
@@ -116,8 +116,7 @@ void WindowKeyReader::handle(const SDL_Event& event, std::deque<KeyPress>& out) 
       }
       break;
     case SDL_KEYDOWN:
-      keyDown(event.key, out);
-      break;
+      return keyDown(event.key, out);
     case SDL_KEYUP:
       keyUp(event.key, out);
       break;
@@ -127,6 +126,7 @@ void WindowKeyReader::handle(const SDL_Event& event, std::deque<KeyPress>& out) 
     default:
       break;
   }
+  return WindowCommand::None;
 }
 
 Modifiers WindowKeyReader::modifiersOf(const SDL_KeyboardEvent& key, bool& capsLock) const {
@@ -140,25 +140,30 @@ Modifiers WindowKeyReader::modifiersOf(const SDL_KeyboardEvent& key, bool& capsL
                    (mods & KMOD_NUM) != 0};
 }
 
-void WindowKeyReader::keyDown(const SDL_KeyboardEvent& event, std::deque<KeyPress>& out) {
+WindowCommand WindowKeyReader::keyDown(const SDL_KeyboardEvent& event, std::deque<KeyPress>& out) {
   bool capsLock = false;
   const Modifiers modifiers = modifiersOf(event, capsLock);
   haveXState_ = false;
   awaitingText_ = false;
   const SDL_Scancode code = event.keysym.scancode;
-  if (isModifierKey(code)) return;
+  if (isModifierKey(code)) return WindowCommand::None;
   const PhysicalKey physical = physicalKey(code);
   if (physical == PhysicalKey::None) {
     // A key the server has no place for (an on-screen keyboard's, a remote desktop's): its
     // character comes as the text that follows.
     awaitingText_ = !modifiers.ctrl && !modifiers.alt;
-    return;
+    return WindowCommand::None;
+  }
+  // Alt+Enter (either Enter) toggles full screen; a held key's repeats toggle nothing more.
+  if (modifiers.alt && !modifiers.ctrl &&
+      (physical == PhysicalKey::Enter || physical == PhysicalKey::KeypadEnter)) {
+    return event.repeat != 0 ? WindowCommand::None : WindowCommand::ToggleFullScreen;
   }
   // Alt with keypad digits: the digits make a character code, typed when Alt is let go.
   if (modifiers.alt && altKeypadDigit(physical) >= 0) {
     composed_ = (composed_ * 10 + altKeypadDigit(physical)) % 1000;
     composing_ = true;
-    return;
+    return WindowCommand::None;
   }
   KeyPress key = pcKeyPress(physical, modifiers);
   if (capsLock && !modifiers.ctrl && key.bytes.size() == 1 &&
@@ -166,6 +171,7 @@ void WindowKeyReader::keyDown(const SDL_KeyboardEvent& event, std::deque<KeyPres
     key.bytes[0] = static_cast<char>(key.bytes[0] ^ 0x20);
   }
   if (!key.empty()) out.push_back(key);
+  return WindowCommand::None;
 }
 
 void WindowKeyReader::keyUp(const SDL_KeyboardEvent& event, std::deque<KeyPress>& out) {

@@ -11,6 +11,9 @@
 
 namespace quillow {
 
+// What a key asks of the window itself rather than of the program's screens.
+enum class WindowCommand { None, ToggleFullScreen };
+
 // Reads the key events of one window. The modifiers of a key are those its own event carries:
 // on X the server's state at the moment of the key (which SDL hands over in the window
 // system's event just before the key's own), elsewhere the state SDL gives with the key.
@@ -18,11 +21,12 @@ class WindowKeyReader {
  public:
   explicit WindowKeyReader(XModifierBits bits = {}) : bits_(bits) {}
 
-  // Takes one event; the key presses it completes go to the end of `out`.
-  void handle(const SDL_Event& event, std::deque<KeyPress>& out);
+  // Takes one event; the key presses it completes go to the end of `out`. Alt+Enter is the
+  // window's own key: it gives no key press, only the command to toggle full screen.
+  WindowCommand handle(const SDL_Event& event, std::deque<KeyPress>& out);
 
  private:
-  void keyDown(const SDL_KeyboardEvent& key, std::deque<KeyPress>& out);
+  WindowCommand keyDown(const SDL_KeyboardEvent& key, std::deque<KeyPress>& out);
   void keyUp(const SDL_KeyboardEvent& key, std::deque<KeyPress>& out);
   void text(const char* text, std::deque<KeyPress>& out);
   Modifiers modifiersOf(const SDL_KeyboardEvent& key, bool& capsLock) const;

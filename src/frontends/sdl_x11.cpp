@@ -1,8 +1,10 @@
-// The X modifier state of a key press, read from the window system's event that SDL passes on.
+// The X modifier state of a key press, read from the window system's event that SDL passes on;
+// the window's aspect hint.
 #include "frontends/sdl_x11.h"
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace quillow {
@@ -26,6 +28,23 @@ bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state
   state = XKeyState{(mask & ShiftMask) != 0, (mask & ControlMask) != 0, (mask & bits.alt) != 0,
                     (mask & bits.numLock) != 0, (mask & LockMask) != 0};
   return true;
+}
+
+void keepAspectWhenResized(SDL_Window* window, int width, int height) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  XSizeHints* hints = XAllocSizeHints();
+  if (hints == nullptr) return;
+  long supplied = 0;
+  XGetWMNormalHints(display, info.info.x11.window, hints, &supplied);
+  hints->flags |= PAspect;
+  hints->min_aspect.x = hints->max_aspect.x = width;
+  hints->min_aspect.y = hints->max_aspect.y = height;
+  XSetWMNormalHints(display, info.info.x11.window, hints);
+  XFree(hints);
+  XFlush(display);
 }
 
 }  // namespace quillow

@@ -1,4 +1,5 @@
-// What the window needs from X itself: the modifier state that an X key event carries.
+// What the window needs from X itself: the modifier state that an X key event carries, and the
+// aspect its window manager is to keep.
 #pragma once
 
 #include <SDL.h>
@@ -25,5 +26,9 @@ XModifierBits xModifierBits(SDL_Window* window);
 
 // True, with the state, when the event is the window system's event of an X key press.
 bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state);
+
+// Asks the window manager to keep the window's sides in the ratio width : height when the
+// user resizes it; nothing when the window is not on X.
+void keepAspectWhenResized(SDL_Window* window, int width, int height);
 
 }  // namespace quillow

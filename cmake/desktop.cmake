@@ -1,0 +1,61 @@
+# What Quillow installs besides the program: the launcher, its icons, the AppStream metadata, the
+# manual page and the package's documents, all made at build time from sources in dist/.
+
+set(QUILLOW_APPSTREAM_ID "org.quillow.quillow")
+set(QUILLOW_HOMEPAGE "https://quillow.example" CACHE STRING
+    "The web address the AppStream metadata gives for the project and its screenshots")
+
+# The icons at every desktop size, drawn by the console from the blank picture file.
+add_library(quillow_icon STATIC tools/app_icon.cpp)
+target_include_directories(quillow_icon PUBLIC tools)
+target_link_libraries(quillow_icon PUBLIC quillow_headless)
+add_executable(quillow_icons tools/make_icons.cpp)
+target_link_libraries(quillow_icons PRIVATE quillow_icon quillow_png)
+set(QUILLOW_ICON_FOLDER ${CMAKE_BINARY_DIR}/icons)
+set(QUILLOW_ICON_FILES)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND QUILLOW_ICON_FILES ${QUILLOW_ICON_FOLDER}/${size}x${size}/apps/quillow.png)
+endforeach()
+add_custom_command(OUTPUT ${QUILLOW_ICON_FILES}
+  COMMAND quillow_icons ${CMAKE_SOURCE_DIR}/data ${QUILLOW_ICON_FOLDER}
+  DEPENDS quillow_icons ${CMAKE_SOURCE_DIR}/data/blank1.rus
+  COMMENT "Drawing the icons")
+
+# The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
+find_program(SCDOC scdoc REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
+add_custom_command(OUTPUT ${QUILLOW_MANUAL}
+  COMMAND ${SCDOC} < ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd > ${QUILLOW_MANUAL}
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd
+  COMMENT "Making the manual page")
+add_custom_command(OUTPUT ${QUILLOW_MANUAL}.gz
+  COMMAND ${GZIP} -9n -c ${QUILLOW_MANUAL} > ${QUILLOW_MANUAL}.gz
+  DEPENDS ${QUILLOW_MANUAL})
+configure_file(dist/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND ${GZIP} -9n -c ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/changelog.in)
+set(QUILLOW_METAINFO ${CMAKE_BINARY_DIR}/${QUILLOW_APPSTREAM_ID}.metainfo.xml)
+configure_file(dist/quillow.metainfo.xml.in ${QUILLOW_METAINFO} @ONLY)
+
+add_custom_target(quillow_desktop_files ALL
+  DEPENDS ${QUILLOW_ICON_FILES} ${QUILLOW_MANUAL}.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+
+install(FILES dist/quillow.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUILLOW_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${QUILLOW_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${QUILLOW_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES dist/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillow)
+
+# The checks of these files that their own tools make, as tests; the tests' build makes them.
+add_dependencies(quillow_tests quillow_desktop_files)
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+add_test(NAME DesktopFiles.LauncherIsValid
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/quillow.desktop)
+add_test(NAME DesktopFiles.MetainfoIsValid
+  COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${QUILLOW_METAINFO})
+add_test(NAME DesktopFiles.ManualShowsWithoutWarnings
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL})
