@@ -277,10 +277,15 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
 
 // The target after a run that stopped at a failure with `pairsSaved` pairs saved: as before
 // when none was saved (or empty, or the base), else holding exactly those pairs.
+// A failed push of the folder comes after the rename it keeps: an edit's list may then be
+// the finished one.
 std::vector<std::optional<std::string>> allowedAfterFailure(const Workflow& workflow,
-                                                            std::size_t pairsSaved) {
+                                                            std::size_t pairsSaved,
+                                                            FileOperation failed) {
   std::vector<std::optional<std::string>> allowed = {savedBytes(workflow, pairsSaved)};
   if (pairsSaved == 0) allowed.push_back(before(workflow, workflow.target));
+  if (failed == FileOperation::FlushFolder && workflow.finishedTarget)
+    allowed.push_back(*workflow.finishedTarget);
   return allowed;
 }
 
@@ -329,14 +334,16 @@ SweepCounts sweep(const Workflow& workflow) {
       if (run.errorScreenShown) {
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
         EXPECT_TRUE(run.resumed) << "after the message's key:\n" << run.resumeScreen;
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+        EXPECT_EQ(wrongFiles(workflow, run.after,
+                             allowedAfterFailure(workflow, run.pairsSaved, failed.kind)),
                   std::vector<std::string>{})
             << run.pairsSaved << " pairs saved; the folder:\n"
             << shown(run.after);
       } else if (endedOnError) {
         EXPECT_FALSE(expected.has_value()) << "the error was not shown on its screen";
         EXPECT_EQ(run.message, "Quillow ended on error " + std::to_string(failure.number) + ".");
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+        EXPECT_EQ(wrongFiles(workflow, run.after,
+                             allowedAfterFailure(workflow, run.pairsSaved, failed.kind)),
                   std::vector<std::string>{})
             << shown(run.after);
       } else {

@@ -24,6 +24,7 @@ struct Step {
   std::string keys;
   ScreenLine seen;
   bool savesPair = false;  // the last key confirms a pair, which is then in the list
+  bool savesList = false;  // the last key writes the whole list, which is then on disk
 };
 
 enum class ResumeAt { FileMenu, TestMenu };

@@ -220,13 +220,20 @@ void FileServices::RenameFile(const std::string& oldName, const std::string& new
       std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
   if (!oldExists) raiseError(error::kFileNotFound);
   check(host_->renameNoReplace(from, to));
+  check(host_->flushFolder(to));
 }
 
 void FileServices::ReplaceFile(const std::string& source, const std::string& target) {
-  check(host_->renameReplace(hostName(source), hostName(target)));
+  const std::string to = hostName(target);
+  check(host_->renameReplace(hostName(source), to));
+  check(host_->flushFolder(to));
 }
 
-void FileServices::RemoveFile(const std::string& name) { check(host_->remove(hostName(name))); }
+void FileServices::RemoveFile(const std::string& name) {
+  const std::string host = hostName(name);
+  check(host_->remove(host));
+  check(host_->flushFolder(host));
+}
 
 bool FileServices::FileExists(const std::string& name) {
   const std::vector<std::string> names = plainFileNames();

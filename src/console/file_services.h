@@ -49,6 +49,9 @@ class FileServices {
   // Closes one channel and raises when the host reports that the close failed (the channel
   // is gone either way), for writers that must know their file is complete.
   void CloseFile(int channel);
+  // Renaming, replacing and removing push the folder to the disk before they return, so the
+  // change is kept whatever happens next; when that push fails, the change has been made and
+  // the push's error is raised.
   void RenameFile(const std::string& oldName, const std::string& newName);
   // Replaces `target` with `source` in one atomic step.
   void ReplaceFile(const std::string& source, const std::string& target);
