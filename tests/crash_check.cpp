@@ -174,7 +174,8 @@ std::vector<std::string> problemsOf(const Workflow& workflow, const Folder& befo
 
 }  // namespace
 
-CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& brokenWriter) {
+CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& brokenWriter,
+                            std::size_t enoughFaults) {
   CrashCheck check;
   TempFolder folder;
   prepare(folder, workflow);
@@ -238,6 +239,8 @@ CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& broken
       verdicts[key] = !problems.empty();
       if (problems.empty()) continue;
       ++check.faultyStates;
+      check.problems.insert(problems.begin(), problems.end());
+      if (check.faultyStates == enoughFaults) return check;
       if (check.faults.size() >= kFaultsInFull) continue;
       std::string text = "a crash after " + recording.steps()[at] + " (moment " +
                          std::to_string(at) + ", " + std::to_string(promised.pairs) +

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CrashCheck {
   std::size_t nextEdits = 0;  // of those, ones with a scratch file left, edited once more
   std::size_t faultyStates = 0;
   std::vector<std::string> faults;  // the first few faulty states, in words
+  std::set<std::string> problems;   // every problem seen ("RUSS5.DAT is missing")
 };
 
 // Stands between the program and the recorded host files: a deliberately broken writer, for
@@ -35,6 +37,8 @@ using BrokenWriter = std::function<std::unique_ptr<HostFiles>(HostFiles& recorde
 // - left behind at most an empty DUMMY that is no second name of a list, and scratch files
 //   QUILLOW.<n>.TMP, which are no lists and do not stop the next edit of RUSS1.DAT;
 // - the program starts and ends normally, and reads every RUSS*.DAT as whole records.
-CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& brokenWriter = {});
+// With `enoughFaults` above 0 the check stops once that many faulty states were found.
+CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& brokenWriter = {},
+                            std::size_t enoughFaults = 0);
 
 }  // namespace quillow::testing

@@ -248,7 +248,7 @@ std::vector<CrashState> DiskModel::crashStates() const {
 }
 
 RecordingFiles::RecordingFiles(HostFiles& inner, std::string root, DiskModel start)
-    : inner_(&inner),
+    : ForwardingFiles(inner),
       root_(std::filesystem::weakly_canonical(root).string()),
       model_(std::move(start)) {
   moment("the start");
@@ -265,7 +265,7 @@ void RecordingFiles::moment(std::string step) {
 }
 
 int RecordingFiles::open(const std::string& name, HostOpenMode mode, int& handle) {
-  const int result = inner_->open(name, mode, handle);
+  const int result = inner().open(name, mode, handle);
   if (result != 0) return result;
   const std::string path = pathOf(name);
   int file = model_.fileAt(path);
@@ -283,7 +283,7 @@ int RecordingFiles::open(const std::string& name, HostOpenMode mode, int& handle
 }
 
 int RecordingFiles::write(int handle, std::string_view bytes) {
-  const int result = inner_->write(handle, bytes);
+  const int result = inner().write(handle, bytes);
   if (result != 0) return result;
   OpenFile& opened = open_.at(handle);
   const std::uint64_t at =
@@ -296,7 +296,7 @@ int RecordingFiles::write(int handle, std::string_view bytes) {
 }
 
 int RecordingFiles::truncate(int handle, std::uint64_t bytes) {
-  const int result = inner_->truncate(handle, bytes);
+  const int result = inner().truncate(handle, bytes);
   if (result != 0) return result;
   OpenFile& opened = open_.at(handle);
   model_.cut(opened.file, bytes);
@@ -306,7 +306,7 @@ int RecordingFiles::truncate(int handle, std::uint64_t bytes) {
 }
 
 int RecordingFiles::flush(int handle) {
-  const int result = inner_->flush(handle);
+  const int result = inner().flush(handle);
   if (result != 0) return result;
   const OpenFile& opened = open_.at(handle);
   model_.flushFile(opened.file);
@@ -315,7 +315,7 @@ int RecordingFiles::flush(int handle) {
 }
 
 int RecordingFiles::flushFolder(const std::string& name) {
-  const int result = inner_->flushFolder(name);
+  const int result = inner().flushFolder(name);
   if (result != 0) return result;
   const std::string folder = folderOfPath(pathOf(name));
   model_.flushFolder(folder);
@@ -325,7 +325,7 @@ int RecordingFiles::flushFolder(const std::string& name) {
 
 int RecordingFiles::close(int handle) {
   open_.erase(handle);
-  return inner_->close(handle);
+  return inner().close(handle);
 }
 
 int RecordingFiles::moved(int result, const std::string& from, const std::string& to) {
@@ -336,15 +336,15 @@ int RecordingFiles::moved(int result, const std::string& from, const std::string
 }
 
 int RecordingFiles::renameNoReplace(const std::string& from, const std::string& to) {
-  return moved(inner_->renameNoReplace(from, to), from, to);
+  return moved(inner().renameNoReplace(from, to), from, to);
 }
 
 int RecordingFiles::renameReplace(const std::string& from, const std::string& to) {
-  return moved(inner_->renameReplace(from, to), from, to);
+  return moved(inner().renameReplace(from, to), from, to);
 }
 
 int RecordingFiles::remove(const std::string& name) {
-  const int result = inner_->remove(name);
+  const int result = inner().remove(name);
   if (result != 0) return result;
   model_.remove(pathOf(name));
   moment("remove " + pathOf(name));

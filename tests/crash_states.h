@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/host_files.h"
+#include "forwarding_files.h"
 
 namespace quillow::testing {
 
@@ -101,7 +102,7 @@ std::string folderOfPath(const std::string& path);
 // Host files that pass every operation through to the real folder at `root` and keep a
 // DiskModel of it in step, with a copy of the model after every operation that changed what
 // is or will be on the disk: the moments a crash may strike.
-class RecordingFiles : public HostFiles {
+class RecordingFiles : public ForwardingFiles {
  public:
   RecordingFiles(HostFiles& inner, std::string root, DiskModel start);
 
@@ -109,14 +110,12 @@ class RecordingFiles : public HostFiles {
   // disk.
   const std::vector<DiskModel>& moments() const { return moments_; }
   std::size_t momentCount() const { return moments_.size(); }
-  // What each moment came after ("write RUSS5.DAT 12 bytes"), [0] "the start".
+  // What each moment came after ("write RUSS5.DAT 12 bytes at 0"), [0] "the start".
   const std::vector<std::string>& steps() const { return steps_; }
   const DiskModel& model() const { return model_; }
 
   int open(const std::string& name, HostOpenMode mode, int& handle) override;
-  int readAll(int handle, std::string& bytes) override { return inner_->readAll(handle, bytes); }
   int write(int handle, std::string_view bytes) override;
-  int size(int handle, std::uint64_t& bytes) override { return inner_->size(handle, bytes); }
   int truncate(int handle, std::uint64_t bytes) override;
   int flush(int handle) override;
   int flushFolder(const std::string& name) override;
@@ -124,19 +123,6 @@ class RecordingFiles : public HostFiles {
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;
   int remove(const std::string& name) override;
-  int listNames(std::vector<HostEntry>& entries) override { return inner_->listNames(entries); }
-  int freeSpace(std::uint64_t& bytes) override { return inner_->freeSpace(bytes); }
-  std::string folderName() override { return inner_->folderName(); }
-  int lookUp(const std::string& name, HostFileFacts& facts) override {
-    return inner_->lookUp(name, facts);
-  }
-  int resolve(const std::string& name, std::string& realPath) override {
-    return inner_->resolve(name, realPath);
-  }
-  int setMode(int handle, std::uint32_t mode) override { return inner_->setMode(handle, mode); }
-  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override {
-    return inner_->setOwner(handle, owner, group);
-  }
 
  private:
   struct OpenFile {
@@ -149,7 +135,6 @@ class RecordingFiles : public HostFiles {
   void moment(std::string step);
   int moved(int result, const std::string& from, const std::string& to);
 
-  HostFiles* inner_ = nullptr;
   std::string root_;
   DiskModel model_;
   std::map<int, OpenFile> open_;
