@@ -91,6 +91,24 @@ class NoFolderFlush : public ForwardingFiles {
   int flushFolder(const std::string&) override { return 0; }
 };
 
+// Pushes no folder after a removal (as the program did): a removal may be lost.
+class NoFolderFlushAfterRemoval : public ForwardingFiles {
+ public:
+  using ForwardingFiles::ForwardingFiles;
+  int remove(const std::string& name) override {
+    removed_ = true;
+    return inner().remove(name);
+  }
+  int flushFolder(const std::string& name) override {
+    const bool skip = removed_;
+    removed_ = false;
+    return skip ? 0 : inner().flushFolder(name);
+  }
+
+ private:
+  bool removed_ = false;
+};
+
 // Appends with no note on the disk (what the program did before the note): a crash may
 // leave half a record. The note's operations are taken here and never reach the disk.
 class NoAppendNote : public ForwardingFiles {
@@ -139,6 +157,9 @@ TEST(CrashStates, TheCheckCatchesBrokenWriters) {
        "RUSS5.DAT is missing"},
       {"an edit of a list of two names, folder never flushed", editingAListOfTwoNamesWorkflow,
        broken<NoFolderFlush>(), "RUSS1.DAT holds what it may not"},
+      {"an edit of a list of two names, its copy's removal not pushed",
+       editingAListOfTwoNamesWorkflow, broken<NoFolderFlushAfterRemoval>(),
+       "RUSS1.DAT holds what it may not"},
       {"an append without its note", addingWorkflow, broken<NoAppendNote>(),
        "russ2.dat ends in half a record"},
       {"a new list's records without their note", newListWorkflow, broken<NoAppendNote>(),
