@@ -60,6 +60,7 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   int flush(int handle) override { return open_.count(handle) != 0 ? 0 : EBADF; }
+  int flushFolder(const std::string&) override { return 0; }
   int close(int handle) override { return open_.erase(handle) != 0 ? 0 : EBADF; }
   int renameNoReplace(const std::string& from, const std::string& to) override {
     if (files.count(from) == 0) return ENOENT;

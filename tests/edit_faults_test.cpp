@@ -75,7 +75,8 @@ TEST(EditFaults, AnEditWithoutFaultsUsesAScratchFileRenamedOverTheList) {
             "lookUp RUSS1.DAT\n"                                    // a link? more than one name?
             "open QUILLOW.1.TMP\nsetOwner QUILLOW.1.TMP\nsetMode QUILLOW.1.TMP\n"  // as the list
             "write QUILLOW.1.TMP\nflush QUILLOW.1.TMP\n"
-            "close QUILLOW.1.TMP\nrenameReplace QUILLOW.1.TMP to RUSS1.DAT\n");
+            "close QUILLOW.1.TMP\nrenameReplace QUILLOW.1.TMP to RUSS1.DAT\n"
+            "flushFolder RUSS1.DAT\n");  // the new name is on disk before the next screen
 }
 
 TEST(EditFaults, EverySingleFailingOperationLeavesTheOldListAndShowsItsScreen) {
@@ -96,7 +97,10 @@ TEST(EditFaults, EverySingleFailingOperationLeavesTheOldListAndShowsItsScreen) {
                     (failed.kind == FileOperation::Close && failed.name == "RUSS1.DAT"));
         EXPECT_EQ(edit.folder.read("RUSS1.DAT"), kEdited);
       } else {
-        EXPECT_EQ(edit.folder.read("RUSS1.DAT"), kOldList);
+        // A failed push of the folder comes after the rename: the list is the edited one,
+        // whole, and the error is shown all the same, since the disk may not keep it.
+        EXPECT_EQ(edit.folder.read("RUSS1.DAT"),
+                  failed.kind == FileOperation::FlushFolder ? kEdited : kOldList);
         EXPECT_EQ(textAt(edit.screen(), e.row, e.column, static_cast<int>(e.text.size())), e.text);
       }
     }

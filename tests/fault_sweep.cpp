@@ -14,29 +14,6 @@ namespace quillow::testing {
 
 namespace {
 
-using Folder = std::map<std::string, std::string>;
-
-struct Token {
-  std::string key;
-  const Step* step = nullptr;
-  bool firstOfStep = false;
-  bool savesPair = false;
-};
-
-std::vector<Token> tokensOf(const Workflow& workflow) {
-  std::vector<Token> tokens;
-  for (const Step& step : workflow.steps) {
-    const std::size_t first = tokens.size();
-    for (std::size_t at = 0; at < step.keys.size();) {
-      const std::size_t length = step.keys[at] == '{' ? step.keys.find('}', at) - at + 1 : 1;
-      tokens.push_back(Token{step.keys.substr(at, length), &step, tokens.size() == first, false});
-      at += length;
-    }
-    if (step.savesPair && tokens.size() > first) tokens.back().savesPair = true;
-  }
-  return tokens;
-}
-
 bool shows(const ScreenView& view, const ScreenLine& line) {
   return cellsAt(view, line.row, line.column, static_cast<int>(line.text.size())) == line.text;
 }
@@ -115,28 +92,6 @@ std::string rowsOf(const ScreenView& view) {
     if (!line.empty()) rows += "  " + std::to_string(row) + ": " + line + "\n";
   }
   return rows;
-}
-
-// A symbolic link stands as "-> " and the name it leads to.
-Folder folderContents(const TempFolder& folder) {
-  Folder contents;
-  for (const std::string& name : folder.names()) {
-    const std::filesystem::path path = folder.path() / name;
-    contents[name] = std::filesystem::is_symlink(path)
-                         ? "-> " + std::filesystem::read_symlink(path).string()
-                         : folder.read(name);
-  }
-  return contents;
-}
-
-// The folder before a run: the lists, then the links.
-void prepare(const TempFolder& folder, const Workflow& workflow) {
-  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
-  for (const auto& [name, target] : workflow.symlinks)
-    std::filesystem::create_symlink(target, folder.path() / name);
-  for (const auto& [name, first] : workflow.hardLinks) {
-    std::filesystem::create_hard_link(folder.path() / first, folder.path() / name);
-  }
 }
 
 std::optional<std::string> before(const Workflow& workflow, const std::string& name) {
@@ -221,8 +176,8 @@ RunOutcome runOnce(const Workflow& workflow, std::size_t failing, const HostFail
       outcome.strays.push_back("before \"" + token.step->keys + "\", expected \"" +
                                token.step->seen.text + "\":\n" + rowsOf(view));
     }
-    pendingSave = token.savesPair;
-    return token.key == "{Save}" ? "{Enter}" : token.key;
+    pendingSave = savesPair(token);
+    return keyOf(token);
   };
   outcome.status = program.run("");
   outcome.message = program.message();
@@ -277,14 +232,59 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
 
 // The target after a run that stopped at a failure with `pairsSaved` pairs saved: as before
 // when none was saved (or empty, or the base), else holding exactly those pairs.
+// A failed push of the folder comes after the rename it keeps: an edit's list may then be
+// the finished one.
 std::vector<std::optional<std::string>> allowedAfterFailure(const Workflow& workflow,
-                                                            std::size_t pairsSaved) {
+                                                            std::size_t pairsSaved,
+                                                            FileOperation failed) {
   std::vector<std::optional<std::string>> allowed = {savedBytes(workflow, pairsSaved)};
   if (pairsSaved == 0) allowed.push_back(before(workflow, workflow.target));
+  if (failed == FileOperation::FlushFolder && workflow.finishedTarget)
+    allowed.push_back(*workflow.finishedTarget);
   return allowed;
 }
 
 }  // namespace
+
+std::vector<Token> tokensOf(const Workflow& workflow) {
+  std::vector<Token> tokens;
+  for (const Step& step : workflow.steps) {
+    const std::size_t first = tokens.size();
+    for (std::size_t at = 0; at < step.keys.size();) {
+      const std::size_t length = step.keys[at] == '{' ? step.keys.find('}', at) - at + 1 : 1;
+      tokens.push_back(Token{step.keys.substr(at, length), &step, tokens.size() == first});
+      at += length;
+    }
+    if (tokens.size() > first) tokens.back().lastOfStep = true;
+  }
+  return tokens;
+}
+
+std::string keyOf(const Token& token) { return token.key == "{Save}" ? "{Enter}" : token.key; }
+
+bool savesPair(const Token& token) { return token.lastOfStep && token.step->savesPair; }
+
+bool savesList(const Token& token) { return token.lastOfStep && token.step->savesList; }
+
+Folder folderContents(const TempFolder& folder) {
+  Folder contents;
+  for (const std::string& name : folder.names()) {
+    const std::filesystem::path path = folder.path() / name;
+    contents[name] = std::filesystem::is_symlink(path)
+                         ? "-> " + std::filesystem::read_symlink(path).string()
+                         : folder.read(name);
+  }
+  return contents;
+}
+
+void prepare(const TempFolder& folder, const Workflow& workflow) {
+  for (const auto& [name, bytes] : workflow.lists) folder.write(name, bytes);
+  for (const auto& [name, target] : workflow.symlinks)
+    std::filesystem::create_symlink(target, folder.path() / name);
+  for (const auto& [name, first] : workflow.hardLinks) {
+    std::filesystem::create_hard_link(folder.path() / first, folder.path() / name);
+  }
+}
 
 const std::vector<HostFailure>& sweptFailures() {
   static const std::vector<HostFailure> failures = {
@@ -329,14 +329,16 @@ SweepCounts sweep(const Workflow& workflow) {
       if (run.errorScreenShown) {
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
         EXPECT_TRUE(run.resumed) << "after the message's key:\n" << run.resumeScreen;
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+        EXPECT_EQ(wrongFiles(workflow, run.after,
+                             allowedAfterFailure(workflow, run.pairsSaved, failed.kind)),
                   std::vector<std::string>{})
             << run.pairsSaved << " pairs saved; the folder:\n"
             << shown(run.after);
       } else if (endedOnError) {
         EXPECT_FALSE(expected.has_value()) << "the error was not shown on its screen";
         EXPECT_EQ(run.message, "Quillow ended on error " + std::to_string(failure.number) + ".");
-        EXPECT_EQ(wrongFiles(workflow, run.after, allowedAfterFailure(workflow, run.pairsSaved)),
+        EXPECT_EQ(wrongFiles(workflow, run.after,
+                             allowedAfterFailure(workflow, run.pairsSaved, failed.kind)),
                   std::vector<std::string>{})
             << shown(run.after);
       } else {

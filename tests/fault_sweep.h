@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/fault_injecting_files.h"
+#include "harness.h"
 
 namespace quillow::testing {
 
@@ -24,6 +25,7 @@ struct Step {
   std::string keys;
   ScreenLine seen;
   bool savesPair = false;  // the last key confirms a pair, which is then in the list
+  bool savesList = false;  // the last key writes the whole list, which is then on disk
 };
 
 enum class ResumeAt { FileMenu, TestMenu };
@@ -61,6 +63,24 @@ struct SweepCounts {
   std::size_t unnoticed = 0;   // of them, runs that went on as if nothing had failed
   std::vector<std::string> unnoticedOperations;  // "close RUSS5.DAT", one per kind and file
 };
+
+// One key of a workflow's script ("{Enter}", "c"), and the step it belongs to.
+struct Token {
+  std::string key;
+  const Step* step = nullptr;
+  bool firstOfStep = false;
+  bool lastOfStep = false;
+};
+std::vector<Token> tokensOf(const Workflow& workflow);
+std::string keyOf(const Token& token);  // the key to hand out ("{Save}" is Enter)
+bool savesPair(const Token& token);     // handling it confirms a pair
+bool savesList(const Token& token);     // handling it writes the whole list
+
+// A folder's names and what they hold; a symbolic link stands as "-> " and the name it leads to.
+using Folder = std::map<std::string, std::string>;
+Folder folderContents(const TempFolder& folder);
+// Makes the folder a workflow starts in: the lists, then the links.
+void prepare(const TempFolder& folder, const Workflow& workflow);
 
 // Runs the sweep, reporting every fault through gtest expectations.
 SweepCounts sweep(const Workflow& workflow);

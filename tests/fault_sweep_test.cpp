@@ -15,221 +15,10 @@
 #include <iostream>
 
 #include "console_fixture.h"
+#include "sweep_workflows.h"
 
 namespace quillow::testing {
 namespace {
-
-// The folder every workflow starts in: three lists, one of them stored in lower case.
-const std::string kList1 =
-    "one,o\x83\x89H,two words,\x86\x95"
-    "a,three,Te,";
-const std::string kList2 =
-    "yes,\x86"
-    "a,no,He\x98,";
-const std::string kList3 =
-    "big,\x81o\x8B"
-    "b,";
-const std::map<std::string, std::string> kLists = {
-    {"RUSS1.DAT", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
-
-// Two pairs as typed, and the records they make.
-const std::string kCatKeys = "cat{Enter}{F1}o{F3}{Enter}";
-const std::string kCat = "cat,\x81o\x86,";
-const std::string kDogKeys = "dog{Enter}{S-F1}{Enter}";
-const std::string kDog = "dog,\x80,";
-
-const Step kTitle{"{Enter}", {18, 28, "Press <Enter> to begin."}};
-const ScreenLine kMainMenu{12, 30, "<2> do file management?"};
-const ScreenLine kFileMenu{9, 30, "<1> make a new word list?"};
-const ScreenLine kNewListPrompt{10, 16, "What number file do you want this file to be? "};
-const ScreenLine kSaveQuestion{14, 33, "O.K. to save?"};
-const ScreenLine kTakenName{8, 27, "That file already exists."};
-const ScreenLine kTestMenu{12, 29, "<2> look at your test results?"};
-const ScreenLine kChooser{10, 22, "Enter beginning file number: "};
-const ScreenLine kListingTitle{2, 3, "Russian vocabulary files in this directory are:"};
-
-Workflow newListWorkflow() {
-  Workflow w;
-  w.name = "new list";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"1", kFileMenu},
-             {"5{Enter}", kNewListPrompt},
-             {"{Enter}", {9, 19, "The new file will be called   Russ5.DAT"}},
-             {kCatKeys, {2, 20, "This file will be called:    Russ5.DAT"}},
-             {"{Save}", kSaveQuestion, true},
-             {kDogKeys, {2, 20, "This file will be called:    Russ5.DAT"}},
-             {"{Save}", kSaveQuestion, true},
-             {"{Esc}", {2, 20, "This file will be called:    Russ5.DAT"}}};
-  w.target = "RUSS5.DAT";
-  w.savedRecords = {kCat, kDog};
-  w.mayLeaveScratch = true;
-  return w;
-}
-
-Workflow takenNameErasedWorkflow() {
-  Workflow w;
-  w.name = "taken name, E";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"1", kFileMenu},
-             {"3{Enter}", kNewListPrompt},
-             {"{Enter}", {9, 19, "The new file will be called   Russ3.DAT"}},
-             {"E", kTakenName},
-             {kCatKeys, {2, 20, "This file will be called:    Russ3.DAT"}},
-             {"{Save}", kSaveQuestion, true},
-             {"{Esc}", {2, 20, "This file will be called:    Russ3.DAT"}}};
-  w.target = "RUSS3.DAT";
-  w.savedRecords = {kCat};
-  w.mayLeaveScratch = true;
-  return w;
-}
-
-Workflow takenNameEscWorkflow() {
-  Workflow w;
-  w.name = "taken name, Esc";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"1", kFileMenu},
-             {"3{Enter}", kNewListPrompt},
-             {"{Enter}", {9, 19, "The new file will be called   Russ3.DAT"}},
-             {"{Esc}", kTakenName},
-             {"{Esc}", kNewListPrompt}};  // back at a fresh new-list prompt
-  w.mayLeaveScratch = true;
-  return w;
-}
-
-Workflow addingWorkflow() {
-  Workflow w;
-  w.name = "adding";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"3", kFileMenu},
-             {"2{Enter}", {10, 22, "Which file do you want to add to?  "}},
-             {kCatKeys, {2, 22, "  You are adding to:   RUSS2.DAT"}},
-             {"{Save}", kSaveQuestion, true},
-             {kDogKeys, {2, 22, "  You are adding to:   RUSS2.DAT"}},
-             {"{Save}", kSaveQuestion, true},
-             {"{Esc}", {2, 22, "  You are adding to:   RUSS2.DAT"}}};
-  w.target = "russ2.dat";
-  w.targetBase = kList2;
-  w.savedRecords = {kCat, kDog};
-  return w;
-}
-
-Workflow editingWorkflow() {
-  Workflow w;
-  w.name = "editing";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"2", kFileMenu},
-             {"1{Enter}", {10, 22, "Which file do you want to edit?  "}},
-             {"k", {8, 20, "English:   one"}},
-             {"c", {8, 20, "English:   two words"}},
-             {kCatKeys, {24, 20, "Type in the replacement word or phrase."}},
-             {"{Enter}", kSaveQuestion},  // the replacement, kept in memory
-             {"f", {8, 20, "English:   three"}},
-             {"{Enter}", {12, 20, "Press <Enter> to return to the main menu."}}};
-  w.target = "RUSS1.DAT";
-  w.targetBase = kList1;
-  w.finishedTarget = "one,o\x83\x89H," + kCat + "three,Te,";
-  return w;
-}
-
-// The edit of a list that is a link to its real file (REAL1.LST): the link stays, the real
-// file holds the old or the edited list, and the link look-up is swept.
-Workflow editingALinkedListWorkflow() {
-  Workflow w = editingWorkflow();
-  w.name = "editing a linked list";
-  w.lists = {{"REAL1.LST", kList1}, {"russ2.dat", kList2}, {"RUSS3.DAT", kList3}};
-  w.symlinks = {{"RUSS1.DAT", "REAL1.LST"}};
-  w.target = "REAL1.LST";
-  return w;
-}
-
-// The edit of a list with a second name (a hard link): written in place behind a complete copy.
-Workflow editingAListOfTwoNamesWorkflow() {
-  Workflow w = editingWorkflow();
-  w.name = "editing a list of two names";
-  w.hardLinks = {{"COPY1.LST", "RUSS1.DAT"}};
-  w.sameAsTarget = {"COPY1.LST"};
-  return w;
-}
-
-// Adding to a list cut short after an English field: the tail repair (",,") is swept.
-Workflow addingToACutShortListWorkflow() {
-  Workflow w = addingWorkflow();
-  w.name = "adding to a cut-short list";
-  w.lists["russ2.dat"] =
-      "yes,\x86"
-      "a,no";
-  w.targetBase =
-      "yes,\x86"
-      "a,no,,";
-  return w;
-}
-
-Workflow lookingWorkflow() {
-  Workflow w;
-  w.name = "looking";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"4", kFileMenu},
-             {"2{Enter}", {10, 21, "Which file do you want to look at?  "}},
-             {"{Enter}", {24, 19, "Press <Enter> to return to the main menu."}}};
-  return w;
-}
-
-Workflow listingWorkflow() {
-  Workflow w;
-  w.name = "directory listing";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"2", kMainMenu},
-             {"4", kFileMenu},
-             {"{F1}", {10, 21, "Which file do you want to look at?  "}},
-             {"{Esc}", kListingTitle},
-             {"{Esc}", {10, 21, "Which file do you want to look at?  "}}};
-  w.duringListing = true;
-  return w;
-}
-
-Workflow testLoadingWorkflow() {
-  Workflow w;
-  w.name = "loading a test range";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"1", kMainMenu},
-             {"1", kTestMenu},
-             {"1{Enter}", kChooser},
-             {"3{Enter}", {15, 22, "Enter ending file number: "}},
-             {"{Esc}", {10, 25, "<1>  a multiple choice test?"}}};
-  w.inTester = true;
-  w.endsAt = ResumeAt::TestMenu;
-  return w;
-}
-
-Workflow testListingWorkflow() {
-  Workflow w;
-  w.name = "directory listing in the tester";
-  w.lists = kLists;
-  w.steps = {kTitle,
-             {"1", kMainMenu},
-             {"1", kTestMenu},
-             {"{F1}", kChooser},
-             {"{Esc}", kListingTitle},
-             {"{Esc}", kChooser}};
-  w.inTester = true;
-  w.duringListing = true;
-  w.endsAt = ResumeAt::TestMenu;
-  return w;
-}
 
 void sweepAndReport(const Workflow& workflow) {
   const SweepCounts counts = sweep(workflow);
@@ -264,17 +53,17 @@ TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
   for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append},
                         Case{"output", FileMode::Output}}) {
     ConsoleFixture f;
-    f.folder.write("russ2.dat", kList2);
+    f.folder.write("russ2.dat", kSweptList2);
     f.files.failNext(FileOperation::ListNames, EIO);
     EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError)
         << c.name;
     f.console.CloseAll();
     EXPECT_EQ(f.folder.names(), std::vector<std::string>{"russ2.dat"}) << c.name;
-    EXPECT_EQ(f.folder.read("russ2.dat"), kList2) << c.name;
+    EXPECT_EQ(f.folder.read("russ2.dat"), kSweptList2) << c.name;
   }
   ConsoleFixture f;
   f.folder.write("DUMMY", "");
-  f.folder.write("russ2.dat", kList2);
+  f.folder.write("russ2.dat", kSweptList2);
   f.files.failOperation(FileOperation::ListNames, 2, ENOMEDIUM);  // the look-up of the new name
   EXPECT_EQ(raisedBy([&] { f.console.RenameFile("dummy", "Russ2.DAT"); }), error::kDiskNotReady);
   EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"DUMMY", "russ2.dat"}));

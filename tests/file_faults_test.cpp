@@ -17,10 +17,13 @@ struct HostErrorCase {
 
 const std::vector<HostErrorCase>& hostErrorCases() {
   static const std::vector<HostErrorCase> cases = {
-      {ENOENT, "ENOENT", 53},     {EEXIST, "EEXIST", 58}, {ENOSPC, "ENOSPC", 61}, {EDQUOT, "EDQUOT", 61},
-      {EROFS, "EROFS", 70},       {EACCES, "EACCES", 70}, {EPERM, "EPERM", 70},   {ENOMEDIUM, "ENOMEDIUM", 71},
-      {ENODEV, "ENODEV", 68},     {ENXIO, "ENXIO", 68},   {EIO, "EIO", 57},       {EBADF, "EBADF", 57},
-      {EINVAL, "EINVAL", 57},     {ENOMEM, "ENOMEM", 57},
+      {ENOENT, "ENOENT", 53}, {EEXIST, "EEXIST", 58},
+      {ENOSPC, "ENOSPC", 61}, {EDQUOT, "EDQUOT", 61},
+      {EROFS, "EROFS", 70},   {EACCES, "EACCES", 70},
+      {EPERM, "EPERM", 70},   {ENOMEDIUM, "ENOMEDIUM", 71},
+      {ENODEV, "ENODEV", 68}, {ENXIO, "ENXIO", 68},
+      {EIO, "EIO", 57},       {EBADF, "EBADF", 57},
+      {EINVAL, "EINVAL", 57}, {ENOMEM, "ENOMEM", 57},
   };
   return cases;
 }
@@ -39,9 +42,12 @@ TEST(FileFaults, EachInjectedHostErrorRaisesItsNumberFromEveryKindOfOperation) {
     std::function<void(ConsoleFixture&)> run;
   };
   const std::vector<Step> steps = {
-      {"open for input", FileOperation::Open, [](ConsoleFixture& f) { f.console.OpenFile("LIST.DAT", FileMode::Input, 1); }},
-      {"open for output", FileOperation::Open, [](ConsoleFixture& f) { f.console.OpenFile("NEW.DAT", FileMode::Output, 1); }},
-      {"read on open", FileOperation::ReadAll, [](ConsoleFixture& f) { f.console.OpenFile("LIST.DAT", FileMode::Input, 1); }},
+      {"open for input", FileOperation::Open,
+       [](ConsoleFixture& f) { f.console.OpenFile("LIST.DAT", FileMode::Input, 1); }},
+      {"open for output", FileOperation::Open,
+       [](ConsoleFixture& f) { f.console.OpenFile("NEW.DAT", FileMode::Output, 1); }},
+      {"read on open", FileOperation::ReadAll,
+       [](ConsoleFixture& f) { f.console.OpenFile("LIST.DAT", FileMode::Input, 1); }},
       {"write", FileOperation::Write,
        [](ConsoleFixture& f) {
          f.console.OpenFile("LIST.DAT", FileMode::Append, 1);
@@ -52,11 +58,16 @@ TEST(FileFaults, EachInjectedHostErrorRaisesItsNumberFromEveryKindOfOperation) {
          f.console.OpenFile("LIST.DAT", FileMode::Append, 1);
          f.console.FlushFile(1);
        }},
-      {"rename", FileOperation::RenameNoReplace, [](ConsoleFixture& f) { f.console.RenameFile("LIST.DAT", "RUSS4.DAT"); }},
-      {"replace", FileOperation::RenameReplace, [](ConsoleFixture& f) { f.console.files().ReplaceFile("LIST.DAT", "RUSS4.DAT"); }},
-      {"remove", FileOperation::Remove, [](ConsoleFixture& f) { f.console.files().RemoveFile("LIST.DAT"); }},
-      {"listing", FileOperation::ListNames, [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
-      {"free space", FileOperation::FreeSpace, [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
+      {"rename", FileOperation::RenameNoReplace,
+       [](ConsoleFixture& f) { f.console.RenameFile("LIST.DAT", "RUSS4.DAT"); }},
+      {"replace", FileOperation::RenameReplace,
+       [](ConsoleFixture& f) { f.console.files().ReplaceFile("LIST.DAT", "RUSS4.DAT"); }},
+      {"remove", FileOperation::Remove,
+       [](ConsoleFixture& f) { f.console.files().RemoveFile("LIST.DAT"); }},
+      {"listing", FileOperation::ListNames,
+       [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
+      {"free space", FileOperation::FreeSpace,
+       [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
       {"image", FileOperation::Open,
        [](ConsoleFixture& f) {
          std::array<std::uint8_t, 8> buffer{};
@@ -66,13 +77,19 @@ TEST(FileFaults, EachInjectedHostErrorRaisesItsNumberFromEveryKindOfOperation) {
   for (const Step& step : steps) {
     for (const HostErrorCase& c : hostErrorCases()) {
       ConsoleFixture f;
-      f.folder.write("LIST.DAT", "\xFD" "a,b,");
+      f.folder.write("LIST.DAT",
+                     "\xFD"
+                     "a,b,");
       f.files.failEvery(step.failed, c.hostError);
       const int raised = raisedBy([&] { step.run(f); });
-      EXPECT_TRUE(f.files.faultStruck()) << step.name << ", " << c.name << "\n" << f.files.logText();
+      EXPECT_TRUE(f.files.faultStruck()) << step.name << ", " << c.name << "\n"
+                                         << f.files.logText();
       EXPECT_EQ(raised, c.number) << step.name << ", " << c.name << "\n" << f.files.logText();
       f.console.CloseAll();
-      EXPECT_EQ(f.folder.read("LIST.DAT"), "\xFD" "a,b,") << step.name << ", " << c.name;
+      EXPECT_EQ(f.folder.read("LIST.DAT"),
+                "\xFD"
+                "a,b,")
+          << step.name << ", " << c.name;
     }
   }
 }
@@ -102,7 +119,9 @@ TEST(FileFaults, EverySingleOperationOfAnAppendFailsCleanly) {
   // ones, never a part of a pair.
   auto appendPairs = [](ConsoleFixture& f) {
     f.console.OpenFile("russ1.dat", FileMode::Append, 1);
-    f.console.WriteText(1, "yes,\x86" "a,");
+    f.console.WriteText(1,
+                        "yes,\x86"
+                        "a,");
     f.console.WriteText(1, "no,HeT,");
     f.console.FlushFile(1);
     f.console.CloseAll();
@@ -121,8 +140,13 @@ TEST(FileFaults, EverySingleOperationOfAnAppendFailsCleanly) {
     f.console.CloseAll();
     const std::string failedStep = describe(f.files.log().at(n - 1));
     const std::string content = f.folder.read("RUSS1.DAT");
-    EXPECT_TRUE(content == "one,o\x83\x89H," || content == "one,o\x83\x89H,yes,\x86" "a," ||
-                content == "one,o\x83\x89H,yes,\x86" "a,no,HeT,")
+    EXPECT_TRUE(content == "one,o\x83\x89H," ||
+                content ==
+                    "one,o\x83\x89H,yes,\x86"
+                    "a," ||
+                content ==
+                    "one,o\x83\x89H,yes,\x86"
+                    "a,no,HeT,")
         << "failing " << failedStep << " left: " << content;
     // A failure that matters is reported; only a failed close (the data already written) or a
     // failed look-up of the name's case may pass unnoticed.
@@ -143,7 +167,8 @@ TEST(FileFaults, TheWrapperCountsLogsAndFailsExactlyTheChosenOperation) {
   f.folder.write("B.DAT", "b,");
   f.files.failOperation(FileOperation::Open, 2, EACCES);
   f.console.OpenFile("A.DAT", FileMode::Input, 1);
-  EXPECT_EQ(raisedBy([&] { f.console.OpenFile("B.DAT", FileMode::Input, 3); }), error::kPermissionDenied);
+  EXPECT_EQ(raisedBy([&] { f.console.OpenFile("B.DAT", FileMode::Input, 3); }),
+            error::kPermissionDenied);
   EXPECT_TRUE(f.files.faultStruck());
   f.console.OpenFile("B.DAT", FileMode::Input, 3);  // the third open passes again
   EXPECT_EQ(f.console.ReadField(3), "b");
@@ -171,9 +196,10 @@ TEST(FileFaults, TheWrapperCountsLogsAndFailsExactlyTheChosenOperation) {
   f.files.reset();
   EXPECT_EQ(f.files.operationCount(), 0u);
   f.console.RenameFile("A.DAT", "C.DAT");
-  const std::size_t renameAt = f.files.operationCount();
-  ASSERT_EQ(f.files.log().back().kind, FileOperation::RenameNoReplace);
-  EXPECT_EQ(f.files.log().back().newName, "C.DAT");
+  ASSERT_EQ(f.files.log().back().kind, FileOperation::FlushFolder);  // the rename is kept
+  const std::size_t renameAt = f.files.operationCount() - 1;
+  ASSERT_EQ(f.files.log()[renameAt - 1].kind, FileOperation::RenameNoReplace);
+  EXPECT_EQ(f.files.log()[renameAt - 1].newName, "C.DAT");
   f.files.reset();
   f.files.failOperation(renameAt, EROFS);
   EXPECT_EQ(raisedBy([&] { f.console.RenameFile("C.DAT", "A.DAT"); }), error::kPermissionDenied);

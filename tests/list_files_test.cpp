@@ -25,7 +25,11 @@ Place openListThenWrite(Session& session) {
 // A write that fails part-way leaves the list at its last whole record; the matching screen
 // follows and Esc leads to the file menu with every file closed.
 TEST(ListFiles, FailedWriteKeepsWholeRecordsAndShowsItsScreen) {
-  const struct { int hostError; int row, column; std::string text; } cases[] = {
+  const struct {
+    int hostError;
+    int row, column;
+    std::string text;
+  } cases[] = {
       {ENOSPC, 9, 31, "Your disk is full."},
       {EROFS, 10, 27, "Your disk is write protected."},
       {ENOMEDIUM, 9, 27, "The disk drive door is open"},
@@ -34,7 +38,8 @@ TEST(ListFiles, FailedWriteKeepsWholeRecordsAndShowsItsScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     DirectSession s;
-    s.files.failOperation(FileOperation::Write, 3, c.hostError);
+    // The third record's write (each record's is the second write: the append's note first).
+    s.files.failOperation(FileOperation::Write, 6, c.hostError);
     s.files.setBytesBeforeWriteFailure(4);  // "yes," reaches the disk before the failure
     s.keys("{Enter}{Esc}");
     EXPECT_THROW(runPlaces(Place{openListThenWrite}, s.session), ProgramExit);
@@ -48,7 +53,12 @@ TEST(ListFiles, FailedWriteKeepsWholeRecordsAndShowsItsScreen) {
 
 // An open that fails while a list is made shows its screen and creates no list.
 TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
-  const struct { std::string failing; int hostError; int row, column; std::string text; } cases[] = {
+  const struct {
+    std::string failing;
+    int hostError;
+    int row, column;
+    std::string text;
+  } cases[] = {
       {"DUMMY", EROFS, 10, 27, "Your disk is write protected."},
       {"DUMMY", ENOSPC, 9, 31, "Your disk is full."},
       {"RUSS1.DAT", ENXIO, 10, 20, "Whatever is wrong is a hardware problem."},
@@ -65,7 +75,8 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
       // it is the scratch file's, the second the list's.
       if (textAt(*view.text, 12, 33, 13) == "Is that O.K.?") {
         const std::size_t opens = files.operationCount(FileOperation::Open);
-        files.failOperation(FileOperation::Open, opens + (c.failing == "DUMMY" ? 1 : 2), c.hostError);
+        files.failOperation(FileOperation::Open, opens + (c.failing == "DUMMY" ? 1 : 2),
+                            c.hostError);
       }
       screens.push_back(*view.text);
     };
@@ -77,16 +88,30 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     const std::vector<std::string> left =
         c.failing == "DUMMY" ? std::vector<std::string>{} : std::vector<std::string>{"RUSS1.DAT"};
     EXPECT_EQ(folder.names(), left);
-    if (!left.empty()) { EXPECT_EQ(folder.read("RUSS1.DAT"), ""); }
+    if (!left.empty()) {
+      EXPECT_EQ(folder.read("RUSS1.DAT"), "");
+    }
   }
 }
 
 TEST(ListLoader, ReadsEveryRecordUnderACount) {
   std::string many;
   for (int i = 0; i < 250; ++i) many += "w" + std::to_string(i) + ",r,";
-  const struct { std::string bytes; int count; std::string countText; WordPair last; } cases[] = {
+  const struct {
+    std::string bytes;
+    int count;
+    std::string countText;
+    WordPair last;
+  } cases[] = {
       {"", 0, "   ", {}},
-      {"yes,\x86" "a,no,\x95" "e\x98,", 2, " 2 ", {"no", "\x95" "e\x98"}},
+      {"yes,\x86"
+       "a,no,\x95"
+       "e\x98,",
+       2,
+       " 2 ",
+       {"no",
+        "\x95"
+        "e\x98"}},
       {" a b ,c ,\r\n", 1, " 1 ", {"a b", "c"}},
       {"yes,da,no", 2, " 2 ", {"no", ""}},  // a missing last Russian field reads empty
       {many, 250, " 250 ", {"w249", "r"}},
@@ -103,7 +128,9 @@ TEST(ListLoader, ReadsEveryRecordUnderACount) {
     EXPECT_FALSE(s.state.wordLists.numberPromptActive);
     EXPECT_EQ(s.state.wordLists.listName, "Russ12.DAT");
     EXPECT_EQ(s.state.wordLists.loaded.count(), c.count);
-    if (c.count > 0) { EXPECT_EQ(s.state.wordLists.loaded.pairs.back(), c.last); }
+    if (c.count > 0) {
+      EXPECT_EQ(s.state.wordLists.loaded.pairs.back(), c.last);
+    }
     const TextScreen& t = s.text();
     EXPECT_EQ(t.cell(9, 28).character, 201);
     EXPECT_EQ(t.cell(11, 50).character, 188);

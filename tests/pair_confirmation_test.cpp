@@ -1,4 +1,6 @@
 // The pair confirmation: its joined outline, the save question, its keys and the record.
+#include "wordlists/pair_confirmation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "console/errors.h"
 #include "screen_fixture.h"
 #include "wordlists/edit_hooks.h"
-#include "wordlists/pair_confirmation.h"
 #include "wordlists/pair_entry.h"
 
 namespace quillow::testing {
@@ -18,7 +19,9 @@ namespace {
 
 std::optional<Place> placeOf(Place::Run run) { return Place{run}; }
 
-std::string cells(int code, int count) { return std::string(static_cast<std::size_t>(std::max(0, count)), static_cast<char>(code)); }
+std::string cells(int code, int count) {
+  return std::string(static_cast<std::size_t>(std::max(0, count)), static_cast<char>(code));
+}
 
 // The outline's rows 7-11 from column 31 to column 38 + the longer length, as the table of
 // the screen gives them row by row.
@@ -26,7 +29,9 @@ std::vector<std::string> expectedOutline(const WordPair& pair) {
   const int le = static_cast<int>(pair.english.size());
   const int lr = static_cast<int>(pair.russian.size());
   const int width = 8 + std::max(le, lr);
-  auto padded = [&](std::string row) { return row + cells(' ', width - static_cast<int>(row.size())); };
+  auto padded = [&](std::string row) {
+    return row + cells(' ', width - static_cast<int>(row.size()));
+  };
   std::string row9 = cells(186, 1) + cells(' ', 6 + std::min(le, lr));
   if (le > lr) row9 += cells(201, 1) + cells(205, le - lr - 1) + cells(188, 1);
   if (le < lr) row9 += cells(200, 1) + cells(205, lr - le - 1) + cells(187, 1);
@@ -48,7 +53,8 @@ std::string russianOf(int length) {
 
 class PairConfirmationTest : public ::testing::Test {
  protected:
-  std::optional<Place> confirm(const WordPair& pair, const std::string& keys, EntryMode mode = EntryMode::NewList) {
+  std::optional<Place> confirm(const WordPair& pair, const std::string& keys,
+                               EntryMode mode = EntryMode::NewList) {
     screen.clearGraphics();
     screen.state().wordLists.entryMode = mode;
     screen.state().wordLists.draft = pair;
@@ -63,9 +69,11 @@ TEST_F(PairConfirmationTest, OutlineJoinsBothBoxesForEveryLengthPair) {
     int english;
     int russian;
   };
-  for (const Case& c : {Case{3, 5}, Case{5, 3}, Case{4, 4}, Case{1, 1}, Case{32, 32}, Case{32, 1}, Case{1, 32}}) {
+  for (const Case& c :
+       {Case{3, 5}, Case{5, 3}, Case{4, 4}, Case{1, 1}, Case{32, 32}, Case{32, 1}, Case{1, 32}}) {
     SCOPED_TRACE(std::to_string(c.english) + " by " + std::to_string(c.russian));
-    const WordPair pair{std::string(static_cast<std::size_t>(c.english), 'w'), russianOf(c.russian)};
+    const WordPair pair{std::string(static_cast<std::size_t>(c.english), 'w'),
+                        russianOf(c.russian)};
     EXPECT_EQ(confirm(pair, ""), std::nullopt);
     const std::vector<std::string> rows = expectedOutline(pair);
     const int width = static_cast<int>(rows[0].size());
@@ -82,7 +90,14 @@ TEST_F(PairConfirmationTest, OutlineJoinsBothBoxesForEveryLengthPair) {
 }
 
 TEST_F(PairConfirmationTest, ThreeBytesOverFiveAndThirtyTwoBytesReachColumn70) {
-  EXPECT_EQ(confirm(WordPair{"yes", "\x86" "a" "\x86" "a" "\x86"}, ""), std::nullopt);
+  EXPECT_EQ(confirm(WordPair{"yes",
+                             "\x86"
+                             "a"
+                             "\x86"
+                             "a"
+                             "\x86"},
+                    ""),
+            std::nullopt);
   EXPECT_EQ(graphicsTextAt(pixels(), 9, 31, 13),
             cells(186, 1) + std::string(9, ' ') + cells(200, 1) + cells(205, 1) + cells(187, 1));
   EXPECT_EQ(graphicsCellAt(pixels(), 8, 41).character, static_cast<char>(186));
@@ -97,10 +112,18 @@ TEST_F(PairConfirmationTest, ThreeBytesOverFiveAndThirtyTwoBytesReachColumn70) {
 }
 
 TEST_F(PairConfirmationTest, SaveQuestionBoxPanelAndHint) {
-  EXPECT_EQ(confirm(WordPair{"no", "\x95" "e" "\x98"}, ""), std::nullopt);
-  EXPECT_EQ(graphicsTextAt(pixels(), 13, 30, 19), " " + cells(218, 1) + cells(196, 15) + cells(191, 1) + " ");
-  EXPECT_EQ(graphicsTextAt(pixels(), 14, 30, 20), " " + cells(179, 1) + " O.K. to save? " + cells(179, 1) + "  ");
-  EXPECT_EQ(graphicsTextAt(pixels(), 15, 30, 19), " " + cells(192, 1) + cells(196, 15) + cells(217, 1) + " ");
+  EXPECT_EQ(confirm(WordPair{"no",
+                             "\x95"
+                             "e"
+                             "\x98"},
+                    ""),
+            std::nullopt);
+  EXPECT_EQ(graphicsTextAt(pixels(), 13, 30, 19),
+            " " + cells(218, 1) + cells(196, 15) + cells(191, 1) + " ");
+  EXPECT_EQ(graphicsTextAt(pixels(), 14, 30, 20),
+            " " + cells(179, 1) + " O.K. to save? " + cells(179, 1) + "  ");
+  EXPECT_EQ(graphicsTextAt(pixels(), 15, 30, 19),
+            " " + cells(192, 1) + cells(196, 15) + cells(217, 1) + " ");
   for (int r = 13; r <= 15; ++r) EXPECT_EQ(inkOf(pixels(), r, 31, 17), 11) << r;
   EXPECT_EQ(graphicsTextAt(pixels(), 24, 22, 36), "Press <Enter> for yes or <N> for no.");
   EXPECT_EQ(inkOf(pixels(), 24, 22, 36), 7);
@@ -116,8 +139,13 @@ TEST_F(PairConfirmationTest, SaveQuestionBoxPanelAndHint) {
 }
 
 TEST_F(PairConfirmationTest, KeysDecideByMode) {
-  const WordPair pair{"yes", "\x86" "a"};
-  const std::string earlier = "no,\x95" "e" "\x98,";
+  const WordPair pair{"yes",
+                      "\x86"
+                      "a"};
+  const std::string earlier =
+      "no,\x95"
+      "e"
+      "\x98,";
   struct Case {
     const char* what;
     EntryMode mode;
@@ -126,8 +154,12 @@ TEST_F(PairConfirmationTest, KeysDecideByMode) {
     std::string file;  // the list afterwards; it held `earlier` before
   };
   const Case cases[] = {
-      {"Enter, new list", EntryMode::NewList, "y {F1}{#200}{Enter}", runWordPairEntry, earlier + "yes,\x86" "a,"},
-      {"Enter, adding", EntryMode::AddTo, "{Enter}", runWordPairEntry, earlier + "yes,\x86" "a,"},
+      {"Enter, new list", EntryMode::NewList, "y {F1}{#200}{Enter}", runWordPairEntry,
+       earlier + "yes,\x86"
+                 "a,"},
+      {"Enter, adding", EntryMode::AddTo, "{Enter}", runWordPairEntry,
+       earlier + "yes,\x86"
+                 "a,"},
       {"Enter, change", EntryMode::Change, "{Enter}", storeReplacement, earlier},
       {"N", EntryMode::NewList, "N", runWordPairEntry, earlier},
       {"n", EntryMode::AddTo, "n", runWordPairEntry, earlier},
@@ -149,7 +181,11 @@ TEST_F(PairConfirmationTest, KeysDecideByMode) {
 
 TEST_F(PairConfirmationTest, TheRoadOfOnePairWritesItsSevenBytes) {
   screen.console().OpenFile("Russ1.DAT", FileMode::Output, 1);
-  EXPECT_EQ(confirm(WordPair{"yes", "\x86" "a"}, "{Enter}"), placeOf(runWordPairEntry));
+  EXPECT_EQ(confirm(WordPair{"yes",
+                             "\x86"
+                             "a"},
+                    "{Enter}"),
+            placeOf(runWordPairEntry));
   const std::string bytes = screen.folder().read("RUSS1.DAT");
   EXPECT_EQ(bytes, std::string("\x79\x65\x73\x2C\x86\x61\x2C", 7));
 }
@@ -158,19 +194,29 @@ TEST_F(PairConfirmationTest, EachRecordIsOneWriteAndAFlushAndAFullDiskLeavesTheL
   FaultInjectingFiles& disk = screen.faults();
   screen.console().OpenFile("Russ2.DAT", FileMode::Output, 1);
   disk.reset();
-  EXPECT_EQ(confirm(WordPair{"one", "o" "\x95"}, "{Enter}"), placeOf(runWordPairEntry));
+  EXPECT_EQ(confirm(WordPair{"one",
+                             "o"
+                             "\x95"},
+                    "{Enter}"),
+            placeOf(runWordPairEntry));
   std::vector<FileOperation> kinds;
   for (const FileOperationRecord& record : disk.log()) {
-    if (record.kind == FileOperation::Write || record.kind == FileOperation::Flush) kinds.push_back(record.kind);
+    const bool onTheList = record.name == "RUSS2.DAT";  // not the append's note
+    if (onTheList && (record.kind == FileOperation::Write || record.kind == FileOperation::Flush))
+      kinds.push_back(record.kind);
   }
-  EXPECT_EQ(kinds, (std::vector<FileOperation>{FileOperation::Write, FileOperation::Flush})) << disk.logText();
+  EXPECT_EQ(kinds, (std::vector<FileOperation>{FileOperation::Write, FileOperation::Flush}))
+      << disk.logText();
   EXPECT_EQ(screen.folder().read("RUSS2.DAT"), "one,o\x95,");
 
   // The disk fills up four bytes into the next record.
   disk.failEvery(FileOperation::Write, ENOSPC);
   disk.setBytesBeforeWriteFailure(4);
   try {
-    confirm(WordPair{"two", "\x84" "ba"}, "{Enter}");
+    confirm(WordPair{"two",
+                     "\x84"
+                     "ba"},
+            "{Enter}");
     FAIL() << "the full disk was not reported";
   } catch (const ErrorRaised& raised) {
     EXPECT_EQ(raised.number(), error::kDiskFull);

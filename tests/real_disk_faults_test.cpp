@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -30,7 +31,8 @@ class SmallDisk {
     mounted_ = true;
   }
   ~SmallDisk() {
-    if (mounted_ && ::umount(folder_.path().c_str()) != 0) ::umount2(folder_.path().c_str(), MNT_DETACH);
+    if (mounted_ && ::umount(folder_.path().c_str()) != 0)
+      ::umount2(folder_.path().c_str(), MNT_DETACH);
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
@@ -39,11 +41,14 @@ class SmallDisk {
   const std::string& why() const { return why_; }
   TempFolder& folder() { return folder_; }
   bool makeReadOnly(const std::string& options) {
-    return ::mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options.c_str()) == 0;
+    return ::mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                   options.c_str()) == 0;
   }
   // Writes a file of zeros until the disk refuses more.
-  void fill() {
-    std::FILE* filler = std::fopen((folder_.path() / "filler").c_str(), "wb");
+  // Fills the disk with a file of zeros, then gives `spare` bytes back.
+  void fill(std::uintmax_t spare = 0) {
+    const std::filesystem::path path = folder_.path() / "filler";
+    std::FILE* filler = std::fopen(path.c_str(), "wb");
     ASSERT_NE(filler, nullptr);
     std::setvbuf(filler, nullptr, _IONBF, 0);
     const std::string block(512, '\0');
@@ -52,6 +57,8 @@ class SmallDisk {
     while (std::fwrite(block.data(), 1, 1, filler) == 1) {
     }
     std::fclose(filler);
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size > spare ? size - spare : 0);
   }
 
  private:
@@ -60,26 +67,33 @@ class SmallDisk {
   std::string why_;
 };
 
-#define SKIP_UNLESS_MOUNTED(disk)             \
-  do {                                        \
-    if (!(disk).mounted()) {                  \
-      GTEST_SKIP() << (disk).why();           \
-    }                                         \
+#define SKIP_UNLESS_MOUNTED(disk)   \
+  do {                              \
+    if (!(disk).mounted()) {        \
+      GTEST_SKIP() << (disk).why(); \
+    }                               \
   } while (false)
 
-std::string record(const std::string& english, const std::string& russian) { return english + "," + russian + ","; }
+std::string record(const std::string& english, const std::string& russian) {
+  return english + "," + russian + ",";
+}
 
 // The pair of number i as typed (English of three letters, Russian д а) and as stored.
 std::string english(int i) {
   return std::string{'w', static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26)};
 }
 std::string typedPair(int i) { return english(i) + "{Enter}{F3}a{Enter}{Enter}"; }
-std::string storedPair(int i) { return record(english(i), "\x86" "a"); }
+std::string storedPair(int i) {
+  return record(english(i),
+                "\x86"
+                "a");
+}
 
 // The number of pairs 0..k-1 that `bytes` holds after `before`, or none when it is anything
 // else (a pair cut short, another order, the old contents changed).
 std::optional<int> pairsAdded(const std::string& before, const std::string& bytes, int most) {
-  if (bytes.compare(0, before.size(), before) != 0 || bytes.size() < before.size()) return std::nullopt;
+  if (bytes.compare(0, before.size(), before) != 0 || bytes.size() < before.size())
+    return std::nullopt;
   std::string expected = before;
   for (int k = 0; k <= most; ++k) {
     if (bytes == expected) return k;
@@ -90,7 +104,8 @@ std::optional<int> pairsAdded(const std::string& before, const std::string& byte
 
 // Whether a screen shows `text` at row, column (text screen or graphics screen pixels).
 bool shows(const ScreenView& view, int row, int column, const std::string& text) {
-  if (view.mode == ScreenMode::TextScreen) return textAt(*view.text, row, column, static_cast<int>(text.size())) == text;
+  if (view.mode == ScreenMode::TextScreen)
+    return textAt(*view.text, row, column, static_cast<int>(text.size())) == text;
   return graphicsTextAt(*view.graphics, row, column, static_cast<int>(text.size())) == text;
 }
 
@@ -110,11 +125,13 @@ struct WatchedRun {
           shows(view, 11, 17, "Either delete some files or use another disk.")) {
         ++diskFull;
       }
-      if (shows(view, 10, 27, "Your disk is write protected.") && shows(view, 13, 29, "Press <Esc> to continue.")) {
+      if (shows(view, 10, 27, "Your disk is write protected.") &&
+          shows(view, 13, 29, "Press <Esc> to continue.")) {
         ++writeProtected;
       }
       if (view.mode == ScreenMode::GraphicsScreen) graphicsSeen = true;
-      if (view.mode == ScreenMode::TextScreen && shows(view, 10, 22, "Which file do you want to edit?")) {
+      if (view.mode == ScreenMode::TextScreen &&
+          shows(view, 10, 22, "Which file do you want to edit?")) {
         editPromptSeen = true;
       }
     };
@@ -135,7 +152,7 @@ TEST(RealDiskFaults, AFullDiskShowsItsMessageAndListsHoldOnlyWholeConfirmedPairs
   TempFolder& folder = disk.folder();
   const std::string first = nearlyFullPage();
   folder.write("RUSS1.DAT", first);
-  disk.fill();
+  disk.fill(4096);  // one page free: the note each pair is appended behind takes it a while
   int messages = 0;
 
   // Adding to the list until the disk refuses: the pairs that went in are whole, in order,
@@ -160,8 +177,8 @@ TEST(RealDiskFaults, AFullDiskShowsItsMessageAndListsHoldOnlyWholeConfirmedPairs
   // New lists until the disk refuses a file or a pair: each is absent, empty or whole pairs.
   for (int n = 2; n <= 12; ++n) {
     SCOPED_TRACE("list " + std::to_string(n));
-    const WatchedRun run(folder, "{Enter}21" + std::to_string(n) + "{Enter}{Enter}" + typedPair(0) + typedPair(1) +
-                                     "{Esc}{Esc}{Esc}");
+    const WatchedRun run(folder, "{Enter}21" + std::to_string(n) + "{Enter}{Enter}" + typedPair(0) +
+                                     typedPair(1) + "{Esc}{Esc}{Esc}");
     messages += run.diskFull;
     const std::string name = "RUSS" + std::to_string(n) + ".DAT";
     if (folder.exists(name)) {
@@ -178,7 +195,8 @@ TEST(RealDiskFaults, AFullDiskShowsItsMessageAndListsHoldOnlyWholeConfirmedPairs
     EXPECT_TRUE(run.editPromptSeen);
     messages += run.diskFull;
     const std::string after = folder.read("RUSS1.DAT");
-    const std::string firstRecord = afterAdding.substr(0, afterAdding.find(',', afterAdding.find(',') + 1) + 1);
+    const std::string firstRecord =
+        afterAdding.substr(0, afterAdding.find(',', afterAdding.find(',') + 1) + 1);
     EXPECT_TRUE(after == afterAdding || after == afterAdding.substr(firstRecord.size()))
         << "the edited list is neither the old one nor the new one";
   }
@@ -194,7 +212,12 @@ TEST(RealDiskFaults, AWriteProtectedDiskRefusesEveryWritingWorkflowAndChangesNot
   SmallDisk disk("size=256k,mode=0755");
   SKIP_UNLESS_MOUNTED(disk);
   TempFolder& folder = disk.folder();
-  const std::string list = record("yes", "\x86" "a") + record("no", "\x95" "e\x98");
+  const std::string list = record("yes",
+                                  "\x86"
+                                  "a") +
+                           record("no",
+                                  "\x95"
+                                  "e\x98");
   folder.write("RUSS1.DAT", list);
   ASSERT_TRUE(disk.makeReadOnly("size=256k,mode=0755")) << std::strerror(errno);
   const std::vector<std::string> before = folder.names();

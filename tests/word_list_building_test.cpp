@@ -49,8 +49,11 @@ TEST(WordListBuilding, TheRoadOfOneWordPair) {
   EXPECT_EQ(mixedTextAt(russian, 14, 40, 2), "\x86_");
   EXPECT_TRUE(letterPictureAt(russian, 139 + 80, 281, 134));  // д on the F3 key
   const GraphicsScreen& confirmation = seen.screens[7];
-  EXPECT_EQ(graphicsTextAt(confirmation, 8, 31, 11), boxChars({186, ' ', ' ', ' ', 'y', 'e', 's', ' ', ' ', ' ', 186}));
-  EXPECT_EQ(mixedTextAt(confirmation, 10, 35, 2), "\x86" "a");
+  EXPECT_EQ(graphicsTextAt(confirmation, 8, 31, 11),
+            boxChars({186, ' ', ' ', ' ', 'y', 'e', 's', ' ', ' ', ' ', 186}));
+  EXPECT_EQ(mixedTextAt(confirmation, 10, 35, 2),
+            "\x86"
+            "a");
   EXPECT_EQ(graphicsTextAt(confirmation, 14, 33, 13), "O.K. to save?");
   EXPECT_EQ(graphicsTextAt(seen.screens[8], 8, 40, 2), "_ ");
 }
@@ -72,20 +75,29 @@ TEST(WordListBuilding, AListOfEveryKindOfRussianKeyHoldsExactlyTheRecordsTyped) 
 TEST(WordListBuilding, EscWithAFourthPairOnScreenLeavesThreeRecordsAndNDropsAPair) {
   TempFolder folder;
   ProgramRun program(folder);
-  program.run(kMakeList + "3{Enter}{Enter}" + "one{Enter}o{Enter}{Enter}" + "gone{Enter}{F3}{Enter}N" +
-              "two{Enter}{F3}{Enter}{Enter}" + "three{Enter}{S-F10}{Enter}{Enter}" + "four{Enter}{F4}{Enter}{Esc}");
+  program.run(kMakeList + "3{Enter}{Enter}" + "one{Enter}o{Enter}{Enter}" +
+              "gone{Enter}{F3}{Enter}N" + "two{Enter}{F3}{Enter}{Enter}" +
+              "three{Enter}{S-F10}{Enter}{Enter}" + "four{Enter}{F4}{Enter}{Esc}");
   EXPECT_TRUE(showsFileMenu(program));
   EXPECT_EQ(folder.read("RUSS3.DAT"), "one,o,two,\x86,three,H,");
 }
 
 TEST(WordListBuilding, AddingAppendsToTheList) {
   TempFolder folder;
-  folder.write("RUSS4.DAT", "no,\x95" "e" "\x98,");
+  folder.write("RUSS4.DAT",
+               "no,\x95"
+               "e"
+               "\x98,");
   ProgramRun program(folder);
   GraphicsSnapshots seen(program);
-  program.run(kAddTo + "4{Enter}" + typed(kEveryKind[0]) + "{Enter}" + typed(kEveryKind[4]) + "{Enter}{Esc}");
+  program.run(kAddTo + "4{Enter}" + typed(kEveryKind[0]) + "{Enter}" + typed(kEveryKind[4]) +
+              "{Enter}{Esc}");
   EXPECT_TRUE(showsFileMenu(program));
-  EXPECT_EQ(folder.read("RUSS4.DAT"), "no,\x95" "e" "\x98," + kEveryKind[0].record + kEveryKind[4].record);
+  EXPECT_EQ(folder.read("RUSS4.DAT"),
+            "no,\x95"
+            "e"
+            "\x98," +
+                kEveryKind[0].record + kEveryKind[4].record);
   ASSERT_FALSE(seen.screens.empty());
   EXPECT_EQ(graphicsTextAt(seen.screens.front(), 2, 22, 32), "  You are adding to:   RUSS4.DAT");
 }
@@ -94,12 +106,12 @@ TEST(WordListBuilding, AFullDiskAtTheSecondPairShowsItsMessageAndKeepsTheFirstRe
   TempFolder folder;
   PosixHostFiles real(folder.path().string());
   FaultInjectingFiles disk(real);
-  disk.failOperation(FileOperation::Write, 2, ENOSPC);
+  disk.failOperation(FileOperation::Write, 4, ENOSPC);  // the second record (after its note)
   disk.setBytesBeforeWriteFailure(5);
   ProgramRun program(folder, disk);
   GraphicsSnapshots seen(program);
-  program.run(kMakeList + "5{Enter}{Enter}" + "one{Enter}o{Enter}{Enter}" + "two{Enter}{F3}{Enter}{Enter}" +
-              "{Enter}{Esc}");
+  program.run(kMakeList + "5{Enter}{Enter}" + "one{Enter}o{Enter}{Enter}" +
+              "two{Enter}{F3}{Enter}{Enter}" + "{Enter}{Esc}");
   EXPECT_TRUE(disk.faultStruck()) << disk.logText();
   EXPECT_EQ(folder.read("RUSS5.DAT"), "one,o,");
   ASSERT_FALSE(seen.screens.empty());

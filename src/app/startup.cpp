@@ -26,6 +26,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     state->routes.trap = programErrorTrap;
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
+    console.files().RecoverInterruptedAppends();
     recoverInterruptedRewrites(console);
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {

@@ -69,6 +69,8 @@ const char* operationName(FileOperation kind) {
       return "truncate";
     case FileOperation::Flush:
       return "flush";
+    case FileOperation::FlushFolder:
+      return "flushFolder";
     case FileOperation::Close:
       return "close";
     case FileOperation::RenameNoReplace:
@@ -209,6 +211,11 @@ int FaultInjectingFiles::truncate(int handle, std::uint64_t bytes) {
 int FaultInjectingFiles::flush(int handle) {
   if (const int failure = begin(FileOperation::Flush, handleName(handle))) return failure;
   return finish(inner_->flush(handle));
+}
+
+int FaultInjectingFiles::flushFolder(const std::string& name) {
+  if (const int failure = begin(FileOperation::FlushFolder, name)) return failure;
+  return finish(inner_->flushFolder(name));
 }
 
 int FaultInjectingFiles::close(int handle) {

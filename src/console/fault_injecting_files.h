@@ -22,6 +22,7 @@ enum class FileOperation {
   Size,
   Truncate,
   Flush,
+  FlushFolder,
   Close,
   RenameNoReplace,
   RenameReplace,
@@ -91,6 +92,7 @@ class FaultInjectingFiles : public HostFiles {
   int size(int handle, std::uint64_t& bytes) override;
   int truncate(int handle, std::uint64_t bytes) override;
   int flush(int handle) override;
+  int flushFolder(const std::string& name) override;
   int close(int handle) override;
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;

@@ -96,6 +96,7 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   if (channels_.count(number) != 0) raiseError(error::kFileAlreadyOpen);
   const std::string host = hostName(name);
   Channel opened;
+  opened.name = host;
   opened.mode = mode;
   HostOpenMode hostMode = HostOpenMode::Read;
   switch (mode) {
@@ -126,19 +127,12 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   channels_[number] = std::move(opened);
 }
 
-void FileServices::WriteText(int number, std::string_view text) { write(number, text, false); }
-
-void FileServices::WriteTextDurably(int number, std::string_view text) {
-  write(number, text, true);
-}
-
-void FileServices::write(int number, std::string_view text, bool durably) {
+void FileServices::WriteText(int number, std::string_view text) {
   Channel& open = channel(number);
   if (open.mode == FileMode::Input) raiseError(error::kBadFileFormat);
   std::uint64_t before = 0;
   check(host_->size(open.handle, before));
-  int result = host_->write(open.handle, text);
-  if (result == 0 && durably) result = host_->flush(open.handle);
+  const int result = host_->write(open.handle, text);
   if (result != 0) {
     host_->truncate(open.handle, before);
     check(result);
@@ -223,13 +217,20 @@ void FileServices::RenameFile(const std::string& oldName, const std::string& new
     if (!oldExists) raiseError(error::kFileNotFound);
   }
   check(host_->renameNoReplace(from, to));
+  check(host_->flushFolder(to));
 }
 
 void FileServices::ReplaceFile(const std::string& source, const std::string& target) {
-  check(host_->renameReplace(hostName(source), hostName(target)));
+  const std::string to = hostName(target);
+  check(host_->renameReplace(hostName(source), to));
+  check(host_->flushFolder(to));
 }
 
-void FileServices::RemoveFile(const std::string& name) { check(host_->remove(hostName(name))); }
+void FileServices::RemoveFile(const std::string& name) {
+  const std::string host = hostName(name);
+  check(host_->remove(host));
+  check(host_->flushFolder(host));
+}
 
 bool FileServices::FileExists(const std::string& name) {
   const std::vector<std::string> names = plainFileNames();

@@ -38,8 +38,14 @@ class FileServices {
   // Appends bytes; all or nothing: a failed write leaves the file as it was before it.
   void WriteText(int channel, std::string_view text);
   // Appends bytes and pushes them to the disk; when either step fails the bytes are taken
-  // back off, so the file holds them only when the call succeeds.
+  // back off, so the file holds them only when the call succeeds. A note of the append (the
+  // file, its length before, the bytes) is on the disk first and removed after, so that a
+  // crash in the middle, which can leave any part of the bytes, is undone at the next start.
   void WriteTextDurably(int channel, std::string_view text);
+  // At start-up: a file that a crash left holding part of a noted append is cut back to its
+  // length before it; every note is removed. Never raises; what cannot be done now waits for
+  // the next start.
+  void RecoverInterruptedAppends();
   // Pushes what was written on the channel to the disk.
   void FlushFile(int channel);
   std::string ReadField(int channel);
@@ -49,6 +55,9 @@ class FileServices {
   // Closes one channel and raises when the host reports that the close failed (the channel
   // is gone either way), for writers that must know their file is complete.
   void CloseFile(int channel);
+  // Renaming, replacing and removing push the folder to the disk before they return, so the
+  // change is kept whatever happens next; when that push fails, the change has been made and
+  // the push's error is raised.
   void RenameFile(const std::string& oldName, const std::string& newName);
   // Replaces `target` with `source` in one atomic step.
   void ReplaceFile(const std::string& source, const std::string& target);
@@ -83,6 +92,7 @@ class FileServices {
 
  private:
   struct Channel {
+    std::string name;  // as the host names it
     int handle = -1;
     FileMode mode = FileMode::Input;
     std::string data;  // Input: the whole file
@@ -91,13 +101,18 @@ class FileServices {
   Channel& channel(int number);
   const Channel& channel(int number) const;
   void check(int hostResult);
-  void write(int channel, std::string_view text, bool durably);
+  std::string writeAppendNote(const std::string& file, std::uint64_t length, std::string_view text);
+  void removeQuietly(const std::string& name);
   // The names of the folder's regular files and links to them.
   std::vector<std::string> plainFileNames();
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;
 };
+
+// The notes of appends in progress: "QUILLOW." + n + ".ADD", made exclusively with the first
+// free n; like the rewrite's scratch files they fit no list pattern.
+std::string appendNoteName(int n);
 
 // True when name matches a DOS wildcard pattern such as "russ*.dat", ignoring case.
 bool matchesPattern(const std::string& name, const std::string& pattern);

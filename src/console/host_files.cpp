@@ -148,32 +148,30 @@ int PosixHostFiles::flush(int handle) { return ::fsync(handle) == 0 ? 0 : lastEr
 
 int PosixHostFiles::close(int handle) { return ::close(handle) == 0 ? 0 : lastError(); }
 
+int PosixHostFiles::flushFolder(const std::string& name) {
+  const std::string full = path(name);
+  const std::string holder = full.substr(0, full.rfind('/'));
+  const int dir = ::open(holder.empty() ? "/" : holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return lastError();
+  const int result = ::fsync(dir) == 0 ? 0 : lastError();
+  ::close(dir);
+  return result;
+}
+
 int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& to) {
-  // A hard link refuses an existing name atomically; the old name is removed after it.
-  if (::link(path(from).c_str(), path(to).c_str()) != 0) {
-    const int failure = lastError();
-    if (failure != EPERM && failure != ENOTSUP && failure != EXDEV) return failure;
-    if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) !=
-        0)
-      return lastError();
+  // One atomic step that refuses an existing name. Where the file system cannot do that, a
+  // hard link (which refuses an existing name too), then the old name removed.
+  if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) == 0)
     return 0;
-  }
+  const int failure = lastError();
+  if (failure != EINVAL && failure != ENOSYS && failure != ENOTSUP) return failure;
+  if (::link(path(from).c_str(), path(to).c_str()) != 0) return lastError();
   if (::unlink(path(from).c_str()) != 0) return lastError();
   return 0;
 }
 
 int PosixHostFiles::renameReplace(const std::string& from, const std::string& to) {
-  const std::string target = path(to);
-  if (::rename(path(from).c_str(), target.c_str()) != 0) return lastError();
-  // The folder that holds the new name (a list's real file may stand in another) is pushed
-  // to the disk, so the rename is kept.
-  const std::string holder = target.substr(0, target.rfind('/'));
-  const int dir = ::open(holder.empty() ? "/" : holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return 0;
+  return ::rename(path(from).c_str(), path(to).c_str()) == 0 ? 0 : lastError();
 }
 
 int PosixHostFiles::remove(const std::string& name) {

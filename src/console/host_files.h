@@ -52,8 +52,13 @@ class HostFiles {
   // Cuts the file to `bytes` and puts the write position at its new end.
   virtual int truncate(int handle, std::uint64_t bytes) = 0;
   virtual int flush(int handle) = 0;  // to the disk
+  // Pushes the folder that holds `name` to the disk (fsync of the folder), so that the names
+  // made, renamed or removed in it are kept: a flushed file's data is on the disk, but its
+  // name is not until its folder is flushed. A plain name stands for the working folder.
+  virtual int flushFolder(const std::string& name) = 0;
   virtual int close(int handle) = 0;
-  // Gives `from` the name `to`; fails with EEXIST, replacing nothing, when `to` exists.
+  // Gives `from` the name `to` in one step; fails with EEXIST, replacing nothing, when `to`
+  // exists.
   virtual int renameNoReplace(const std::string& from, const std::string& to) = 0;
   // Gives `from` the name `to` in one atomic step, replacing `to`.
   virtual int renameReplace(const std::string& from, const std::string& to) = 0;
@@ -82,6 +87,7 @@ class PosixHostFiles : public HostFiles {
   int size(int handle, std::uint64_t& bytes) override;
   int truncate(int handle, std::uint64_t bytes) override;
   int flush(int handle) override;
+  int flushFolder(const std::string& name) override;
   int close(int handle) override;
   int renameNoReplace(const std::string& from, const std::string& to) override;
   int renameReplace(const std::string& from, const std::string& to) override;

@@ -86,11 +86,14 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
   console.CloseFile(kListChannel);
   const std::string backup = files.hostName(name) + kRewriteBackupSuffix;
   std::optional<std::string> scratch;
+  bool naming = false;
   bool backedUp = false;
   try {
-    // The copy is complete on disk before it takes its name, so a copy of that name is whole.
+    // The copy is complete on disk before it takes its name, so a copy of that name is whole,
+    // and its name is on disk before the list is touched.
     scratch = openScratchFile(console, "");
     writeAndClose(console, old);
+    naming = true;
     console.ReplaceFile(*scratch, backup);
     scratch.reset();
     backedUp = true;
@@ -99,6 +102,8 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
   } catch (const ErrorRaised&) {
     console.CloseAll();
     if (scratch) removeQuietly(console, *scratch);
+    // Named but not pushed to the disk: the list is untouched, and the copy goes again.
+    if (naming && !backedUp) removeQuietly(console, backup);
     if (backedUp) {
       try {
         writeInPlace(console, name, old);

@@ -1,0 +1,27 @@
+// The workflows that the fault sweep and the crash-state check run: key scripts from the title
+// screen on, the folder they start in, and what the list they write holds afterwards.
+#pragma once
+
+#include <string>
+
+#include "fault_sweep.h"
+
+namespace quillow::testing {
+
+// russ2.dat of the folder every workflow starts in (stored in lower case).
+extern const std::string kSweptList2;
+
+Workflow newListWorkflow();
+Workflow takenNameErasedWorkflow();
+Workflow takenNameEscWorkflow();
+Workflow addingWorkflow();
+Workflow editingWorkflow();
+Workflow editingALinkedListWorkflow();
+Workflow editingAListOfTwoNamesWorkflow();
+Workflow addingToACutShortListWorkflow();
+Workflow lookingWorkflow();
+Workflow listingWorkflow();
+Workflow testLoadingWorkflow();
+Workflow testListingWorkflow();
+
+}  // namespace quillow::testing
