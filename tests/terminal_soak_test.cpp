@@ -61,7 +61,8 @@ pid_t waitForProgram(const TmuxSession& tmux) {
 }
 
 // The next bytes: any byte at all; an escape sequence, of the terminal's keys or made up; or
-// what moves through the screens: a menu answer, a list number and Enter, a word and Enter.
+// what moves through the screens: a burst of Esc, a menu answer, a list number and Enter, a word
+// and Enter.
 std::string nextBytes(std::mt19937_64& random) {
   auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   auto anyOf = [&below](const std::string& from) {
@@ -84,6 +85,8 @@ std::string nextBytes(std::mt19937_64& random) {
     bytes += "\x1b[";
     for (int n = below(8); n > 0; --n) bytes += anyOf("0123456789;;?");
     bytes += static_cast<char>(0x40 + below(0x3F));
+  } else if (kind < 48) {  // a burst of Esc: back to the menus, and out of the program
+    bytes += std::string(static_cast<std::size_t>(1 + below(4)), '\x1b');
   } else if (kind < 65) {
     bytes += anyOf("\r\r\r12341234yYnNeE");
   } else if (kind < 80) {
@@ -131,7 +134,10 @@ TEST(TerminalSoak, RandomBytesAndResizesLoseNothingAndEveryRunEndsCleanly) {
 
   while (sent < total) {
     std::string bytes;
-    while (bytes.size() < 24) bytes += nextBytes(random);
+    // A batch ends with the first Esc at its end, which is then the Esc key and not Alt.
+    while (bytes.size() < 24 && (bytes.empty() || bytes.back() != '\x1b')) {
+      bytes += nextBytes(random);
+    }
     pasteBytes(tmux, logs, bytes);
     sent += bytes.size();
     if (below(12) == 0) {  // a new size, now and then too small for the screens

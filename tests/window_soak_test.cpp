@@ -48,8 +48,8 @@ const std::vector<std::string>& soakKeys() {
 }
 
 // The next group of strokes: any key with any of Shift, Ctrl and Alt; or what moves through
-// the screens: a menu answer, a list number and Enter, a word and Enter (letters, the
-// Russian layout's F keys and digits, marks, sometimes past the 32-byte field).
+// the screens: a burst of Esc, a menu answer, a list number and Enter, a word and Enter (letters,
+// the Russian layout's F keys and digits, marks, sometimes past the 32-byte field).
 std::vector<KeyStroke> nextGroup(std::mt19937_64& random) {
   auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   auto anyOf = [&below](const std::string& from) {
@@ -61,6 +61,8 @@ std::vector<KeyStroke> nextGroup(std::mt19937_64& random) {
     const std::vector<std::string>& keys = soakKeys();
     group.push_back(KeyStroke{keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))],
                               below(4) == 0, below(8) == 0, below(8) == 0});
+  } else if (kind < 43) {  // a burst of Esc: back to the menus, and out of the program
+    for (int n = 1 + below(4); n > 0; --n) group.push_back(KeyStroke{"Escape"});
   } else if (kind < 60) {
     group.push_back(KeyStroke{anyOf("\r\r\r12341234yYnNeE")});
     if (group.back().key == "\r") group.back().key = "Return";
@@ -129,7 +131,7 @@ class SoakRun {
 };
 
 TEST(WindowSoak, RandomKeysResizesAndFocusChangesLoseNothingAndEveryRunEndsCleanly) {
-  const std::uint64_t total = soakLength("QUILLOW_WINDOW_SOAK_KEYS", 1500);
+  const std::uint64_t total = soakLength("QUILLOW_WINDOW_SOAK_KEYS", 3000);
   const std::uint64_t seed = soakLength("QUILLOW_WINDOW_SOAK_SEED", 20261221);
   const std::string xvfb = xsession::findXvfb();
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed, so the window cannot be tried";
