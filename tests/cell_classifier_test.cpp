@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 #include "cyrillic/glyph_table.h"
@@ -84,6 +85,32 @@ TEST_F(GraphicsCanvas, EveryLetterPictureReadsAsItsLetterOnTheGridAndOffIt) {
     EXPECT_EQ(grid.at(row, column + 1).text, " ") << "beside " << letter;
   }
   EXPECT_EQ(grid.at(2, 48).text, " ");
+}
+
+TEST_F(GraphicsCanvas, ALetterAtAnyOffsetReadsInTheCellWhereItsInkBegins) {
+  // Two rows per offset 0-7, letters three cells apart. Three letters have a blank first
+  // column: seven pixels right of the grid their ink lies wholly in the next cell.
+  for (int offset = 0; offset < 8; ++offset) {
+    for (int i = 0; i < kLetterCount; ++i) {
+      blitLetter(kFirstLetterCode + i, 8 * (3 * (i % 26)) + offset, 14 * (2 * offset + i / 26) + 1);
+    }
+  }
+  const CellGrid grid = cells();
+  for (int offset = 0; offset < 8; ++offset) {
+    for (int i = 0; i < kLetterCount; ++i) {
+      const LetterShape& shape = kLetterShapes[static_cast<std::size_t>(i)];
+      std::uint8_t columns = 0;
+      for (std::uint8_t line : shape.rows) columns |= line;
+      const int blank = std::countl_zero(columns);
+      const int row = 1 + 2 * offset + i / 26;
+      const int column = 1 + 3 * (i % 26);
+      const int ink = column + (offset + blank) / 8;
+      EXPECT_EQ(grid.at(row, ink), (TerminalCell{shape.utf8, 15, 1}))
+          << shape.utf8 << " at offset " << offset;
+      EXPECT_EQ(grid.at(row, ink == column ? column + 1 : column).text, " ")
+          << "beside " << shape.utf8 << " at offset " << offset;
+    }
+  }
 }
 
 TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {

@@ -75,6 +75,8 @@ TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
       {"\xd0\xb4\xc3\xa9", ""},
       {"\x1b[200~\x1b[?1;2c\x1b[E", ""},
       {"x\x1b[Ay", "x{Up}y"},
+      // Numbers longer than any a terminal sends name no key and leave the next key alone.
+      {"\x1b[99999999999~a\x1b[27;5;4294967393~b\x1b[4294967393;5u", "ab"},
   };
   for (const auto& c : cases) {
     TerminalKeyParser parser;

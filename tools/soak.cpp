@@ -51,26 +51,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-bool isListName(const std::string& name) {
-  const std::string u = upper(name);
-  return u.size() >= 8 && u.rfind("RUSS", 0) == 0 && u.compare(u.size() - 4, 4, ".DAT") == 0;
-}
-
-std::string pair(const std::string& english, const std::string& russian) { return english + "," + russian + ","; }
-
-std::map<std::string, std::string> defaultLists() {
-  std::string long205;
-  for (int i = 0; i < 205; ++i) long205 += pair("word " + std::string(1, static_cast<char>('a' + i % 26)), "\x86" "a");
-  return {
-      {"RUSS1.DAT", pair("yes", "\x86" "a") + pair("no", "\x95" "e\x98")},
-      {"RUSS2.DAT", ""},
-      {"RUSS3.DAT", long205},
-      {"RUSS07.DAT", pair("cat", "Ko\x98")},
-      {"RUSS5.DAT", pair("house", "\x80" "o\x8d") + pair("water", "Bo\x86" "a") + pair("Is it (new)?", "H\x9c" "b") +
-                        pair("the end.", "Ko\x95" "e\x9d")},
-  };
-}
-
 // The lists of a folder, read again only when the folder tells (inotify) that they changed;
 // every list once at the start, and all again if the notices overflowed.
 class ListChecker {
@@ -200,6 +180,10 @@ class SoakDisplay : public HeadlessDisplay {
   std::deque<std::string> recent_;
 };
 
+std::string pair(const std::string& english, const std::string& russian) {
+  return english + "," + russian + ",";
+}
+
 std::string makeFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quillow-soak-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return "";
@@ -207,6 +191,24 @@ std::string makeFolder() {
 }
 
 }  // namespace
+
+bool isListName(const std::string& name) {
+  const std::string u = upper(name);
+  return u.size() >= 8 && u.rfind("RUSS", 0) == 0 && u.compare(u.size() - 4, 4, ".DAT") == 0;
+}
+
+std::map<std::string, std::string> startingLists() {
+  std::string long205;
+  for (int i = 0; i < 205; ++i) long205 += pair("word " + std::string(1, static_cast<char>('a' + i % 26)), "\x86" "a");
+  return {
+      {"RUSS1.DAT", pair("yes", "\x86" "a") + pair("no", "\x95" "e\x98")},
+      {"RUSS2.DAT", ""},
+      {"RUSS3.DAT", long205},
+      {"RUSS07.DAT", pair("cat", "Ko\x98")},
+      {"RUSS5.DAT", pair("house", "\x80" "o\x8d") + pair("water", "Bo\x86" "a") + pair("Is it (new)?", "H\x9c" "b") +
+                        pair("the end.", "Ko\x95" "e\x9d")},
+  };
+}
 
 std::string listFault(std::string_view bytes) {
   if (!bytes.empty() && bytes.back() != ',') return "ends inside a field, without its comma";
@@ -377,7 +379,7 @@ SoakReport runSoak(const SoakOptions& options) {
     report.failure = "cannot make a temporary folder";
     return report;
   }
-  for (const auto& [name, bytes] : options.lists.empty() ? defaultLists() : options.lists) {
+  for (const auto& [name, bytes] : options.lists.empty() ? startingLists() : options.lists) {
     std::ofstream(report.folder + "/" + name, std::ios::binary) << bytes;
   }
 

@@ -24,6 +24,13 @@ namespace quillow::soak {
 // . ; ' ( ) - ?, Russian fields of what the Russian field admits and letter codes 128-174.
 std::string listFault(std::string_view bytes);
 
+// Whether a file name is a word list's, RUSS*.DAT in any case.
+bool isListName(const std::string& name);
+
+// The word lists a soak's folder starts with (name -> bytes): two pairs, an empty list, 205
+// pairs (past the 200 slots of a loaded list), RUSS07.DAT, and one with every mark.
+std::map<std::string, std::string> startingLists();
+
 // The key presses of a soak, drawn from a seed: every key the program knows, every one-
 // character press 0-255 and extended key 0-255, bursts of Esc and Enter, numbers and F1 for
 // the prompts, words for the fields, a few typed ahead. The same seed gives the same keys.

@@ -292,6 +292,24 @@ TypedKey lookUpKey(Display* display, const std::string& name) {
 
 bool XClient::typeStrokes(unsigned long window, const std::vector<KeyStroke>& strokes,
                           std::string& why) {
+  XSetInputFocus(asDisplay(display_), window, RevertToPointerRoot, CurrentTime);
+  return typeStrokesWhereFocused(strokes, why);
+}
+
+void XClient::focusAway() {
+  XSetInputFocus(asDisplay(display_), None, RevertToNone, CurrentTime);
+  XSync(asDisplay(display_), False);
+}
+
+namespace {
+
+int passOver(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void XClient::passOverErrors() { XSetErrorHandler(passOver); }
+
+bool XClient::typeStrokesWhereFocused(const std::vector<KeyStroke>& strokes, std::string& why) {
   Display* display = asDisplay(display_);
   const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
   const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
@@ -304,7 +322,6 @@ bool XClient::typeStrokes(unsigned long window, const std::vector<KeyStroke>& st
       return false;
     }
   }
-  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
   KeyCode held = 0;  // the key still down from the stroke before
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     const KeyStroke& stroke = strokes[i];

@@ -77,6 +77,13 @@ class XClient {
   // one before it is let go, as in a fast typist's rollover; false and `why` for a key the
   // keymap does not have.
   bool typeStrokes(unsigned long window, const std::vector<KeyStroke>& strokes, std::string& why);
+  // The same, to whatever has the focus now (nothing, after focusAway).
+  bool typeStrokesWhereFocused(const std::vector<KeyStroke>& strokes, std::string& why);
+  // Takes the keyboard focus from every window, as a click on another program would.
+  void focusAway();
+  // From now on an X error (a request on a window that has just gone) is passed over instead
+  // of ending this process: for drivers of a program that may quit at any moment.
+  void passOverErrors();
   // Types the character on a key code that no physical key has, bound to it for the purpose,
   // as on-screen keyboards and remote desktops do; false when no key code is free.
   bool typeOnSpareKeyCode(unsigned long window, const std::string& keysymName);

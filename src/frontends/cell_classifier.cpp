@@ -68,14 +68,30 @@ class RowReader {
     if (std::popcount(present) == 2) {
       if (auto character = fontCharacter(left, start, present)) return *character;
     }
-    for (int x = start; x < left + kCellWidth; ++x) {
-      if (auto letter = letterAt(start, x)) return *letter;
+    // A picture whose first columns are blank may begin in the cell before, which then read
+    // as plain background: its edge is looked for back over those blank columns.
+    const int from = firstBlankColumnBefore(start, std::max(claimedUntil_, left - kCellWidth + 1));
+    for (int x = from; x < left + kCellWidth; ++x) {
+      if (auto letter = letterAt(from, x)) return *letter;
     }
     return mostCovering(left);
   }
 
  private:
   std::uint8_t at(int x, int y) const { return screen_.pixel(x, top_ + y); }
+
+  // The leftmost x, not before `limit`, from which every column up to `start` is wholly the
+  // colour of the pixel at the top of `start`.
+  int firstBlankColumnBefore(int start, int limit) const {
+    const std::uint8_t paper = at(start, 0);
+    int from = start;
+    for (; from > limit; --from) {
+      for (int y = 0; y < kCellHeight; ++y) {
+        if (at(from - 1, y) != paper) return from;
+      }
+    }
+    return from;
+  }
 
   // The attributes in the unclaimed part of the cell, one bit each.
   unsigned attributesIn(int left, int start) const {

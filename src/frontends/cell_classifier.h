@@ -40,8 +40,9 @@ CellGrid textScreenCells(const TextScreen& screen);
 
 // Every cell read back from the pixels: a character of the font; a letter picture (drawn one
 // pixel line below the top of a cell row, at any horizontal offset, so it may straddle two
-// cells; it is given to the cell where it starts) as the Cyrillic letter; a single colour as
-// a blank; anything else (lines, panel edges) as a blank in the colour that covers most of it.
+// cells; it is given to the cell where its ink starts) as the Cyrillic letter; a single
+// colour as a blank; anything else (lines, panel edges) as a blank in the colour that covers
+// most of it.
 CellGrid graphicsScreenCells(const GraphicsScreen& screen);
 
 }  // namespace quillow

@@ -1,6 +1,7 @@
 // Parsing terminal input into PC key presses.
 #include "frontends/terminal_keys.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace quillow {
@@ -115,13 +116,17 @@ PhysicalKey keypadKey(char final) {
   }
 }
 
+// The parameters of a sequence. A number longer than any a terminal sends stops growing at
+// kTooLarge (no key's number), so that a run of digits cannot overflow it.
+constexpr int kTooLarge = 100000;
+
 std::vector<int> numbers(std::string_view parameters) {
   std::vector<int> values{0};
   for (char c : parameters) {
     if (c == ';') {
       values.push_back(0);
     } else if (c >= '0' && c <= '9') {
-      values.back() = values.back() * 10 + (c - '0');
+      values.back() = std::min(kTooLarge, values.back() * 10 + (c - '0'));
     }
   }
   return values;
