@@ -203,7 +203,12 @@ CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& broken
     listPending = savesList(token);
     return keyOf(token);
   };
-  program.run("");
+  if (workflow.command) {
+    if (workflow.command(program.console())) listShownAt = recording.momentCount() - 1;
+    if (!listShownAt) check.faults.push_back("the workflow's command failed");
+  } else {
+    program.run("");
+  }
   if (next != tokens.size() || pairShownAt.size() != workflow.savedRecords.size())
     check.faults.push_back("the workflow's script did not run to its end");
   if (const Folder real = folderContents(folder); folderOfModel(recording.model()) != real) {

@@ -40,6 +40,8 @@ const WritingWorkflow kWritingWorkflows[] = {
     {"Editing", editingWorkflow},
     {"EditingALinkedList", editingALinkedListWorkflow},
     {"EditingAListOfTwoNames", editingAListOfTwoNamesWorkflow},
+    {"ImportingANewList", importingANewListWorkflow},
+    {"ImportingOverAList", importingOverAListWorkflow},
 };
 
 void PrintTo(const WritingWorkflow& workflow, std::ostream* out) { *out << workflow.name; }

@@ -2,6 +2,7 @@
 // once for every operation and host failure with just that one operation failing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct Workflow {
   std::map<std::string, std::string> hardLinks;  // and these second names: name -> first name
   std::vector<std::string> sameAsTarget;         // names that must hold what the target holds
   std::vector<Step> steps;                       // from the title screen on
+  // Instead of steps: a command run over the folder (the importer); true when it reported the
+  // list written, which is then promised on disk.
+  std::function<bool(Console&)> command;
   bool inTester = false;                         // errors go to the tester's own screens
   bool duringListing = false;                    // a missing file is "no vocabulary files"
   std::string target;                            // the list the workflow writes, or ""

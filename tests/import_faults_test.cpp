@@ -56,6 +56,8 @@ ImportRun runImport(const TempFolder& folder, FaultInjectingFiles& files, const 
   return run;
 }
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class ImportFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
@@ -67,6 +69,7 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
   const std::vector<std::string> before = folder.names();
   ASSERT_EQ(runImport(folder, files, c).status, CommandStatus::Done);
   const std::vector<std::string> after = folder.names();
+  const std::string imported = folder.read("RUSS3.DAT");
   const std::size_t operations = files.operationCount();
   ASSERT_GT(operations, 5u);
   std::size_t failedRuns = 0;
@@ -85,7 +88,9 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
       ++failedRuns;
       EXPECT_EQ(run.status, CommandStatus::FileError) << where;
       EXPECT_EQ(folder.names(), before) << where;  // no new list, no scratch file
-      EXPECT_EQ(folder.read("RUSS3.DAT"), "old,o\x93\x86,") << where;
+      // A replacement whose folder could not be pushed to the disk has landed whole.
+      const std::string list3 = folder.read("RUSS3.DAT");
+      EXPECT_TRUE(list3 == "old,o\x93\x86," || (c.replace && list3 == imported)) << where;
     }
   }
   EXPECT_GT(failedRuns, operations);  // most operations matter

@@ -1,7 +1,45 @@
-// The workflows of the fault sweep and the crash-state check, as key scripts.
+// The workflows of the fault sweep and the crash-state check: key scripts, and the importer.
 #include "sweep_workflows.h"
 
+#include <sstream>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/host_files.h"
+#include "exchange/list_commands.h"
+#include "frontends/headless_display.h"
+
 namespace quillow::testing {
+
+namespace {
+
+const char kDeck[] = "cat\tкот\ndog\tсобака\nhouse\tдом\n";
+
+// The importer's command over the folder: deck.tsv into list `number`.
+std::function<bool(Console&)> importCommand(const char* number, bool replace) {
+  return [number, replace](Console& console) {
+    ImportRequest request;
+    request.file = "deck.tsv";
+    request.numberText = number;
+    request.replace = replace;
+    std::ostringstream report;
+    return importDeck(console, request, report) == CommandStatus::Done;
+  };
+}
+
+// The list an import writes, from a run in a folder of its own.
+std::string importedList(const Workflow& w, const std::string& list) {
+  TempFolder folder;
+  for (const auto& [name, bytes] : w.lists) folder.write(name, bytes);
+  PosixHostFiles host(folder.path().string());
+  HeadlessDisplay display;
+  FixedClock clock;
+  Console console(display, host, clock);
+  if (!w.command(console)) return "the import failed";
+  return folder.read(list);
+}
+
+}  // namespace
 
 namespace {
 
@@ -218,6 +256,28 @@ Workflow testListingWorkflow() {
   w.inTester = true;
   w.duringListing = true;
   w.endsAt = ResumeAt::TestMenu;
+  return w;
+}
+
+Workflow importingANewListWorkflow() {
+  Workflow w;
+  w.name = "importing a new list";
+  w.lists = kLists;
+  w.lists["deck.tsv"] = kDeck;
+  w.command = importCommand("5", false);
+  w.target = "RUSS5.DAT";
+  w.finishedTarget = importedList(w, w.target);
+  return w;
+}
+
+Workflow importingOverAListWorkflow() {
+  Workflow w;
+  w.name = "importing over a list";
+  w.lists = kLists;
+  w.lists["deck.tsv"] = kDeck;
+  w.command = importCommand("2", true);
+  w.target = "russ2.dat";
+  w.finishedTarget = importedList(w, w.target);
   return w;
 }
 

@@ -19,6 +19,8 @@ Workflow editingWorkflow();
 Workflow editingALinkedListWorkflow();
 Workflow editingAListOfTwoNamesWorkflow();
 Workflow addingToACutShortListWorkflow();
+Workflow importingANewListWorkflow();
+Workflow importingOverAListWorkflow();
 Workflow lookingWorkflow();
 Workflow listingWorkflow();
 Workflow testLoadingWorkflow();

@@ -149,14 +149,35 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
   }
 }
 
+namespace {
+
+// Whether the file is there to read; a failure to open counts as not there.
+bool canOpen(Console& console, const std::string& name) {
+  try {
+    console.OpenFile(name, FileMode::Input, kListChannel);
+    console.CloseAll();
+    return true;
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    return false;
+  }
+}
+
+}  // namespace
+
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
   std::optional<std::string> scratch;
+  bool renaming = false;
   try {
     scratch = openScratchFile(console, folderOf(name));
     writeAndClose(console, joinedRecords(pairs));
+    renaming = true;
     console.RenameFile(*scratch, name);
   } catch (const ErrorRaised&) {
     console.CloseAll();
+    // The rename may have landed before its folder could be pushed to the disk: the list is
+    // then taken back, so that a failure leaves no list, as the caller reports.
+    if (renaming && !canOpen(console, *scratch)) removeQuietly(console, name);
     if (scratch) removeQuietly(console, *scratch);
     throw;
   }
