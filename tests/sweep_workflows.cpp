@@ -259,26 +259,28 @@ Workflow testListingWorkflow() {
   return w;
 }
 
-Workflow importingANewListWorkflow() {
+namespace {
+
+// deck.tsv imported into list `number`, which is `target` in the folder.
+Workflow importingWorkflow(const char* name, const char* number, const char* target, bool replace) {
   Workflow w;
-  w.name = "importing a new list";
+  w.name = name;
   w.lists = kLists;
   w.lists["deck.tsv"] = kDeck;
-  w.command = importCommand("5", false);
-  w.target = "RUSS5.DAT";
+  w.command = importCommand(number, replace);
+  w.target = target;
   w.finishedTarget = importedList(w, w.target);
   return w;
 }
 
+}  // namespace
+
+Workflow importingANewListWorkflow() {
+  return importingWorkflow("importing a new list", "5", "RUSS5.DAT", false);
+}
+
 Workflow importingOverAListWorkflow() {
-  Workflow w;
-  w.name = "importing over a list";
-  w.lists = kLists;
-  w.lists["deck.tsv"] = kDeck;
-  w.command = importCommand("2", true);
-  w.target = "russ2.dat";
-  w.finishedTarget = importedList(w, w.target);
-  return w;
+  return importingWorkflow("importing over a list", "2", "russ2.dat", true);
 }
 
 }  // namespace quillow::testing
