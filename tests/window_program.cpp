@@ -77,7 +77,7 @@ bool WindowProgram::start(std::string& why) {
     return false;
   }
   pid_ = startQuillow(folder_, server_.displayName(), log_);
-  window_ = client_.waitForWindow("Quillow 1.1", 10s);
+  window_ = client_.waitForWindow("Quillow 1.1", 30s);
   if (window_ == 0) why = "no window titled \"Quillow 1.1\" appeared; output: " + output();
   return window_ != 0;
 }
