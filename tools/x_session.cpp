@@ -142,8 +142,14 @@ Window findTitled(Display* display, Window parent, const std::string& title, int
 
 unsigned long XClient::findViewableWindow(const std::string& title) {
   Display* display = asDisplay(display_);
-  // A window manager puts each window into a frame of its own, one or two levels down.
-  return findTitled(display, DefaultRootWindow(display), title, 2);
+  // A window manager puts each window into a frame of its own, one or two levels down. A window
+  // that goes away during the walk is an X error that only means it is not the one.
+  XSync(display, False);
+  XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  const Window found = findTitled(display, DefaultRootWindow(display), title, 2);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return found;
 }
 
 unsigned long XClient::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
@@ -217,6 +223,28 @@ bool XClient::hasWindowManager() {
   return present;
 }
 
+bool XClient::windowManagerFramesNewWindows(std::chrono::milliseconds timeout) {
+  Display* display = asDisplay(display_);
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display, probe);
+  XSync(display, False);
+  bool framed = false;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!framed && std::chrono::steady_clock::now() < deadline) {
+    Window treeRoot = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, probe, &treeRoot, &parent, &children, &count) != 0) {
+      framed = parent != root;
+    }
+    if (children != nullptr) XFree(children);
+    if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return framed;
+}
+
 std::pair<int, int> XClient::windowSize(unsigned long window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(asDisplay(display_), window, &attributes) == 0) return {0, 0};
@@ -253,9 +281,14 @@ bool WindowManager::start(const std::string& displayName, XClient& client, std::
     ::execl(openbox.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // A manager still starting can drop a window mapped while it starts, so each probe that is
+  // not framed within a second is followed by a new one.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (client.hasWindowManager()) return true;
+    if (client.hasWindowManager() &&
+        client.windowManagerFramesNewWindows(std::chrono::seconds(1))) {
+      return true;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   why = "openbox did not come up on " + displayName;

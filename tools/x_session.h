@@ -92,6 +92,10 @@ class XClient {
   void resizeWindow(unsigned long window, int width, int height);
   // True when a window manager that follows the desktop conventions runs on the server.
   bool hasWindowManager();
+  // True when a window of this client's, mapped now, is taken into a frame of the window
+  // manager's within the time: proof that the manager has finished starting and handles new
+  // windows (one that has just put up its check may still drop a window mapped meanwhile).
+  bool windowManagerFramesNewWindows(std::chrono::milliseconds timeout);
   // The window's size now, or 0 x 0 when it cannot be read.
   std::pair<int, int> windowSize(unsigned long window);
 
