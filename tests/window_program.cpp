@@ -15,12 +15,14 @@ namespace quillow::testing {
 using namespace std::chrono_literals;
 
 pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
-                   const std::filesystem::path& log) {
+                   const std::filesystem::path& log,
+                   const std::vector<std::pair<std::string, std::string>>& environment) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::unsetenv("SDL_VIDEODRIVER");
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     if (std::FILE* out = std::fopen(log.c_str(), "w")) {
       ::dup2(fileno(out), 1);
       ::dup2(fileno(out), 2);

@@ -6,14 +6,18 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "x_session.h"
 
 namespace quillow::testing {
 
-// Starts the real program in `folder` on the given X display; its output goes to `log`.
+// Starts the real program in `folder` on the given X display, with these variables added to
+// its environment; its output goes to `log`.
 pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
-                   const std::filesystem::path& log);
+                   const std::filesystem::path& log,
+                   const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // The exit status, or -1 when the program had not ended within the time (it is then killed).
 int waitForExit(pid_t pid, std::chrono::milliseconds timeout);

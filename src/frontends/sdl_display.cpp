@@ -186,6 +186,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  passOverLateWakeUps();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* x11 = std::getenv("DISPLAY");
     why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())

@@ -1,9 +1,10 @@
 // The X modifier state of a key press, read from the window system's event that SDL passes on;
-// the window's aspect hint.
+// the window's aspect hint; the X error handler.
 #include "frontends/sdl_x11.h"
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -46,5 +47,20 @@ void keepAspectWhenResized(SDL_Window* window, int width, int height) {
   XFree(hints);
   XFlush(display);
 }
+
+namespace {
+
+int passOverLateWakeUp(Display* display, XErrorEvent* error) {
+  if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+  // Xlib hands X's own handler only to a caller that replaces it: putting the default in
+  // place hands back the handler that was there, and putting that back hands back X's.
+  const XErrorHandler inPlace = XSetErrorHandler(nullptr);
+  const XErrorHandler standard = XSetErrorHandler(inPlace);
+  return standard(display, error);
+}
+
+}  // namespace
+
+void passOverLateWakeUps() { XSetErrorHandler(passOverLateWakeUp); }
 
 }  // namespace quillow

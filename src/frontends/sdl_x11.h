@@ -1,5 +1,5 @@
-// What the window needs from X itself: the modifier state that an X key event carries, and the
-// aspect its window manager is to keep.
+// What the window needs from X itself: the modifier state that an X key event carries, the
+// aspect its window manager is to keep, and which X errors are no fault of the program's.
 #pragma once
 
 #include <SDL.h>
@@ -30,5 +30,12 @@ bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state
 // Asks the window manager to keep the window's sides in the ratio width : height when the
 // user resizes it; nothing when the window is not on X.
 void keepAspectWhenResized(SDL_Window* window, int width, int height);
+
+// Lets pass the one X error that is no fault: SDL wakes its waiting event loop with a message
+// to the window, sent on a connection of its own, and when the server takes that message only
+// after the window has gone (the user left at once, the server was busy) the message fails.
+// Every other X error goes to X's own handler, which reports it and ends the program. To be
+// called before SDL starts, so that SDL's own handler passes errors on to this one.
+void passOverLateWakeUps();
 
 }  // namespace quillow
