@@ -385,7 +385,7 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.import(deckRequest("two.dat", "20")), CommandStatus::Usage);
 }
 
-TEST(ListingLists, NumberPairsFirstPairAndDamage) {
+TEST(ListingLists, NumberPairsFirstPairAndDamageOfEveryNumberedList) {
   ListsFolder lists;
   lists.folder.write("RUSS2.DAT", recordText({"yes",
                                               "\x86"
@@ -398,6 +398,9 @@ TEST(ListingLists, NumberPairsFirstPairAndDamage) {
                      "cut,\x86"
                      "a,short");
   lists.folder.write("RUSS11.DAT", "odd,\xF0,");
+  // Files the pattern takes but no list number opens: not lists.
+  lists.folder.write("RUSSIAN.DAT", recordText({"word", "\x86"}));
+  lists.folder.write("RUSS0.DAT", recordText({"zero", "\x86"}));
   std::ostringstream out;
   EXPECT_EQ(listLists(lists.console, out, lists.report), CommandStatus::Done);
   EXPECT_EQ(out.str(),

@@ -307,7 +307,10 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
   std::vector<std::string> names;
   try {
     for (const std::string& name : console.files().FileNames()) {
-      if (matchesPattern(name, kVocabularyPattern)) names.push_back(name);
+      // RUSSIAN.DAT fits the pattern, but no list number that can be typed opens it.
+      if (matchesPattern(name, kVocabularyPattern) && isListNumberInRange(numberTextOf(name))) {
+        names.push_back(name);
+      }
     }
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
