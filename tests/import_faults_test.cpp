@@ -1,5 +1,6 @@
 // Every file operation of an import failed in turn: no list of the import and no scratch file
-// is left behind, and a list that was there keeps its bytes.
+// is left behind, and a list that was there keeps its bytes, even one that the import had
+// already written over.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -69,7 +70,6 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
   const std::vector<std::string> before = folder.names();
   ASSERT_EQ(runImport(folder, files, c).status, CommandStatus::Done);
   const std::vector<std::string> after = folder.names();
-  const std::string imported = folder.read("RUSS3.DAT");
   const std::size_t operations = files.operationCount();
   ASSERT_GT(operations, 5u);
   std::size_t failedRuns = 0;
@@ -88,9 +88,8 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
       ++failedRuns;
       EXPECT_EQ(run.status, CommandStatus::FileError) << where;
       EXPECT_EQ(folder.names(), before) << where;  // no new list, no scratch file
-      // A replacement whose folder could not be pushed to the disk has landed whole.
-      const std::string list3 = folder.read("RUSS3.DAT");
-      EXPECT_TRUE(list3 == "old,o\x93\x86," || (c.replace && list3 == imported)) << where;
+      EXPECT_EQ(folder.read("RUSS3.DAT"), "old,o\x93\x86,") << where;
+      EXPECT_EQ(run.report.find("could not be put back"), std::string::npos) << where;
     }
   }
   EXPECT_GT(failedRuns, operations);  // most operations matter
@@ -99,7 +98,9 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Table, ImportFaults,
                          ::testing::Values(FaultCase{"new list", "5", false, false, 3},
                                            FaultCase{"replaced list", "3", true, false, 3},
-                                           FaultCase{"split into three", "5", false, true, 450}),
+                                           FaultCase{"split into three", "5", false, true, 450},
+                                           // List 3 is written over before lists 4 and 5.
+                                           FaultCase{"split over a list", "3", true, true, 450}),
                          testing::caseName<FaultCase>);
 
 }  // namespace

@@ -148,11 +148,42 @@ std::vector<std::string> hostListNames(Console& console, const std::vector<std::
   return names;
 }
 
-// Writes every list; on a failure, removes the lists this import made and raises.
+// A list the import writes over, and its bytes before.
+struct ListBefore {
+  std::string name;
+  std::string bytes;
+};
+
+// Puts back every list the import wrote over whose bytes changed; returns the names of those
+// that the disk would not take back.
+std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>& before) {
+  std::vector<std::string> notPutBack;
+  for (const ListBefore& list : before) {
+    try {
+      if (readWholeFile(console, list.name) != list.bytes) {
+        rewriteListBytes(console, list.name, list.bytes);
+      }
+    } catch (const ErrorRaised&) {
+      console.CloseAll();
+      notPutBack.push_back(list.name);
+    }
+  }
+  return notPutBack;
+}
+
+// Writes every list, or none: on a failure, removes the lists this import made, puts back the
+// lists it wrote over, and raises. `notPutBack` then names any list that stays written over.
 void writeLists(Console& console, const std::vector<std::string>& targets,
-                const std::vector<WordPair>& pairs) {
+                const std::vector<WordPair>& pairs, std::vector<std::string>& notPutBack) {
   std::vector<bool> exists;
   const std::vector<std::string> names = hostListNames(console, targets, exists);
+  std::vector<ListBefore> before;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (exists[k]) {
+      const std::string name = listFileName(targets[k]);
+      before.push_back({name, readWholeFile(console, name)});
+    }
+  }
   std::vector<std::string> made;
   try {
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -168,6 +199,7 @@ void writeLists(Console& console, const std::vector<std::string>& targets,
       }
     }
   } catch (const ErrorRaised&) {
+    console.CloseAll();
     for (const std::string& name : made) {
       try {
         console.RemoveFile(name);
@@ -175,6 +207,8 @@ void writeLists(Console& console, const std::vector<std::string>& targets,
         // The disk refuses even that; the report names the failure.
       }
     }
+    // A replacement may also have landed whole before its folder could be pushed to the disk.
+    notPutBack = putBack(console, before);
     throw;
   }
 }
@@ -238,11 +272,17 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   }
   if (!targets) return CommandStatus::NothingWritten;
   if (!request.dryRun) {
+    std::vector<std::string> notPutBack;
     try {
-      writeLists(console, *targets, deck.pairs);
+      writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
       report << "quillow: cannot write " << listFileName(targets->front()) << ": "
-             << errorText(raised.number()) << "; nothing written.\n";
+             << errorText(raised.number());
+      if (notPutBack.empty()) report << "; nothing written.\n";
+      for (const std::string& name : notPutBack) {
+        report << "; " << name << " is written over and could not be put back";
+      }
+      if (!notPutBack.empty()) report << ".\n";
       return CommandStatus::FileError;
     }
   }

@@ -131,13 +131,16 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
 std::string rewriteScratchName(int n) { return "QUILLOW." + std::to_string(n) + ".TMP"; }
 
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
+  rewriteListBytes(console, name, joinedRecords(pairs));
+}
+
+void rewriteListBytes(Console& console, const std::string& name, const std::string& contents) {
   try {
     // The list itself must take writes, as when it was rewritten in place; opening it for
     // appending tests that without changing a byte of it.
     console.OpenFile(name, FileMode::Append, kListChannel);
     console.CloseFile(kListChannel);
     const HostFileFacts facts = console.files().LookUpFile(name);
-    const std::string contents = joinedRecords(pairs);
     if (facts.links > 1) {
       rewriteInPlace(console, name, contents);
     } else {

@@ -29,6 +29,9 @@ inline constexpr const char* kRewriteBackupSuffix = ".QUILLOW-BACKUP";
 // list as it was and the scratch file removed where the host allows it.
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
 
+// rewriteList with the list's bytes given whole: a list put back exactly as it was.
+void rewriteListBytes(Console& console, const std::string& name, const std::string& bytes);
+
 // Makes the new list `name` holding `pairs`: the records go to a scratch file in the list's
 // folder (the working folder for a plain name), pushed to the disk and closed, which then takes the
 // list's name in one step that refuses a name already taken (error 58). Any failure raises its
