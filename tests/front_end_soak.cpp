@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "process_stat.h"
 #include "soak.h"
 #include "window_program.h"
 
@@ -54,41 +55,13 @@ void useLeakSuppressions() {
            "suppressions=" QUILLOW_SOURCE_DIR "/tools/lsan.supp:print_suppressions=0", 0);
 }
 
-namespace {
-
-struct ProcessSample {
-  bool exists = false;
-  char state = '?';
-  long ticks = 0;
-};
-
-ProcessSample sample(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t close = stat.rfind(')');
-  if (close == std::string::npos || close + 2 >= stat.size()) return {};
-  std::istringstream fields(stat.substr(close + 2));
-  ProcessSample seen{true};
-  fields >> seen.state;
-  std::string field;
-  long user = 0, system = 0;
-  for (int i = 4; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stol(field);
-    if (i == 15) system = std::stol(field);
-  }
-  seen.ticks = user + system;
-  return seen;
-}
-
-}  // namespace
-
 ProcessWait waitUntilIdle(pid_t pid, std::chrono::milliseconds limit) {
   constexpr int kQuietSamples = 4;  // 10 ms apart: a tick of the processor clock is 10 ms
   const auto until = std::chrono::steady_clock::now() + limit;
   long lastTicks = -1;
   int quiet = 0;
   while (std::chrono::steady_clock::now() < until) {
-    const ProcessSample now = sample(pid);
+    const ProcessSample now = sampleProcess(pid);
     if (!now.exists || now.state == 'Z' || now.state == 'X') return ProcessWait::Gone;
     quiet = now.state == 'S' && now.ticks == lastTicks ? quiet + 1 : 0;
     if (quiet >= kQuietSamples) return ProcessWait::Idle;

@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <thread>
+
+#include "process_stat.h"
 
 namespace quillow::testing {
 
@@ -38,18 +39,7 @@ std::string withExitMarker(const std::string& command) {
   return command + "; echo " + kExitMarker + "$?; sleep 600";
 }
 
-long cpuTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  long user = 0, system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stol(field);
-    if (i == 15) system = std::stol(field);
-  }
-  return user + system;
-}
+long cpuTicks(pid_t pid) { return sampleProcess(pid).ticks; }
 
 TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
   std::random_device random;
@@ -97,8 +87,8 @@ bool TmuxSession::alternateScreen() const {
 
 pid_t TmuxSession::programPid() const {
   const std::string shell = tmux("display -p -t q '#{pane_pid}'");
-  std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
-                         std::to_string(std::stoi(shell)) + "/children");
+  std::istringstream children(readProcFile("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
+                                           std::to_string(std::stoi(shell)) + "/children"));
   pid_t pid = 0;
   children >> pid;
   return pid;
