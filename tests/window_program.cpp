@@ -64,7 +64,8 @@ WindowProgram::~WindowProgram() {
   std::filesystem::remove(log_, ignored);
 }
 
-bool WindowProgram::start(std::string& why) {
+bool WindowProgram::start(std::string& why,
+                          const std::vector<std::pair<std::string, std::string>>& environment) {
   const std::string xvfb = xsession::findXvfb();
   if (xvfb.empty()) {
     why = "Xvfb is not installed";
@@ -78,7 +79,7 @@ bool WindowProgram::start(std::string& why) {
   if (setup_.windowManager && !windowManager_.start(server_.displayName(), client_, why)) {
     return false;
   }
-  pid_ = startQuillow(folder_, server_.displayName(), log_);
+  pid_ = startQuillow(folder_, server_.displayName(), log_, environment);
   window_ = client_.waitForWindow("Quillow 1.1", 30s);
   if (window_ == 0) why = "no window titled \"Quillow 1.1\" appeared; output: " + output();
   return window_ != 0;

@@ -39,9 +39,11 @@ class WindowProgram {
   WindowProgram(const WindowProgram&) = delete;
   WindowProgram& operator=(const WindowProgram&) = delete;
 
-  // Starts it all and waits for the window; false and `why` when something did not come up.
-  // The window manager, when there is one, is stopped before the server.
-  bool start(std::string& why);
+  // Starts it all and waits for the window, the program with these variables added to its
+  // environment; false and `why` when something did not come up. The window manager, when
+  // there is one, is stopped before the server.
+  bool start(std::string& why,
+             const std::vector<std::pair<std::string, std::string>>& environment = {});
   xsession::XClient& client() { return client_; }
   unsigned long window() const { return window_; }
   int waitForExit(std::chrono::milliseconds timeout);

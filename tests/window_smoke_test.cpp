@@ -74,36 +74,29 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
 // SDL wakes its waiting loop with a message to the window on a second connection; a server
 // that takes it only after the window has gone must not turn a clean exit into an X error.
 TEST(WindowSmoke, AWakeUpTheServerTakesAfterTheWindowHasGoneLeavesTheExitClean) {
-  const std::string xvfb = xsession::findXvfb();
-  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed, so the window cannot be tried";
-  xsession::XvfbServer server;
-  std::string why;
-  ASSERT_TRUE(server.start(xvfb, 1600, 900, why)) << why;
-  xsession::XClient client;
-  ASSERT_TRUE(client.open(server.displayName()) && client.hasXTest());
-
+  if (xsession::findXvfb().empty()) GTEST_SKIP() << "Xvfb is not installed";
   TempFolder folder;
   TempFolder logs;
+  WindowProgram program(folder.path());
   const char* asan = std::getenv("ASAN_OPTIONS");
-  const pid_t pid = startQuillow(
-      folder.path(), server.displayName(), logs.path() / "output",
+  std::string why;
+  ASSERT_TRUE(program.start(
+      why,
       {{"LD_PRELOAD", QUILLOW_LATE_WAKE_UP_SHIM},
        {"QUILLOW_LATE_WAKE_UP_NOTE", (logs.path() / "note").string()},
        // The sanitizers' run-time must otherwise be the first library of the process.
-       {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}});
-  ASSERT_GT(pid, 0);
-  const unsigned long window = client.waitForWindow("Quillow 1.1", 10s);
-  if (window == 0) waitForExit(pid, 0ms);
-  ASSERT_NE(window, 0u) << readWholeFile(logs.path() / "output");
+       {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}}))
+      << why;
+  xsession::XClient& client = program.client();
   const ExpectedScreen title = headlessScreen("");
-  EXPECT_EQ(waitForPicture(client, window, title.frame, {0, 0, kScale}, title.border,
+  EXPECT_EQ(waitForPicture(client, program.window(), title.frame, {0, 0, kScale}, title.border,
                            kFrameWidth * kScale, kFrameHeight * kScale)
                 .pictureMismatches,
             0);
 
-  ASSERT_TRUE(client.typeKey(window, "Escape"));
-  EXPECT_EQ(waitForExit(pid, 10s), 0) << "output: " << readWholeFile(logs.path() / "output");
-  EXPECT_EQ(readWholeFile(logs.path() / "output"), "");
+  ASSERT_TRUE(client.typeKey(program.window(), "Escape"));
+  EXPECT_EQ(program.waitForExit(10s), 0) << "output: " << program.output();
+  EXPECT_EQ(program.output(), "");
   EXPECT_EQ(readWholeFile(logs.path() / "note"), "sent late\n");
 }
 

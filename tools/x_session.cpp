@@ -22,6 +22,29 @@ namespace {
 
 Display* asDisplay(void* p) { return static_cast<Display*>(p); }
 
+int passOver(Display*, XErrorEvent*) { return 0; }
+
+// While it lives, the X errors of this client's requests are passed over: for requests about
+// windows that may go away at any moment. The requests before it and within it are answered
+// first, so each error lands on the handler it belongs to.
+class ErrorsPassedOver {
+ public:
+  explicit ErrorsPassedOver(Display* display) : display_(display) {
+    XSync(display_, False);
+    previous_ = XSetErrorHandler(passOver);
+  }
+  ~ErrorsPassedOver() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  ErrorsPassedOver(const ErrorsPassedOver&) = delete;
+  ErrorsPassedOver& operator=(const ErrorsPassedOver&) = delete;
+
+ private:
+  Display* display_ = nullptr;
+  XErrorHandler previous_ = nullptr;
+};
+
 int shiftOf(unsigned long mask) {
   int shift = 0;
   while (mask != 0 && (mask & 1) == 0) {
@@ -144,12 +167,8 @@ unsigned long XClient::findViewableWindow(const std::string& title) {
   Display* display = asDisplay(display_);
   // A window manager puts each window into a frame of its own, one or two levels down. A window
   // that goes away during the walk is an X error that only means it is not the one.
-  XSync(display, False);
-  XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  const Window found = findTitled(display, DefaultRootWindow(display), title, 2);
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  return found;
+  const ErrorsPassedOver passed(display);
+  return findTitled(display, DefaultRootWindow(display), title, 2);
 }
 
 unsigned long XClient::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
@@ -173,12 +192,12 @@ std::optional<WindowPicture> XClient::grab(unsigned long window, int x, int y, i
   picture.height = height > 0 ? height : attributes.height;
   // A window that changes size or leaves the screen between the two requests makes the grab
   // fail with an X error, which is a missed picture, not the end of the client.
-  XSync(display, False);
-  XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(picture.width),
-                            static_cast<unsigned>(picture.height), AllPlanes, ZPixmap);
-  XSync(display, False);
-  XSetErrorHandler(previous);
+  XImage* image = nullptr;
+  {
+    const ErrorsPassedOver passed(display);
+    image = XGetImage(display, window, x, y, static_cast<unsigned>(picture.width),
+                      static_cast<unsigned>(picture.height), AllPlanes, ZPixmap);
+  }
   if (image == nullptr) return std::nullopt;
   const int redShift = shiftOf(image->red_mask), greenShift = shiftOf(image->green_mask),
             blueShift = shiftOf(image->blue_mask);
@@ -333,12 +352,6 @@ void XClient::focusAway() {
   XSetInputFocus(asDisplay(display_), None, RevertToNone, CurrentTime);
   XSync(asDisplay(display_), False);
 }
-
-namespace {
-
-int passOver(Display*, XErrorEvent*) { return 0; }
-
-}  // namespace
 
 void XClient::passOverErrors() { XSetErrorHandler(passOver); }
 
