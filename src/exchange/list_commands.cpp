@@ -278,11 +278,10 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     } catch (const ErrorRaised& raised) {
       report << "quillow: cannot write " << listFileName(targets->front()) << ": "
              << errorText(raised.number());
-      if (notPutBack.empty()) report << "; nothing written.\n";
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
       }
-      if (!notPutBack.empty()) report << ".\n";
+      report << (notPutBack.empty() ? "; nothing written.\n" : ".\n");
       return CommandStatus::FileError;
     }
   }
