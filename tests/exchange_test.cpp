@@ -381,6 +381,8 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
             "yes,\x86"
             "a,");
   EXPECT_EQ(lists.import(deckRequest("two.tsv", "1000")), CommandStatus::NothingWritten);
+  // A number text that would make a path, as the number prompt refuses it.
+  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1/x")), CommandStatus::NothingWritten);
   EXPECT_EQ(lists.import(deckRequest("missing.tsv", "20")), CommandStatus::FileError);
   EXPECT_EQ(lists.import(deckRequest("two.dat", "20")), CommandStatus::Usage);
 }

@@ -12,6 +12,7 @@
 #include "exchange/kvtml_file.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
+#include "wordlists/file_number_prompt.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/number_text.h"
 
@@ -24,11 +25,6 @@ constexpr int kLastListNumber = 999;
 bool isPlainNumber(const std::string& text) {
   return !text.empty() && text.size() <= 3 && text[0] != '0' &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A number text the prompt would accept: one to three characters of a number from 1 to 999.
-bool isListNumberText(const std::string& text) {
-  return !text.empty() && text.size() <= 3 && isListNumberInRange(text);
 }
 
 std::optional<std::vector<UnicodePair>> unicodePairs(const std::vector<WordPair>& pairs,
@@ -215,11 +211,9 @@ void writeLists(Console& console, const std::vector<std::string>& targets,
 
 }  // namespace
 
-std::string listFileName(const std::string& numberText) { return "Russ" + numberText + ".DAT"; }
-
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
   const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
-  if (!isListNumberText(request.numberText)) {
+  if (!isAcceptedNumberText(request.numberText)) {
     report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
     return CommandStatus::NothingWritten;
   }
@@ -295,7 +289,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
 
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report) {
-  if (!isListNumberText(request.numberText)) {
+  if (!isAcceptedNumberText(request.numberText)) {
     report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
     return CommandStatus::NothingWritten;
   }
@@ -347,7 +341,7 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
   try {
     for (const std::string& name : console.files().FileNames()) {
       // RUSSIAN.DAT fits the pattern, but no list number that can be typed opens it.
-      if (matchesPattern(name, kVocabularyPattern) && isListNumberInRange(numberTextOf(name))) {
+      if (matchesPattern(name, kVocabularyPattern) && isAcceptedNumberText(numberTextOf(name))) {
         names.push_back(name);
       }
     }

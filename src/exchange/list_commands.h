@@ -47,7 +47,4 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
 // is wrong with a damaged list.
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report);
 
-// The list's file name: "Russ" + the number text + ".DAT".
-std::string listFileName(const std::string& numberText);
-
 }  // namespace quillow
