@@ -90,7 +90,6 @@ class MemoryHostFiles : public HostFiles {
     facts = HostFileFacts{};
     if (files.count(name) == 0) return 0;
     facts.kind = HostFileKind::Regular;
-    facts.leadsTo = HostFileKind::Regular;
     facts.links = 1;
     facts.mode = 0644;
     return 0;

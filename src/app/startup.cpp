@@ -6,7 +6,6 @@
 
 #include "app/blank_file.h"
 #include "app/menus.h"
-#include "app/program_error_trap.h"
 #include "app/program_state.h"
 #include "console/errors.h"
 #include "kit/error_trap.h"
@@ -23,7 +22,6 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   ExitStatus status = ExitStatus::Normal;
   message.clear();
   try {
-    state->routes.trap = programErrorTrap;
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
     console.files().RecoverInterruptedAppends();

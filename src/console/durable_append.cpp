@@ -101,7 +101,7 @@ void FileServices::WriteTextDurably(int number, std::string_view text) {
 void FileServices::RecoverInterruptedAppends() {
   std::vector<std::string> names;
   try {
-    names = plainFileNames();
+    names = FileNames();
   } catch (const ErrorRaised&) {
     return;
   }

@@ -70,7 +70,7 @@ std::string FileServices::hostName(const std::string& name) {
   return upper(name);
 }
 
-std::vector<std::string> FileServices::plainFileNames() {
+std::vector<std::string> FileServices::FileNames() {
   std::vector<HostEntry> entries;
   check(host_->listNames(entries));
   std::vector<std::string> names;
@@ -211,7 +211,7 @@ void FileServices::RenameFile(const std::string& oldName, const std::string& new
   const std::string to = hostName(newName);
   // A plain name must name a plain file of the folder; a path is the host's to find.
   if (from.find('/') == std::string::npos) {
-    const std::vector<std::string> names = plainFileNames();
+    const std::vector<std::string> names = FileNames();
     const bool oldExists =
         std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
     if (!oldExists) raiseError(error::kFileNotFound);
@@ -233,15 +233,13 @@ void FileServices::RemoveFile(const std::string& name) {
 }
 
 bool FileServices::FileExists(const std::string& name) {
-  const std::vector<std::string> names = plainFileNames();
+  const std::vector<std::string> names = FileNames();
   return std::any_of(names.begin(), names.end(),
                      [&](const std::string& n) { return equalIgnoringCase(n, name); });
 }
 
-std::vector<std::string> FileServices::FileNames() { return plainFileNames(); }
-
 std::vector<std::string> FileServices::ListFileLines(const std::string& pattern) {
-  const std::vector<std::string> names = plainFileNames();
+  const std::vector<std::string> names = FileNames();
   std::vector<std::string> matching;
   for (const std::string& name : names) {
     if (matchesPattern(name, pattern)) matching.push_back(upper(name));

@@ -63,7 +63,8 @@ class FileServices {
   void ReplaceFile(const std::string& source, const std::string& target);
   void RemoveFile(const std::string& name);
   bool FileExists(const std::string& name);
-  // Every plain file's name in the folder, as the host stores it.
+  // Every plain file's name in the folder (regular files and links to them), as the host
+  // stores it.
   std::vector<std::string> FileNames();
   // The lines that ListFiles prints: the folder, the names four to a line, the free space.
   std::vector<std::string> ListFileLines(const std::string& pattern);
@@ -103,8 +104,6 @@ class FileServices {
   void check(int hostResult);
   std::string writeAppendNote(const std::string& file, std::uint64_t length, std::string_view text);
   void removeQuietly(const std::string& name);
-  // The names of the folder's regular files and links to them.
-  std::vector<std::string> plainFileNames();
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;

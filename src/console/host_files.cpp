@@ -214,11 +214,8 @@ int PosixHostFiles::lookUp(const std::string& name, HostFileFacts& facts) {
   facts.kind = kindOf(named.st_mode);
   struct stat target = named;
   if (facts.kind == HostFileKind::Link && ::stat(full.c_str(), &target) != 0) {
-    if (errno != ENOENT && errno != ELOOP) return lastError();
-    facts.leadsTo = errno == ELOOP ? HostFileKind::Other : HostFileKind::Missing;
-    return 0;
+    return errno == ENOENT || errno == ELOOP ? 0 : lastError();
   }
-  facts.leadsTo = kindOf(target.st_mode);
   facts.links = static_cast<std::uint64_t>(target.st_nlink);
   facts.mode = static_cast<std::uint32_t>(target.st_mode & 07777);
   facts.owner = static_cast<std::uint32_t>(target.st_uid);

@@ -26,10 +26,9 @@ struct HostEntry {
 
 // The facts lookUp gives about a name.
 struct HostFileFacts {
-  HostFileKind kind = HostFileKind::Missing;     // the name itself: Link for a symbolic link
-  HostFileKind leadsTo = HostFileKind::Missing;  // what it names, links followed
-  std::uint64_t links = 0;                       // hard links of the file it names
-  std::uint32_t mode = 0;                        // that file's permission bits
+  HostFileKind kind = HostFileKind::Missing;  // the name itself: Link for a symbolic link
+  std::uint64_t links = 0;                    // hard links of the file it names
+  std::uint32_t mode = 0;                     // that file's permission bits
   std::uint32_t owner = 0;
   std::uint32_t group = 0;
 };
