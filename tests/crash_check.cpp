@@ -46,6 +46,12 @@ std::optional<std::string> in(const Folder& folder, const std::string& name) {
   return found == folder.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
+// The bytes of the file the name stands for, a link followed; "" when there is none.
+std::string realBytes(const Folder& folder, const std::string& name) {
+  const std::string bytes = in(folder, name).value_or("");
+  return bytes.rfind("-> ", 0) == 0 ? in(folder, bytes.substr(3)).value_or("") : bytes;
+}
+
 bool isScratchName(const std::string& name) {
   return name.rfind("QUILLOW.", 0) == 0 && name.size() > 12 &&
          name.compare(name.size() - 4, 4, ".TMP") == 0;
@@ -89,8 +95,7 @@ std::vector<std::string> unreadableLists(const TempFolder& folder, const Folder&
     // A list cut short by another program before the run is no fault of the run.
     const std::optional<std::string> was = in(before, name);
     if (was == bytes) continue;
-    const std::string real =
-        bytes.rfind("-> ", 0) == 0 ? in(after, bytes.substr(3)).value_or("") : bytes;
+    const std::string real = realBytes(after, name);
     try {
       reader.console.OpenFile(name, FileMode::Input, 1);
       while (!reader.console.AtEndOfFile(1))
@@ -116,10 +121,8 @@ std::optional<std::string> nextEditProblem(const TempFolder& folder, const Folde
     return "the next edit failed with error " + std::to_string(raised.number());
   }
   const Folder edited = folderContents(folder);
-  const std::optional<std::string> list = in(edited, "RUSS1.DAT");
-  const std::string real =
-      list && list->rfind("-> ", 0) == 0 ? in(edited, list->substr(3)).value_or("") : *list;
-  if (real != "next,edit,") return "the next edit did not write RUSS1.DAT";
+  if (realBytes(edited, "RUSS1.DAT") != "next,edit,")
+    return "the next edit did not write RUSS1.DAT";
   for (const auto& [name, bytes] : after)
     if (isScratchName(name) && in(edited, name) != bytes) return "the next edit took " + name;
   return std::nullopt;
@@ -158,7 +161,7 @@ std::vector<std::string> problemsOf(const Workflow& workflow, const Folder& befo
     } else if (name == "DUMMY") {
       if (!now->empty() || std::filesystem::hard_link_count(crashed.path() / name) != 1)
         problems.push_back("DUMMY is left holding a list");
-    } else if (isScratchName(name) && !matchesPattern(name, "RUSS*.DAT")) {
+    } else if (isScratchName(name)) {
       scratchLeft = true;
     } else {
       problems.push_back(name + " is left behind");

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <map>
-#include <set>
 
+#include "case_names.h"
 #include "forwarding_files.h"
 #include "sweep_workflows.h"
 #include "tester_harness.h"
@@ -51,7 +50,7 @@ class CrashStates : public ::testing::TestWithParam<WritingWorkflow> {};
 TEST_P(CrashStates, EveryStateACrashLeavesKeepsTheLists) { checkAndReport(GetParam().make()); }
 
 INSTANTIATE_TEST_SUITE_P(Workflows, CrashStates, ::testing::ValuesIn(kWritingWorkflows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::caseName<WritingWorkflow>);
 
 // Writers broken on purpose, each in one way the check must see.
 
@@ -67,11 +66,6 @@ class NoFlush : public ForwardingFiles {
 class RenameBeforeFlush : public ForwardingFiles {
  public:
   using ForwardingFiles::ForwardingFiles;
-  int open(const std::string& name, HostOpenMode mode, int& handle) override {
-    const int result = inner().open(name, mode, handle);
-    if (result == 0) names_[handle] = name;
-    return result;
-  }
   int flush(int) override { return 0; }
   int renameReplace(const std::string& from, const std::string& to) override {
     const int result = inner().renameReplace(from, to);
@@ -81,9 +75,6 @@ class RenameBeforeFlush : public ForwardingFiles {
     inner().close(handle);
     return 0;
   }
-
- private:
-  std::map<int, std::string> names_;
 };
 
 // Never pushes a folder: a new list's name, or the removal of a rewrite's copy, may be lost.
