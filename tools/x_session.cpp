@@ -74,13 +74,29 @@ std::string findProgram(const std::string& name) {
   return "";
 }
 
-XvfbServer::~XvfbServer() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+namespace {
+
+// Ends a child of the session's and waits for it.
+void stopChild(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+// In a forked child: standard input, output and error on /dev/null.
+void silenceStandardFiles() {
+  const int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
   }
 }
+
+}  // namespace
+
+XvfbServer::~XvfbServer() { stopChild(pid_); }
 
 bool XvfbServer::start(const std::string& xvfbPath, int width, int height, std::string& why) {
   int fds[2];
@@ -97,12 +113,7 @@ bool XvfbServer::start(const std::string& xvfbPath, int width, int height, std::
   }
   if (pid_ == 0) {
     ::close(fds[0]);
-    const int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      ::dup2(null, 0);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-    }
+    silenceStandardFiles();
     ::execl(xvfbPath.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
             "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
@@ -270,13 +281,7 @@ std::pair<int, int> XClient::windowSize(unsigned long window) {
   return {attributes.width, attributes.height};
 }
 
-WindowManager::~WindowManager() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-}
+WindowManager::~WindowManager() { stopChild(pid_); }
 
 bool WindowManager::start(const std::string& displayName, XClient& client, std::string& why) {
   const std::string openbox = findProgram("openbox");
@@ -290,12 +295,7 @@ bool WindowManager::start(const std::string& displayName, XClient& client, std::
     return false;
   }
   if (pid_ == 0) {
-    const int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      ::dup2(null, 0);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-    }
+    silenceStandardFiles();
     ::setenv("DISPLAY", displayName.c_str(), 1);
     ::execl(openbox.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
     ::_exit(127);

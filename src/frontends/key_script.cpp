@@ -5,18 +5,9 @@
 #include <map>
 #include <stdexcept>
 
-namespace quillow {
+#include "frontends/pc_keyboard.h"
 
-int altLetterScanCode(char letter) {
-  static const std::string rowQ = "qwertyuiop";  // 16-25
-  static const std::string rowA = "asdfghjkl";   // 30-38
-  static const std::string rowZ = "zxcvbnm";     // 44-50
-  const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  if (auto at = rowQ.find(c); at != std::string::npos) return 16 + static_cast<int>(at);
-  if (auto at = rowA.find(c); at != std::string::npos) return 30 + static_cast<int>(at);
-  if (auto at = rowZ.find(c); at != std::string::npos) return 44 + static_cast<int>(at);
-  return 0;
-}
+namespace quillow {
 
 namespace {
 
@@ -55,16 +46,23 @@ KeyPress namedKey(const std::string& name) {
   };
   for (auto [prefix, first] : {std::pair{"F", keys::kF1}, std::pair{"S-F", keys::kShiftF1},
                                std::pair{"C-F", keys::kCtrlF1}, std::pair{"A-F", keys::kAltF1}}) {
-    if (const int scan = functionKey(prefix, first)) return KeyPress::extended(static_cast<std::uint8_t>(scan));
+    if (const int scan = functionKey(prefix, first))
+      return KeyPress::extended(static_cast<std::uint8_t>(scan));
   }
-  if (name.size() == 3 && name.rfind("A-", 0) == 0 && altLetterScanCode(name[2]) != 0) {
-    return KeyPress::extended(static_cast<std::uint8_t>(altLetterScanCode(name[2])));
+  if (name.size() == 3 && name.rfind("A-", 0) == 0 &&
+      std::isalpha(static_cast<unsigned char>(name[2]))) {
+    const int letter = std::tolower(static_cast<unsigned char>(name[2])) - 'a';
+    return pcKeyPress(static_cast<PhysicalKey>(static_cast<int>(PhysicalKey::A) + letter),
+                      Modifiers{false, false, true});
   }
-  if (name.size() == 3 && name.rfind("C-", 0) == 0 && std::isalpha(static_cast<unsigned char>(name[2]))) {
+  if (name.size() == 3 && name.rfind("C-", 0) == 0 &&
+      std::isalpha(static_cast<unsigned char>(name[2]))) {
     return KeyPress::character(static_cast<std::uint8_t>(std::tolower(name[2]) - 'a' + 1));
   }
-  if (name.size() > 1 && name[0] == '#') return KeyPress::character(static_cast<std::uint8_t>(std::stoi(name.substr(1))));
-  if (name.rfind("0;", 0) == 0) return KeyPress::extended(static_cast<std::uint8_t>(std::stoi(name.substr(2))));
+  if (name.size() > 1 && name[0] == '#')
+    return KeyPress::character(static_cast<std::uint8_t>(std::stoi(name.substr(1))));
+  if (name.rfind("0;", 0) == 0)
+    return KeyPress::extended(static_cast<std::uint8_t>(std::stoi(name.substr(2))));
   throw std::invalid_argument("unknown key name {" + name + "}");
 }
 

@@ -22,7 +22,4 @@ struct ScriptedKey {
 // {!} marks the next key as typed ahead. Throws std::invalid_argument on an unknown name.
 std::vector<ScriptedKey> parseKeyScript(const std::string& script);
 
-// The scan code of Alt with a letter key, or 0 for a character that is not a letter.
-int altLetterScanCode(char letter);
-
 }  // namespace quillow

@@ -173,11 +173,11 @@ int altKeypadDigit(PhysicalKey key) {
 }
 
 bool keyOfCharacter(char c, PhysicalKey& key, bool& shifted) {
+  if (c < 32 || c >= 127) return false;
   for (const KeyRow& row : kKeyRows) {
     for (const bool shift : {false, true}) {
       const PcCode code = shift ? row.shifted : row.plain;
-      if (code.kind == PcCode::Kind::Character && code.code == static_cast<std::uint8_t>(c) &&
-          c >= 32 && c < 127) {
+      if (code.kind == PcCode::Kind::Character && code.code == static_cast<std::uint8_t>(c)) {
         key = row.key;
         shifted = shift;
         return true;

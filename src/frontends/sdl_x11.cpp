@@ -10,10 +10,19 @@
 
 namespace quillow {
 
+namespace {
+
+// True, with SDL's facts of the window, when the window is on X.
+bool x11WindowInfo(SDL_Window* window, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+
+}  // namespace
+
 XModifierBits xModifierBits(SDL_Window* window) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
+  if (!x11WindowInfo(window, info)) return {};
   Display* display = info.info.x11.display;
   return XModifierBits{XkbKeysymToModifiers(display, XK_Alt_L),
                        XkbKeysymToModifiers(display, XK_Num_Lock)};
@@ -33,8 +42,7 @@ bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state
 
 void keepAspectWhenResized(SDL_Window* window, int width, int height) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  if (!x11WindowInfo(window, info)) return;
   Display* display = info.info.x11.display;
   XSizeHints* hints = XAllocSizeHints();
   if (hints == nullptr) return;
