@@ -85,10 +85,38 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
          << (deck.stressMarksDropped == 1 ? "mark" : "marks") << ".\n";
 }
 
-// The list numbers the pairs go to, or a refusal on `report` (status NothingWritten).
-std::optional<std::vector<std::string>> targetLists(Console& console, const ImportRequest& request,
-                                                    std::size_t pairCount, std::ostream& report) {
-  std::vector<std::string> targets;
+// A list the import writes: its number, and the host's name for it with the folder's full path
+// (the name a list that exists has, else the name in upper case), so that no write lists the
+// folder again.
+struct TargetList {
+  std::string number;
+  std::string hostName;
+  bool exists = false;
+};
+
+// The targets of the numbers, from one listing of the folder.
+std::vector<TargetList> targetsOf(Console& console, const std::vector<std::string>& numbers) {
+  const std::vector<std::string> present = console.files().FileNames();
+  const std::string folder = console.files().host().folderName() + "/";
+  std::vector<TargetList> targets;
+  for (const std::string& number : numbers) {
+    std::string name = listFileName(number);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
+      return std::equal(n.begin(), n.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+      });
+    });
+    const bool exists = found != present.end();
+    targets.push_back({number, folder + (exists ? *found : name), exists});
+  }
+  return targets;
+}
+
+// The lists the pairs go to, or a refusal on `report` (status NothingWritten).
+std::optional<std::vector<TargetList>> targetLists(Console& console, const ImportRequest& request,
+                                                   std::size_t pairCount, std::ostream& report) {
+  std::vector<std::string> numbers;
   if (pairCount > static_cast<std::size_t>(kMostPairsInList) && !request.split) {
     report << "quillow: " << pairCount
            << " pairs are more than the 200 of one list; --split writes lists of 200 from "
@@ -109,39 +137,19 @@ std::optional<std::vector<std::string>> targetLists(Console& console, const Impo
       return std::nullopt;
     }
     for (std::size_t k = 0; k < lists; ++k)
-      targets.push_back(std::to_string(first + static_cast<int>(k)));
+      numbers.push_back(std::to_string(first + static_cast<int>(k)));
   } else {
-    targets.push_back(request.numberText);
+    numbers.push_back(request.numberText);
   }
-  for (const std::string& number : targets) {
-    if (!request.replace && console.files().FileExists(listFileName(number))) {
-      report << "quillow: list " << number << " (" << listFileName(number)
+  std::vector<TargetList> targets = targetsOf(console, numbers);
+  for (const TargetList& target : targets) {
+    if (!request.replace && target.exists) {
+      report << "quillow: list " << target.number << " (" << listFileName(target.number)
              << ") exists; --replace writes over it.\n";
       return std::nullopt;
     }
   }
   return targets;
-}
-
-// The host's name of every list the import writes: the name a list that exists has, else the
-// name in upper case, each with the folder's full path so that no write lists the folder again.
-std::vector<std::string> hostListNames(Console& console, const std::vector<std::string>& targets,
-                                       std::vector<bool>& exists) {
-  const std::vector<std::string> present = console.files().FileNames();
-  const std::string folder = console.files().host().folderName() + "/";
-  std::vector<std::string> names;
-  for (const std::string& number : targets) {
-    std::string name = listFileName(number);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
-      return std::equal(n.begin(), n.end(), name.begin(), name.end(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-      });
-    });
-    exists.push_back(found != present.end());
-    names.push_back(folder + (found != present.end() ? *found : name));
-  }
-  return names;
 }
 
 // A list the import writes over, and its bytes before.
@@ -169,29 +177,27 @@ std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>
 
 // Writes every list, or none: on a failure, removes the lists this import made, puts back the
 // lists it wrote over, and raises. `notPutBack` then names any list that stays written over.
-void writeLists(Console& console, const std::vector<std::string>& targets,
+void writeLists(Console& console, const std::vector<TargetList>& targets,
                 const std::vector<WordPair>& pairs, std::vector<std::string>& notPutBack) {
-  std::vector<bool> exists;
-  const std::vector<std::string> names = hostListNames(console, targets, exists);
   std::vector<ListBefore> before;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (exists[k]) {
-      const std::string name = listFileName(targets[k]);
+  for (const TargetList& target : targets) {
+    if (target.exists) {
+      const std::string name = listFileName(target.number);
       before.push_back({name, readWholeFile(console, name)});
     }
   }
   std::vector<std::string> made;
   try {
-    for (std::size_t k = 0; k < names.size(); ++k) {
+    for (std::size_t k = 0; k < targets.size(); ++k) {
       const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
       const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
       const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
                                        pairs.begin() + static_cast<std::ptrdiff_t>(to));
-      if (exists[k]) {
-        rewriteList(console, listFileName(targets[k]), part);
+      if (targets[k].exists) {
+        rewriteList(console, listFileName(targets[k].number), part);
       } else {
-        writeNewList(console, names[k], part);
-        made.push_back(names[k]);
+        writeNewList(console, targets[k].hostName, part);
+        made.push_back(targets[k].hostName);
       }
     }
   } catch (const ErrorRaised&) {
@@ -256,7 +262,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  std::optional<std::vector<std::string>> targets;
+  std::optional<std::vector<TargetList>> targets;
   try {
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
@@ -270,7 +276,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     try {
       writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front()) << ": "
+      report << "quillow: cannot write " << listFileName(targets->front().number) << ": "
              << errorText(raised.number());
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
@@ -281,8 +287,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   }
   reportSummary(report, deck, deck.pairs.size(), request.dryRun);
   report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
-         << targets->front();
-  if (targets->size() > 1) report << " to " << targets->back();
+         << targets->front().number;
+  if (targets->size() > 1) report << " to " << targets->back().number;
   report << ".\n";
   return CommandStatus::Done;
 }
