@@ -6,12 +6,6 @@
 
 namespace quillow {
 
-namespace {
-
-constexpr int kExchangeChannel = 2;
-
-}  // namespace
-
 ReadList readWholeList(Console& console, const std::string& name) {
   ReadList list;
   try {
@@ -24,30 +18,6 @@ ReadList readWholeList(Console& console, const std::string& name) {
     throw;
   }
   return list;
-}
-
-std::string readWholeFile(Console& console, const std::string& name) {
-  try {
-    console.OpenFile(name, FileMode::Input, kExchangeChannel);
-    std::string bytes(console.files().InputBytes(kExchangeChannel));
-    console.CloseAll();
-    return bytes;
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
-  }
-}
-
-void writeWholeFile(Console& console, const std::string& name, const std::string& bytes) {
-  try {
-    console.OpenFile(name, FileMode::Output, kExchangeChannel);
-    if (!bytes.empty()) console.WriteText(kExchangeChannel, bytes);
-    console.FlushFile(kExchangeChannel);
-    console.CloseFile(kExchangeChannel);
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
-  }
 }
 
 std::string errorText(int number) {

@@ -1,10 +1,11 @@
-// Reading a whole list through the program's record reader, and a file through the console.
+// Reading a whole list through the program's record reader; whole files (whole_file.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "wordlists/whole_file.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
@@ -16,12 +17,6 @@ struct ReadList {
 
 // Every record of the list `name`, as the loader reads them; raises the file's error number.
 ReadList readWholeList(Console& console, const std::string& name);
-
-// The bytes of the file `name`; raises its error number.
-std::string readWholeFile(Console& console, const std::string& name);
-
-// Writes `bytes` to the file `name` (made or emptied) and pushes them to the disk.
-void writeWholeFile(Console& console, const std::string& name, const std::string& bytes);
 
 // A few words for an error number: "the disk is full (error 61)".
 std::string errorText(int number);

@@ -23,9 +23,11 @@ Place editedFileWriter(Session& session) {
   // The kept and replaced entries, then the entry on screen and all after it, unchanged.
   const std::vector<WordPair>& loaded = lists.loaded.pairs;
   std::vector<WordPair> contents = lists.edit.edited;
-  const std::size_t firstUnreviewed = static_cast<std::size_t>(std::max(lists.edit.reviewPosition, 1) - 1);
+  const std::size_t firstUnreviewed =
+      static_cast<std::size_t>(std::max(lists.edit.reviewPosition, 1) - 1);
   if (firstUnreviewed < loaded.size()) {
-    contents.insert(contents.end(), loaded.begin() + static_cast<std::ptrdiff_t>(firstUnreviewed), loaded.end());
+    contents.insert(contents.end(), loaded.begin() + static_cast<std::ptrdiff_t>(firstUnreviewed),
+                    loaded.end());
   }
   rewriteList(console, lists.listName, contents);
 

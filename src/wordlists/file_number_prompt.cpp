@@ -39,10 +39,17 @@ void drawPrompt(Session& session, FileWorkflow workflow, const PromptLayout& lay
   console.SetColours(15, 3);
   console.ClearScreen();
   switch (workflow) {
-    case FileWorkflow::NewList: lists.entryMode = EntryMode::NewList; break;
-    case FileWorkflow::Edit: lists.entryMode = EntryMode::Change; break;
-    case FileWorkflow::AddTo: lists.entryMode = EntryMode::AddTo; break;
-    case FileWorkflow::LookAt: break;
+    case FileWorkflow::NewList:
+      lists.entryMode = EntryMode::NewList;
+      break;
+    case FileWorkflow::Edit:
+      lists.entryMode = EntryMode::Change;
+      break;
+    case FileWorkflow::AddTo:
+      lists.entryMode = EntryMode::AddTo;
+      break;
+    case FileWorkflow::LookAt:
+      break;
   }
   lists.numberPromptActive = true;
   DirectoryHint(console);
@@ -56,7 +63,8 @@ void drawPrompt(Session& session, FileWorkflow workflow, const PromptLayout& lay
 bool isFileNameText(std::string_view text) {
   static constexpr std::string_view kMarks = "!#$%&'()-@^_`{}~";
   for (char c : text) {
-    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool letterOrDigit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     if (!letterOrDigit && kMarks.find(c) == std::string_view::npos) return false;
   }
   return true;

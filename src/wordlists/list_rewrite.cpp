@@ -7,6 +7,7 @@
 
 #include "console/errors.h"
 #include "wordlists/records.h"
+#include "wordlists/whole_file.h"
 
 namespace quillow {
 
@@ -73,17 +74,9 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
   }
 }
 
-// Writes `bytes` into the list itself (every name of it sees them).
-void writeInPlace(Console& console, const std::string& name, const std::string& bytes) {
-  console.OpenFile(name, FileMode::Output, kListChannel);
-  writeAndClose(console, bytes);
-}
-
 void rewriteInPlace(Console& console, const std::string& name, const std::string& contents) {
   FileServices& files = console.files();
-  console.OpenFile(name, FileMode::Input, kListChannel);
-  const std::string old(files.InputBytes(kListChannel));
-  console.CloseFile(kListChannel);
+  const std::string old = readWholeFile(console, name);
   const std::string backup = files.hostName(name) + kRewriteBackupSuffix;
   std::optional<std::string> scratch;
   bool naming = false;
@@ -97,7 +90,7 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
     console.ReplaceFile(*scratch, backup);
     scratch.reset();
     backedUp = true;
-    writeInPlace(console, name, contents);
+    writeWholeFile(console, name, contents);  // into the list itself: every name sees it
     console.RemoveFile(backup);
   } catch (const ErrorRaised&) {
     console.CloseAll();
@@ -106,7 +99,7 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
     if (naming && !backedUp) removeQuietly(console, backup);
     if (backedUp) {
       try {
-        writeInPlace(console, name, old);
+        writeWholeFile(console, name, old);
         console.RemoveFile(backup);
       } catch (const ErrorRaised&) {
         console.CloseAll();  // the copy stays, and the next start puts it back
@@ -194,10 +187,7 @@ void recoverInterruptedRewrites(Console& console) {
       const std::string list = copy.substr(0, copy.size() - suffix.size());
       try {
         if (!console.files().FileExists(list)) continue;
-        console.OpenFile(copy, FileMode::Input, kListChannel);
-        const std::string old(console.files().InputBytes(kListChannel));
-        console.CloseAll();
-        writeInPlace(console, list, old);
+        writeWholeFile(console, list, readWholeFile(console, copy));
         console.RemoveFile(copy);
       } catch (const ErrorRaised&) {
         console.CloseAll();

@@ -58,7 +58,8 @@ double readNumber(std::string_view typed) {
     }
   }
   if (!digits) return 0;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+  if (at < text.size() &&
+      (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
     std::size_t exponentAt = at + 1;
     std::string exponent = "e";
     if (exponentAt < text.size() && (text[exponentAt] == '+' || text[exponentAt] == '-')) {

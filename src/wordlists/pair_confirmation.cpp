@@ -30,13 +30,19 @@ void drawOutlineBox(Console& console, int top, int right) {
 
 void drawListHeading(Console& console, EntryMode mode, const std::string& listName) {
   switch (mode) {
-    case EntryMode::NewList: printAt(console, 2, 20, "This file will be called:    " + listName); break;
-    case EntryMode::AddTo: printAt(console, 2, 22, "  You are adding to:   " + listName); break;
-    case EntryMode::Change: break;
+    case EntryMode::NewList:
+      printAt(console, 2, 20, "This file will be called:    " + listName);
+      break;
+    case EntryMode::AddTo:
+      printAt(console, 2, 22, "  You are adding to:   " + listName);
+      break;
+    case EntryMode::Change:
+      break;
   }
 }
 
-void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen, const WordPair& pair) {
+void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen,
+                     const WordPair& pair) {
   const int englishLength = static_cast<int>(pair.english.size());
   const int russianLength = static_cast<int>(pair.russian.size());
   console.SetColours(11, 1);
@@ -49,7 +55,8 @@ void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen, c
   drawOutlineBox(console, 9, 38 + russianLength);
   // The shared row: open between the two texts, with the joint where the shorter box ends.
   const int shorter = std::min(englishLength, russianLength);
-  printAt(console, 9, 31, repeated(186, 1) + std::string(static_cast<std::size_t>(shorter + 6), ' '));
+  printAt(console, 9, 31,
+          repeated(186, 1) + std::string(static_cast<std::size_t>(shorter + 6), ' '));
   const int joint = englishLength > russianLength ? 201 : englishLength < russianLength ? 200 : 186;
   printAt(console, 9, 38 + shorter, repeated(joint, 1));
 }

@@ -18,7 +18,8 @@ void drawListHeading(Console& console, EntryMode mode, const std::string& listNa
 
 // The joined double-line outline over rows 7-11 from column 31, the English text on row 8
 // and the Russian text on row 10 from column 35. The pen is left after the Russian text.
-void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen, const WordPair& pair);
+void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen,
+                     const WordPair& pair);
 
 // "O.K. to save?   " at row 14, column 33, in its single-line box over rows 13-15.
 void drawSaveQuestionBox(Console& console);

@@ -35,9 +35,12 @@ Place runFields(Session& session) {
   ExpressionField english = ExpressionField::english();
   startExpressionField(console, english);
   switch (editExpressionField(console, session.letters.glyphs, english)) {
-    case FieldOutcome::Esc: return session.routes.fileMenu;
-    case FieldOutcome::Overflow: return Place{expressionTooLong};
-    case FieldOutcome::Finished: break;
+    case FieldOutcome::Esc:
+      return session.routes.fileMenu;
+    case FieldOutcome::Overflow:
+      return Place{expressionTooLong};
+    case FieldOutcome::Finished:
+      break;
   }
 
   showKeyboardTemplate(console, session.letters.glyphs);
@@ -45,9 +48,12 @@ Place runFields(Session& session) {
   ExpressionField russian = ExpressionField::russian();
   startExpressionField(console, russian);
   switch (editExpressionField(console, session.letters.glyphs, russian)) {
-    case FieldOutcome::Esc: return Place{runWordPairEntry};
-    case FieldOutcome::Overflow: return Place{expressionTooLong};
-    case FieldOutcome::Finished: break;
+    case FieldOutcome::Esc:
+      return Place{runWordPairEntry};
+    case FieldOutcome::Overflow:
+      return Place{expressionTooLong};
+    case FieldOutcome::Finished:
+      break;
   }
   lists.draft = WordPair{english.text, russian.text};
   return Place{pairConfirmation};
@@ -68,7 +74,8 @@ Place runWordPairEntry(Session& session) {
   Console& console = session.console;
   const WordListState& lists = session.wordLists;
   console.SetColours(7);
-  if (lists.entryMode != EntryMode::Change) drawListHeading(console, lists.entryMode, lists.listName);
+  if (lists.entryMode != EntryMode::Change)
+    drawListHeading(console, lists.entryMode, lists.listName);
   for (int row = 20; row <= 25; ++row) printAt(console, row, 1, std::string(80, ' '));
   printAt(console, 24, 12, kEscHint);
   return runWordPairEntryForChange(session);

@@ -34,7 +34,7 @@ struct WordListState {
   // taken then offers to erase the old list and go on.
   bool renamePending = false;
   LoadedList loaded;
-  WordPair draft;                   // the pair on the entry and confirmation screens
+  WordPair draft;  // the pair on the entry and confirmation screens
   EditState edit;
 };
 

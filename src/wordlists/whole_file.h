@@ -1,0 +1,17 @@
+// A whole file read or written through the console.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace quillow {
+
+// The bytes of the file `name`, every file closed after; raises its error number.
+std::string readWholeFile(Console& console, const std::string& name);
+
+// Writes `bytes` to the file `name` (made or emptied) and pushes them to the disk; raises the
+// error number of a failure, with the file closed.
+void writeWholeFile(Console& console, const std::string& name, const std::string& bytes);
+
+}  // namespace quillow
