@@ -2,19 +2,13 @@
 #include "console/fault_injecting_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
+
+#include "console/file_services.h"
 
 namespace quillow {
 
 namespace {
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
-         });
-}
 
 std::string errnoName(int value) {
   switch (value) {
@@ -142,7 +136,7 @@ std::size_t FaultInjectingFiles::operationCount(FileOperation kind) const {
 std::size_t FaultInjectingFiles::operationCount(FileOperation kind, const std::string& name) const {
   return static_cast<std::size_t>(
       std::count_if(log_.begin(), log_.end(), [&](const FileOperationRecord& r) {
-        return r.kind == kind && sameIgnoringCase(r.name, name);
+        return r.kind == kind && equalIgnoringCase(r.name, name);
       }));
 }
 

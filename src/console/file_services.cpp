@@ -9,14 +9,19 @@
 
 namespace quillow {
 
-namespace {
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+std::string upperCase(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
-bool equalIgnoringCase(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+namespace {
 
 bool matchPart(const std::string& text, const std::string& pattern) {
   // '*' matches the rest of the part, '?' one character (or none at the end), as DOS does.
@@ -43,8 +48,8 @@ void splitName(const std::string& name, std::string& stem, std::string& extensio
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
   std::string stem, extension, patternStem, patternExtension;
-  splitName(upper(name), stem, extension);
-  splitName(upper(pattern), patternStem, patternExtension);
+  splitName(upperCase(name), stem, extension);
+  splitName(upperCase(pattern), patternStem, patternExtension);
   if (stem.size() > 8 || extension.size() > 3 || extension.find('.') != std::string::npos) {
     return false;
   }
@@ -67,7 +72,7 @@ std::string FileServices::hostName(const std::string& name) {
   for (const HostEntry& existing : entries) {
     if (equalIgnoringCase(existing.name, name)) return existing.name;
   }
-  return upper(name);
+  return upperCase(name);
 }
 
 std::vector<std::string> FileServices::FileNames() {
@@ -242,7 +247,7 @@ std::vector<std::string> FileServices::ListFileLines(const std::string& pattern)
   const std::vector<std::string> names = FileNames();
   std::vector<std::string> matching;
   for (const std::string& name : names) {
-    if (matchesPattern(name, pattern)) matching.push_back(upper(name));
+    if (matchesPattern(name, pattern)) matching.push_back(upperCase(name));
   }
   if (matching.empty()) raiseError(error::kFileNotFound);
   // Directory order on the host is arbitrary; names are listed in a stable order instead.

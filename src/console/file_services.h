@@ -116,4 +116,8 @@ std::string appendNoteName(int n);
 // True when name matches a DOS wildcard pattern such as "russ*.dat", ignoring case.
 bool matchesPattern(const std::string& name, const std::string& pattern);
 
+// The name in upper case, and names compared as the folder compares them: case aside.
+std::string upperCase(std::string name);
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace quillow

@@ -100,12 +100,9 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
   const std::string folder = console.files().host().folderName() + "/";
   std::vector<TargetList> targets;
   for (const std::string& number : numbers) {
-    std::string name = listFileName(number);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = upperCase(listFileName(number));
     const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
-      return std::equal(n.begin(), n.end(), name.begin(), name.end(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-      });
+      return equalIgnoringCase(n, name);
     });
     const bool exists = found != present.end();
     targets.push_back({number, folder + (exists ? *found : name), exists});

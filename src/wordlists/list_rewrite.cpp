@@ -110,13 +110,8 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
 }
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-  if (text.size() < end.size()) return false;
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const auto a = static_cast<unsigned char>(text[text.size() - end.size() + i]);
-    const auto b = static_cast<unsigned char>(end[i]);
-    if (std::toupper(a) != std::toupper(b)) return false;
-  }
-  return true;
+  return text.size() >= end.size() &&
+         equalIgnoringCase(std::string_view(text).substr(text.size() - end.size()), end);
 }
 
 }  // namespace
