@@ -47,6 +47,29 @@ std::optional<AppendNote> parsedNote(const std::string& text) {
   return note;
 }
 
+// Cuts back a list that holds part of the append of the note's text. True when the note has
+// done its work (no list, or the list whole either way); false when the list could not be read
+// or cut, so that the note stays for the next start.
+bool settleAppend(HostFiles& host, const std::string& noteText) {
+  const std::optional<AppendNote> note = parsedNote(noteText);
+  int handle = -1;
+  if (!note || host.open(note->file, HostOpenMode::Read, handle) != 0) return true;
+  std::string now;
+  const int got = host.readAll(handle, now);
+  host.close(handle);
+  if (got != 0) return false;
+  // Part of the noted bytes after the old length, and not all of them: cut back.
+  const std::size_t kept = now.size() > note->length ? now.size() - note->length : 0;
+  const bool partOfTheAppend = kept > 0 && kept < note->bytes.size() &&
+                               now.compare(note->length, kept, note->bytes, 0, kept) == 0;
+  if (!partOfTheAppend) return true;
+  if (host.open(note->file, HostOpenMode::Append, handle) != 0) return false;
+  int cut = host.truncate(handle, note->length);
+  if (cut == 0) cut = host.flush(handle);
+  host.close(handle);
+  return cut == 0;
+}
+
 }  // namespace
 
 std::string appendNoteName(int n) { return "QUILLOW." + std::to_string(n) + ".ADD"; }
@@ -114,27 +137,7 @@ void FileServices::RecoverInterruptedAppends() {
     const int read = host_->readAll(handle, text);
     host_->close(handle);
     if (read != 0) continue;
-    if (const std::optional<AppendNote> note = parsedNote(text)) {
-      std::string now;
-      if (host_->open(note->file, HostOpenMode::Read, handle) == 0) {
-        const int got = host_->readAll(handle, now);
-        host_->close(handle);
-        if (got != 0) continue;
-        // Part of the noted bytes after the old length, and not all of them: cut back.
-        const std::size_t kept = now.size() > note->length ? now.size() - note->length : 0;
-        const bool partOfTheAppend = kept > 0 && kept < note->bytes.size() &&
-                                     now.size() >= note->length &&
-                                     now.compare(note->length, kept, note->bytes, 0, kept) == 0;
-        if (partOfTheAppend) {
-          if (host_->open(note->file, HostOpenMode::Append, handle) != 0) continue;
-          int cut = host_->truncate(handle, note->length);
-          if (cut == 0) cut = host_->flush(handle);
-          host_->close(handle);
-          if (cut != 0) continue;
-        }
-      }
-    }
-    removeQuietly(name);
+    if (settleAppend(*host_, text)) removeQuietly(name);
   }
 }
 
