@@ -109,10 +109,8 @@ TEST(TerminalEndToEnd, TerminalsThatCannotPlaceTheCursorAreRefusedLikeUnknownOne
                {"no-such-terminal", "the terminal type \"no-such-terminal\" is not known"}};
   for (const auto& c : cases) {
     TempFolder folder;
-    const std::string command =
-        "cd " + shellQuoted(folder.path().string()) +
-        " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 TERM=" + c.term + " " +
-        shellQuoted(QUILLOW_BINARY);
+    const std::string command = "cd " + shellQuoted(folder.path().string()) + " && " +
+                                terminalProgram("TERM=" + std::string(c.term) + " ");
     TmuxSession tmux("sleep 0.3; " + withExitMarker(command), 200, 30);
     tmux.sendKeys("Enter 2 1 1 Enter Enter");
     tmux.sendText("yes");

@@ -31,9 +31,9 @@ using namespace std::chrono_literals;
 std::string loopCommand(const TempFolder& folder, const TempFolder& logs) {
   const std::string log = shellQuoted(logs.path().string());
   return "cd " + shellQuoted(folder.path().string()) + " && trap : INT QUIT && trap '' TSTP && " +
-         "while [ ! -e " + log + "/stop ]; do env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " +
-         shellQuoted(QUILLOW_BINARY) + " 2>>" + log + "/errors.log; echo $? >>" + log +
-         "/statuses; done; echo " + kExitMarker + "done; sleep 600";
+         "while [ ! -e " + log + "/stop ]; do " + terminalProgram() + " 2>>" + log +
+         "/errors.log; echo $? >>" + log + "/statuses; done; echo " + kExitMarker +
+         "done; sleep 600";
 }
 
 // Writes the bytes into the pane as they are: tmux pastes a buffer without changing a byte.

@@ -30,9 +30,12 @@ std::string shellQuoted(const std::string& text) {
   return out + "'";
 }
 
+std::string terminalProgram(const std::string& settings) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " + settings + shellQuoted(QUILLOW_BINARY);
+}
+
 std::string terminalProgramCommand(const TempFolder& folder) {
-  return "cd " + shellQuoted(folder.path().string()) +
-         " && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 " + shellQuoted(QUILLOW_BINARY);
+  return "cd " + shellQuoted(folder.path().string()) + " && " + terminalProgram();
 }
 
 std::string withExitMarker(const std::string& command) {

@@ -18,6 +18,9 @@ std::string shellQuoted(const std::string& text);
 
 // The environment of a user at a text terminal: no window system, a UTF-8 locale.
 std::string terminalProgramCommand(const TempFolder& folder);
+// The program as the terminal tests start it: no display, a UTF-8 locale, and these variable
+// settings ("TERM=dumb ") before it.
+std::string terminalProgram(const std::string& settings = "");
 
 // The command followed by a line with its exit status, the pane then stays open.
 inline const std::string kExitMarker = "QUILLOW-EXIT=";
