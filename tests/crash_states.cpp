@@ -3,9 +3,10 @@
 #include "crash_states.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <stdexcept>
+
+#include "harness.h"
 
 namespace quillow::testing {
 
@@ -111,7 +112,7 @@ void CrashState::makeIn(const std::string& root) const {
     } else if (const auto first = firstName.find(entry.file); first != firstName.end()) {
       fs::create_hard_link(first->second, full);
     } else {
-      std::ofstream(full, std::ios::binary) << bytes.at(entry.file);
+      writeFile(full, bytes.at(entry.file));
       firstName[entry.file] = full;
     }
   }

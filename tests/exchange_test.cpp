@@ -1,7 +1,6 @@
 // Import and export of word lists: the checks of a pair, the readers, round trips, the reports.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -25,8 +24,7 @@ namespace {
 using testing::TempFolder;
 
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(QUILLOW_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return testing::readFile(std::string(QUILLOW_SOURCE_DIR) + "/tests/fixtures/" + name);
 }
 
 ImportRequest deckRequest(const std::string& file, const std::string& number) {

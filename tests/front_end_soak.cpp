@@ -3,19 +3,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "harness.h"
 #include "process_stat.h"
 #include "soak.h"
-#include "window_program.h"
 
 namespace quillow::testing {
 
 void writeStartingLists(const std::filesystem::path& folder) {
   for (const auto& [name, bytes] : soak::startingLists()) {
-    std::ofstream(folder / name, std::ios::binary) << bytes;
+    writeFile(folder / name, bytes);
   }
 }
 
@@ -24,7 +23,7 @@ ListsSeen checkLists(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (!soak::isListName(name) || !entry.is_regular_file()) continue;
-    const std::string bytes = readWholeFile(entry.path());
+    const std::string bytes = readFile(entry.path());
     ++seen.lists;
     if (bytes.size() > seen.largest) seen.largest = bytes.size();
     seen.pairs += static_cast<std::uintmax_t>(std::count(bytes.begin(), bytes.end(), ',')) / 2;

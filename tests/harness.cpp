@@ -26,17 +26,23 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void TempFolder::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary);
-  out << bytes;
-}
-
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+  writeFile(path_ / name, bytes);
+}
+
+std::string TempFolder::read(const std::string& name) const { return readFile(path_ / name); }
 
 bool TempFolder::exists(const std::string& name) const {
   return std::filesystem::exists(path_ / name);

@@ -34,6 +34,10 @@ class TempFolder {
 // The names in a folder, sorted.
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
+// A file's bytes ("" for none), and a file made or emptied to hold these bytes.
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
 // The folder holding the blank picture file of the source tree.
 std::string dataFolder();
 

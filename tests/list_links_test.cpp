@@ -32,18 +32,6 @@ struct ListTree {
   }
 };
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 struct stat statOf(const fs::path& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);
@@ -54,14 +42,14 @@ bool atFileMenu(const TimedRun& run) { return run.at(9, 30, 25) == "<1> make a n
 
 TEST(ListLinks, EditingALinkedListEditsTheRealListAndKeepsTheLink) {
   ListTree tree;
-  put(tree.shared / "RUSS2.DAT", "one,a,two,b,");
+  writeFile(tree.shared / "RUSS2.DAT", "one,a,two,b,");
   fs::create_symlink("../shared/RUSS2.DAT", tree.lists / "RUSS2.DAT");
   const TimedRun run = runWithTimeLimit(tree.lists, kEditList2DeleteFirst);
   ASSERT_TRUE(run.finished);
   EXPECT_TRUE(atFileMenu(run));
   EXPECT_TRUE(fs::is_symlink(tree.lists / "RUSS2.DAT"));
   EXPECT_EQ(fs::read_symlink(tree.lists / "RUSS2.DAT"), "../shared/RUSS2.DAT");
-  EXPECT_EQ(bytesOf(tree.shared / "RUSS2.DAT"), "two,b,");
+  EXPECT_EQ(readFile(tree.shared / "RUSS2.DAT"), "two,b,");
   // The scratch file was made beside the real list and renamed onto it: none is left.
   EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"RUSS2.DAT"});
   EXPECT_EQ(namesIn(tree.shared), std::vector<std::string>{"RUSS2.DAT"});
@@ -69,12 +57,12 @@ TEST(ListLinks, EditingALinkedListEditsTheRealListAndKeepsTheLink) {
 
 TEST(ListLinks, AddingAndLookingGoThroughTheLinkToo) {
   ListTree tree;
-  put(tree.shared / "RUSS2.DAT", "one,a,");
+  writeFile(tree.shared / "RUSS2.DAT", "one,a,");
   fs::create_symlink("../shared/RUSS2.DAT", tree.lists / "RUSS2.DAT");
   const TimedRun added =
       runWithTimeLimit(tree.lists, "{Enter}232{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(added.finished);
-  EXPECT_EQ(bytesOf(tree.shared / "RUSS2.DAT"), "one,a,c,o,");
+  EXPECT_EQ(readFile(tree.shared / "RUSS2.DAT"), "one,a,c,o,");
   EXPECT_TRUE(fs::is_symlink(tree.lists / "RUSS2.DAT"));
   const TimedRun looked = runWithTimeLimit(tree.lists, "{Enter}242{Enter}");
   ASSERT_TRUE(looked.finished);
@@ -84,14 +72,14 @@ TEST(ListLinks, AddingAndLookingGoThroughTheLinkToo) {
 
 TEST(ListLinks, AListOfTwoHardLinksIsRewrittenSoThatBothNamesSeeTheEdit) {
   ListTree tree;
-  put(tree.shared / "RUSS2.DAT", "one,a,two,b,");
+  writeFile(tree.shared / "RUSS2.DAT", "one,a,two,b,");
   fs::create_hard_link(tree.shared / "RUSS2.DAT", tree.lists / "RUSS2.DAT");
   const ino_t inode = statOf(tree.lists / "RUSS2.DAT").st_ino;
   const TimedRun run = runWithTimeLimit(tree.lists, kEditList2DeleteFirst);
   ASSERT_TRUE(run.finished);
   EXPECT_TRUE(atFileMenu(run));
-  EXPECT_EQ(bytesOf(tree.lists / "RUSS2.DAT"), "two,b,");
-  EXPECT_EQ(bytesOf(tree.shared / "RUSS2.DAT"), "two,b,");
+  EXPECT_EQ(readFile(tree.lists / "RUSS2.DAT"), "two,b,");
+  EXPECT_EQ(readFile(tree.shared / "RUSS2.DAT"), "two,b,");
   EXPECT_EQ(statOf(tree.lists / "RUSS2.DAT").st_ino, inode);
   EXPECT_EQ(statOf(tree.lists / "RUSS2.DAT").st_nlink, 2u);
   // The complete copy kept during the in-place write is gone once the list is on disk.
@@ -101,29 +89,29 @@ TEST(ListLinks, AListOfTwoHardLinksIsRewrittenSoThatBothNamesSeeTheEdit) {
 
 TEST(ListLinks, AnInPlaceRewriteStoppedHalfwayIsUndoneAtTheNextStart) {
   ListTree tree;
-  put(tree.lists / "RUSS2.DAT", "two,");  // the list as a stopped in-place write left it
+  writeFile(tree.lists / "RUSS2.DAT", "two,");  // the list as a stopped in-place write left it
   fs::create_hard_link(tree.lists / "RUSS2.DAT", tree.shared / "RUSS2.DAT");
-  put(tree.lists / (std::string("RUSS2.DAT") + kRewriteBackupSuffix), "one,a,two,b,");
+  writeFile(tree.lists / (std::string("RUSS2.DAT") + kRewriteBackupSuffix), "one,a,two,b,");
   const TimedRun run = runWithTimeLimit(tree.lists, "{Enter}{Esc}");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.status, ExitStatus::Normal);
-  EXPECT_EQ(bytesOf(tree.lists / "RUSS2.DAT"), "one,a,two,b,");
-  EXPECT_EQ(bytesOf(tree.shared / "RUSS2.DAT"), "one,a,two,b,");
+  EXPECT_EQ(readFile(tree.lists / "RUSS2.DAT"), "one,a,two,b,");
+  EXPECT_EQ(readFile(tree.shared / "RUSS2.DAT"), "one,a,two,b,");
   EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"RUSS2.DAT"});
   // A copy whose list is gone is kept: it is the only copy of that list.
-  put(tree.lists / (std::string("RUSS3.DAT") + kRewriteBackupSuffix), "three,c,");
+  writeFile(tree.lists / (std::string("RUSS3.DAT") + kRewriteBackupSuffix), "three,c,");
   ASSERT_TRUE(runWithTimeLimit(tree.lists, "{Esc}").finished);
-  EXPECT_EQ(bytesOf(tree.lists / (std::string("RUSS3.DAT") + kRewriteBackupSuffix)), "three,c,");
+  EXPECT_EQ(readFile(tree.lists / (std::string("RUSS3.DAT") + kRewriteBackupSuffix)), "three,c,");
 }
 
 TEST(ListLinks, ARewriteKeepsAPrivateListPrivate) {
   for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
     ListTree tree;
-    put(tree.lists / "RUSS1.DAT", "one,a,");
+    writeFile(tree.lists / "RUSS1.DAT", "one,a,");
     ::chmod((tree.lists / "RUSS1.DAT").c_str(), mode);
     const TimedRun run = runWithTimeLimit(tree.lists, kKeepList1);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(bytesOf(tree.lists / "RUSS1.DAT"), "one,a,");
+    EXPECT_EQ(readFile(tree.lists / "RUSS1.DAT"), "one,a,");
     EXPECT_EQ(statOf(tree.lists / "RUSS1.DAT").st_mode & 07777, mode) << std::oct << mode;
   }
 }
@@ -131,7 +119,7 @@ TEST(ListLinks, ARewriteKeepsAPrivateListPrivate) {
 TEST(ListLinks, ARewriteKeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   ListTree tree;
-  put(tree.lists / "RUSS1.DAT", "one,a,");
+  writeFile(tree.lists / "RUSS1.DAT", "one,a,");
   ASSERT_EQ(::chown((tree.lists / "RUSS1.DAT").c_str(), 1234, 5678), 0);
   ::chmod((tree.lists / "RUSS1.DAT").c_str(), 0640);
   const TimedRun run = runWithTimeLimit(tree.lists, kKeepList1);
@@ -148,7 +136,7 @@ TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
   enum class Kind { Link, Folder, Pipe };
   for (const Kind kind : {Kind::Link, Kind::Folder, Kind::Pipe}) {
     ListTree tree;
-    put(tree.shared / "outside.txt", "keep me");
+    writeFile(tree.shared / "outside.txt", "keep me");
     const fs::path dummy = tree.lists / "dummy";
     if (kind == Kind::Link) fs::create_symlink("../shared/outside.txt", dummy);
     if (kind == Kind::Folder) fs::create_directory(dummy);
@@ -162,7 +150,7 @@ TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
     EXPECT_EQ(refused.at(9, 24, 33), "or a device, not to a plain file.");
     const TimedRun resumed = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}{Esc}");
     EXPECT_TRUE(atFileMenu(resumed));
-    EXPECT_EQ(bytesOf(tree.shared / "outside.txt"), "keep me");
+    EXPECT_EQ(readFile(tree.shared / "outside.txt"), "keep me");
     EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"dummy"});
     if (kind == Kind::Link) {
       EXPECT_TRUE(fs::is_symlink(dummy));
@@ -172,29 +160,29 @@ TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
 
 TEST(ListLinks, APlainDummyIsStillEmptiedAndNamedAsTheNewList) {
   ListTree tree;
-  put(tree.lists / "dummy", "old scratch");
+  writeFile(tree.lists / "dummy", "old scratch");
   const TimedRun run =
       runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"RUSS5.DAT"});
-  EXPECT_EQ(bytesOf(tree.lists / "RUSS5.DAT"), "c,o,");
+  EXPECT_EQ(readFile(tree.lists / "RUSS5.DAT"), "c,o,");
 }
 
 TEST(ListLinks, LinksNamedLikeTheRewritesScratchFileAreNeverWrittenThrough) {
   ListTree tree;
-  put(tree.shared / "outside.txt", "keep me");
-  put(tree.lists / "RUSS1.DAT", "one,a,two,b,");
+  writeFile(tree.shared / "outside.txt", "keep me");
+  writeFile(tree.lists / "RUSS1.DAT", "one,a,two,b,");
   for (const char* name : {"QUILLOW.TMP", "QUILLOW.1.TMP", "QUILLOW.2.TMP"}) {
     fs::create_symlink("../shared/outside.txt", tree.lists / name);
   }
-  put(tree.lists / "QUILLOW.3.TMP", "an old scratch file");
+  writeFile(tree.lists / "QUILLOW.3.TMP", "an old scratch file");
   const TimedRun run = runWithTimeLimit(tree.lists, "{Enter}221{Enter}df{Enter}");
   ASSERT_TRUE(run.finished);
   EXPECT_TRUE(atFileMenu(run));
-  EXPECT_EQ(bytesOf(tree.lists / "RUSS1.DAT"), "two,b,");
+  EXPECT_EQ(readFile(tree.lists / "RUSS1.DAT"), "two,b,");
   EXPECT_FALSE(fs::is_symlink(tree.lists / "RUSS1.DAT"));
-  EXPECT_EQ(bytesOf(tree.shared / "outside.txt"), "keep me");
-  EXPECT_EQ(bytesOf(tree.lists / "QUILLOW.3.TMP"), "an old scratch file");
+  EXPECT_EQ(readFile(tree.shared / "outside.txt"), "keep me");
+  EXPECT_EQ(readFile(tree.lists / "QUILLOW.3.TMP"), "an old scratch file");
   for (const char* name : {"QUILLOW.TMP", "QUILLOW.1.TMP", "QUILLOW.2.TMP"}) {
     EXPECT_TRUE(fs::is_symlink(tree.lists / name)) << name;
   }

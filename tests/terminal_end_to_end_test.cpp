@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -174,8 +173,7 @@ TEST(TerminalEndToEnd, WithoutWindowAndTerminalOneLineAndStatusOne) {
           .c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream in(errors);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = readFile(errors);
   const std::string last = all.substr(all.rfind("Quillow"));
   EXPECT_NE(last.find("not a terminal"), std::string::npos) << all;
   EXPECT_EQ(last.find('\n'), last.size() - 1) << all;

@@ -39,7 +39,7 @@ std::string loopCommand(const TempFolder& folder, const TempFolder& logs) {
 // Writes the bytes into the pane as they are: tmux pastes a buffer without changing a byte.
 void pasteBytes(const TmuxSession& tmux, const TempFolder& logs, const std::string& bytes) {
   const std::filesystem::path batch = logs.path() / "batch";
-  std::ofstream(batch, std::ios::binary | std::ios::trunc) << bytes;
+  writeFile(batch, bytes);
   tmux.tmux("load-buffer -b soak " + shellQuoted(batch.string()));
   tmux.tmux("paste-buffer -b soak -d -r -t q");
 }
@@ -179,7 +179,7 @@ TEST(TerminalSoak, RandomBytesAndResizesLoseNothingAndEveryRunEndsCleanly) {
     EXPECT_TRUE(status == 0 || status == 130 || status == 131)
         << context << ": " << count << " runs ended with status " << status;
   }
-  const std::string errors = readWholeFile(logs.path() / "errors.log");
+  const std::string errors = logs.read("errors.log");
   EXPECT_EQ(sanitizerReport(errors), "") << context;
   EXPECT_EQ(checkListsNow(), "") << context;
   std::ostringstream shown;

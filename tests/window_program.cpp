@@ -7,8 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
+
+#include "harness.h"
 
 namespace quillow::testing {
 
@@ -44,11 +45,6 @@ int waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, &status, 0);
   return -1;
-}
-
-std::string readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 WindowProgram::WindowProgram(std::filesystem::path folder, XSetup setup)
@@ -91,6 +87,6 @@ int WindowProgram::waitForExit(std::chrono::milliseconds timeout) {
   return status;
 }
 
-std::string WindowProgram::output() const { return readWholeFile(log_); }
+std::string WindowProgram::output() const { return readFile(log_); }
 
 }  // namespace quillow::testing

@@ -22,8 +22,6 @@ pid_t startQuillow(const std::filesystem::path& folder, const std::string& displ
 // The exit status, or -1 when the program had not ended within the time (it is then killed).
 int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
 
-std::string readWholeFile(const std::filesystem::path& path);
-
 // The screen of the private X server, and whether a window manager runs on it.
 struct XSetup {
   int screenWidth = 1600;

@@ -49,8 +49,7 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
   const unsigned long window = client.waitForWindow("Quillow 1.1", 10s);
   if (window == 0) {
     waitForExit(pid, 0ms);
-    FAIL() << "no window titled \"Quillow 1.1\" appeared; output: "
-           << readWholeFile(logs.path() / "output");
+    FAIL() << "no window titled \"Quillow 1.1\" appeared; output: " << logs.read("output");
   }
 
   // The screen at twice its size, pixel for pixel.
@@ -66,8 +65,8 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
   EXPECT_EQ(boxed.borderMismatches, 0) << boxed.first;
 
   ASSERT_TRUE(client.typeKey(window, "Escape"));
-  EXPECT_EQ(waitForExit(pid, 10s), 0) << "output: " << readWholeFile(logs.path() / "output");
-  EXPECT_EQ(readWholeFile(logs.path() / "output"), "");
+  EXPECT_EQ(waitForExit(pid, 10s), 0) << "output: " << logs.read("output");
+  EXPECT_EQ(logs.read("output"), "");
   EXPECT_TRUE(folder.names().empty());
 }
 
@@ -97,7 +96,7 @@ TEST(WindowSmoke, AWakeUpTheServerTakesAfterTheWindowHasGoneLeavesTheExitClean) 
   ASSERT_TRUE(client.typeKey(program.window(), "Escape"));
   EXPECT_EQ(program.waitForExit(10s), 0) << "output: " << program.output();
   EXPECT_EQ(program.output(), "");
-  EXPECT_EQ(readWholeFile(logs.path() / "note"), "sent late\n");
+  EXPECT_EQ(logs.read("note"), "sent late\n");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class SoakRun {
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  std::string output() const { return readWholeFile(log_); }
+  std::string output() const { return readFile(log_); }
 
  private:
   std::filesystem::path log_;
