@@ -24,8 +24,8 @@ command -v quillow
 [ "$(command -v quillow)" = /usr/bin/quillow ]
 (cd / && quillow --version)
 (cd / && quillow --help) >/dev/null
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings quillow 2>&1 >/dev/null | { ! grep .; }
-LC_ALL=C.UTF-8 MANWIDTH=80 man quillow | grep -q "EXIT STATUS"
+# The page man finds by the program's name, checked as the build's own page is.
+tools/check_manual.sh "$(man -w quillow)"
 desktop-file-validate /usr/share/applications/quillow.desktop
 appstreamcli validate --no-net /usr/share/metainfo/*quillow*.metainfo.xml
 for size in 16 24 32 48 64 128 256; do
