@@ -47,11 +47,6 @@ inline bool storable(const WordPair& pair) {
   return true;
 }
 
-inline std::string deckText(DeckFormat format, const std::vector<UnicodePair>& pairs) {
-  if (format == DeckFormat::Kvtml) return kvtmlDocument("fuzz", pairs);
-  return format == DeckFormat::Csv ? csvDeckText(pairs) : tsvDeckText(pairs);
-}
-
 inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   DeckPairs read;
@@ -71,7 +66,7 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
     unicode.push_back({pair.english, *russian});
   }
   if (read.pairs.empty()) return 0;
-  const DeckPairs again = readDeckPairs(deckText(format, unicode), format, 0);
+  const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format, 0);
   FUZZ_CHECK(again.refusals.empty());
   FUZZ_CHECK(again.stressMarksDropped == 0);
   FUZZ_CHECK(again.pairs == read.pairs);

@@ -29,8 +29,6 @@ struct CommandLine {
   std::string text;  // Help: the usage; Version: the line; UsageError: the line naming it
 };
 
-inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
-
 // Reads the arguments after the program's name. `version` is the text --version prints.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::string& version);
 

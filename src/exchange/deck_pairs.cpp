@@ -135,6 +135,8 @@ std::optional<std::string> entityText(std::string_view name) {
 
 }  // namespace
 
+bool isTextFileName(const std::string& name) { return extensionOf(name) == "txt"; }
+
 std::optional<DeckFormat> formatOfName(const std::string& name) {
   const std::string extension = extensionOf(name);
   if (extension == "tsv" || extension == "txt") return DeckFormat::Tsv;
@@ -190,6 +192,13 @@ std::string textOfHtml(std::string_view html) {
     ++at;
   }
   return text;
+}
+
+std::string deckText(DeckFormat format, const std::string& title,
+                     const std::vector<UnicodePair>& pairs) {
+  return format == DeckFormat::Kvtml ? kvtmlDocument(title, pairs)
+         : format == DeckFormat::Csv ? csvDeckText(pairs)
+                                     : tsvDeckText(pairs);
 }
 
 DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, int russianColumn) {

@@ -18,6 +18,9 @@ namespace quillow {
 // or .xml (Kvtml); nothing for another extension.
 std::optional<DeckFormat> formatOfName(const std::string& name);
 
+// True for a name ending in .txt, in any case: its content tells its format.
+bool isTextFileName(const std::string& name);
+
 // What a .txt file holds: KVTML when it starts as XML, comma-separated when its first line has
 // commas or semicolons and no tab, else tab-separated.
 DeckFormat sniffedTextFormat(std::string_view bytes);
@@ -43,6 +46,10 @@ std::string textOfHtml(std::string_view html);
 // Russian column; otherwise the header's names, else the content, find it. English is the first
 // other column that is not ignored.
 DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, int russianColumn);
+
+// The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text.
+std::string deckText(DeckFormat format, const std::string& title,
+                     const std::vector<UnicodePair>& pairs);
 
 // "line 4: Russian holds a comma, which would end the field in the list".
 std::string rowRefusalText(const RowRefusal& row);

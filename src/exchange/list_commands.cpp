@@ -8,8 +8,6 @@
 #include "cyrillic/expression_field.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_pairs.h"
-#include "exchange/delimited_text.h"
-#include "exchange/kvtml_file.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
@@ -212,21 +210,31 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   }
 }
 
+// The refusal of a command whose list number the number prompt would not take (nothing
+// written), or whose file's format is neither given nor told by its name (a usage error).
+std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
+                                            const std::string& fileName, std::ostream& report) {
+  if (!isAcceptedNumberText(numberText)) {
+    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n";
+    return CommandStatus::NothingWritten;
+  }
+  if (!formatKnown) {
+    report << "quillow: cannot tell the format of " << fileName
+           << " by its name; give --format tsv, csv or kvtml.\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
   const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
-  if (!isAcceptedNumberText(request.numberText)) {
-    report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
-    return CommandStatus::NothingWritten;
-  }
   std::optional<DeckFormat> format = request.format;
   if (!format) format = formatOfName(request.file);
-  if (!format) {
-    report << "quillow: cannot tell the format of " << shown
-           << " by its name; give --format tsv, csv or kvtml.\n"
-           << "Try 'quillow --help' for more information.\n";
-    return CommandStatus::Usage;
+  if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
+    return *refused;
   }
   std::string bytes;
   try {
@@ -235,10 +243,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
-  const std::string extension =
-      request.file.size() >= 4 ? request.file.substr(request.file.size() - 4) : "";
-  if (!request.format && (extension == ".txt" || extension == ".TXT"))
-    format = sniffedTextFormat(bytes);
+  if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
   DeckPairs deck;
   try {
     deck = readDeckPairs(bytes, *format, request.russianColumn);
@@ -292,17 +297,11 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
 
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report) {
-  if (!isAcceptedNumberText(request.numberText)) {
-    report << "quillow: \"" << request.numberText << "\" is no list number (1 to 999).\n";
-    return CommandStatus::NothingWritten;
-  }
   std::optional<DeckFormat> format = request.format;
   if (!format) format = request.file ? formatOfName(*request.file) : DeckFormat::Tsv;
-  if (!format) {
-    report << "quillow: cannot tell the format of " << *request.file
-           << " by its name; give --format tsv, csv or kvtml.\n"
-           << "Try 'quillow --help' for more information.\n";
-    return CommandStatus::Usage;
+  if (const auto refused = refusedRequest(request.numberText, format.has_value(),
+                                          request.file.value_or(""), report)) {
+    return *refused;
   }
   const std::string name = listFileName(request.numberText);
   ReadList list;
@@ -320,10 +319,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = *format == DeckFormat::Kvtml
-                               ? kvtmlDocument("Quillow list " + request.numberText, *pairs)
-                           : *format == DeckFormat::Csv ? csvDeckText(*pairs)
-                                                        : tsvDeckText(*pairs);
+  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs);
   if (!request.file) {
     out << text;
     out.flush();

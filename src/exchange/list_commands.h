@@ -16,6 +16,9 @@ enum class CommandStatus : int { Done = 0, Usage = 64, NothingWritten = 65, File
 
 inline constexpr int kMostPairsInList = 200;  // what a test takes, and the loader holds
 
+// The line after every usage error of the command line.
+inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
+
 struct ImportRequest {
   std::string file;        // a path (absolute, or in the lists folder)
   std::string shownName;   // the file as the user named it, for the reports; empty: `file`
@@ -30,7 +33,8 @@ struct ImportRequest {
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
 // every refused row and one summary line on `report`. Every list is written whole as a new list
-// or by the rewrite; a failure leaves no list of this import and no scratch file.
+// or by the rewrite; a failure leaves no list of this import and no scratch file, and puts back
+// the lists it had written over.
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report);
 
 struct ExportRequest {
