@@ -66,15 +66,20 @@ void GraphicsScreen::scrollUp() {
   std::fill(pixels_.end() - band, pixels_.end(), std::uint8_t{0});
 }
 
-bool GraphicsScreen::blitXor(int x, int y, std::span<const std::uint8_t> image) {
+bool GraphicsScreen::fits(int x, int y, std::span<const std::uint8_t> image) {
   if (image.size() < 4) return false;
+  const int width = image[0] | (image[1] << 8);
+  const int height = image[2] | (image[3] << 8);
+  return x >= 0 && y >= 0 && x + width <= kWidth && y + height <= kHeight;
+}
+
+bool GraphicsScreen::blitXor(int x, int y, std::span<const std::uint8_t> image) {
+  if (!fits(x, y, image)) return false;
   const int width = image[0] | (image[1] << 8);
   const int height = image[2] | (image[3] << 8);
   const int bytesPerPlane = (width + 7) / 8;
   const std::size_t needed = 4 + static_cast<std::size_t>(height) * 4 * bytesPerPlane;
-  if (x < 0 || y < 0 || x + width > kWidth || y + height > kHeight || needed > image.size()) {
-    return false;
-  }
+  if (needed > image.size()) return false;
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* planes = &image[4 + row * 4 * bytesPerPlane];
     for (int px = 0; px < width; ++px) {
@@ -82,7 +87,8 @@ bool GraphicsScreen::blitXor(int x, int y, std::span<const std::uint8_t> image) 
       const int mask = 0x80 >> (px % 8);
       std::uint8_t flip = 0;
       for (int plane = 0; plane < 4; ++plane) {
-        if (planes[plane * bytesPerPlane + byte] & mask) flip |= static_cast<std::uint8_t>(1 << plane);
+        if (planes[plane * bytesPerPlane + byte] & mask)
+          flip |= static_cast<std::uint8_t>(1 << plane);
       }
       pixels_[(y + row) * kWidth + x + px] ^= flip;
     }

@@ -34,6 +34,8 @@ class GraphicsScreen {
   // XORs a planar image (width, height, then per row planes 0-3) with its top-left at (x, y).
   // Returns false, changing nothing, when the image does not lie wholly on the screen.
   bool blitXor(int x, int y, std::span<const std::uint8_t> image);
+  // True when the image's size (its first four bytes) puts it wholly on the screen at (x, y).
+  static bool fits(int x, int y, std::span<const std::uint8_t> image);
 
   std::array<std::uint8_t, 16> palette = kDefaultPalette;  // attribute -> EGA colour 0-63
 
