@@ -52,13 +52,15 @@ int runListCommand(const quillow::CommandLine& line, const std::string& folder) 
 }
 
 std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) {
-  std::string why;
+  std::string noWindow;
   std::unique_ptr<quillow::Display> display;
   if (line.display != quillow::DisplayChoice::Terminal) {
+    std::string why;
     display = quillow::openSdlDisplay(why, line.window);
     if (display) return display;
+    noWindow = "cannot open a window (" + (why.empty() ? std::string("no display") : why) + ")";
     if (line.display == quillow::DisplayChoice::Window) {
-      std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why) << ").\n";
+      std::cerr << "Quillow " << noWindow << ".\n";
       return nullptr;
     }
   }
@@ -68,8 +70,7 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) 
   if (line.display == quillow::DisplayChoice::Terminal) {
     std::cerr << "Quillow cannot use the terminal (" << terminalWhy << ").\n";
   } else {
-    std::cerr << "Quillow cannot open a window (" << (why.empty() ? "no display" : why)
-              << ") nor use the terminal (" << terminalWhy << ").\n";
+    std::cerr << "Quillow " << noWindow << " nor use the terminal (" << terminalWhy << ").\n";
   }
   return nullptr;
 }
