@@ -1,6 +1,8 @@
 // The shared pieces of the front-end soaks (see front_end_soak.h).
 #include "front_end_soak.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -52,6 +54,22 @@ std::uint64_t soakLength(const char* variable, std::uint64_t shortForm) {
 void useLeakSuppressions() {
   ::setenv("LSAN_OPTIONS",
            "suppressions=" QUILLOW_SOURCE_DIR "/tools/lsan.supp:print_suppressions=0", 0);
+}
+
+std::string ListTally::check(const std::filesystem::path& folder, const std::string& context) {
+  const ListsSeen seen = checkLists(folder);
+  ++checks;
+  largest = std::max(largest, seen.largest);
+  lists = seen.lists;
+  pairs = seen.pairs;
+  EXPECT_GE(seen.lists, 5) << context << ": a list went missing";
+  return seen.fault;
+}
+
+std::string ListTally::summary() const {
+  return std::to_string(checks) + " list checks, largest list " + std::to_string(largest) +
+         " bytes, " + std::to_string(lists) + " lists of " + std::to_string(pairs) +
+         " pairs at the end";
 }
 
 ProcessWait waitUntilIdle(pid_t pid, std::chrono::milliseconds limit) {

@@ -24,6 +24,18 @@ struct ListsSeen {
 // Every RUSS*.DAT in the folder must be whole records of what the entry fields admit.
 ListsSeen checkLists(const std::filesystem::path& folder);
 
+// What a soak's checks of its lists saw: how many checks, the largest list, the lists at the last.
+struct ListTally {
+  int checks = 0;
+  std::uintmax_t largest = 0;  // bytes
+  int lists = 0;
+  std::uintmax_t pairs = 0;
+  // Checks the lists now, a list gone missing failing the test; the fault found, or "".
+  std::string check(const std::filesystem::path& folder, const std::string& context);
+  // "3 list checks, largest list 120 bytes, 6 lists of 40 pairs at the end".
+  std::string summary() const;
+};
+
 // The first line of a sanitizer's report in the text, or "".
 std::string sanitizerReport(const std::string& log);
 

@@ -119,18 +119,9 @@ TEST(TerminalSoak, RandomBytesAndResizesLoseNothingAndEveryRunEndsCleanly) {
   const std::string context = "seed " + std::to_string(seed);
   const auto started = std::chrono::steady_clock::now();
   std::uint64_t sent = 0;
-  int resizes = 0, listChecks = 0;
-  std::uintmax_t largest = 0, pairs = 0;
-  int lists = 0;
-  auto checkListsNow = [&] {
-    const ListsSeen seen = checkLists(folder.path());
-    ++listChecks;
-    largest = std::max(largest, seen.largest);
-    lists = seen.lists;
-    pairs = seen.pairs;
-    EXPECT_GE(seen.lists, 5) << context << ": a list went missing";
-    return seen.fault;
-  };
+  int resizes = 0;
+  ListTally lists;
+  auto checkListsNow = [&] { return lists.check(folder.path(), context); };
 
   while (sent < total) {
     std::string bytes;
@@ -186,8 +177,7 @@ TEST(TerminalSoak, RandomBytesAndResizesLoseNothingAndEveryRunEndsCleanly) {
   for (const auto& [status, count] : counts) shown << " " << status << " x" << count;
   std::cout << "terminal soak, " << context << ": " << sent << " bytes, " << statuses.size()
             << " program runs (exit statuses" << shown.str() << "), " << resizes << " resizes, "
-            << listChecks << " list checks, largest list " << largest << " bytes, " << lists
-            << " lists of " << pairs << " pairs at the end, in "
+            << lists.summary() << ", in "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
             << " s" << std::endl;
 }

@@ -87,16 +87,11 @@ struct WindowSoakFigures {
   int runs = 0;
   int resizes = 0;
   int focusChanges = 0;
-  int listChecks = 0;
-  std::uintmax_t largestList = 0;
-  int lists = 0;
-  std::uintmax_t pairs = 0;
+  ListTally lists;
   std::string summary() const {
     return std::to_string(keys) + " keys, " + std::to_string(runs) + " program runs, " +
            std::to_string(resizes) + " resizes, " + std::to_string(focusChanges) +
-           " focus changes, " + std::to_string(listChecks) + " list checks, largest list " +
-           std::to_string(largestList) + " bytes, " + std::to_string(lists) + " lists of " +
-           std::to_string(pairs) + " pairs at the end";
+           " focus changes, " + lists.summary();
   }
 };
 
@@ -155,15 +150,7 @@ TEST(WindowSoak, RandomKeysResizesAndFocusChangesLoseNothingAndEveryRunEndsClean
     EXPECT_EQ(status, 0) << context << ", run " << figures.runs << ":\n" << run.output();
     EXPECT_EQ(sanitizerReport(run.output()), "") << context << ", run " << figures.runs;
   };
-  auto checkListsNow = [&] {
-    const ListsSeen seen = checkLists(folder.path());
-    ++figures.listChecks;
-    figures.largestList = std::max(figures.largestList, seen.largest);
-    figures.lists = seen.lists;
-    figures.pairs = seen.pairs;
-    EXPECT_GE(seen.lists, 5) << context << ": a list went missing";
-    return seen.fault;
-  };
+  auto checkListsNow = [&] { return figures.lists.check(folder.path(), context); };
 
   while (figures.keys < total && !::testing::Test::HasFailure()) {
     SoakRun run(folder.path(), server.displayName(), client,
