@@ -103,6 +103,12 @@ class MemoryHostFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t, std::uint32_t) override {
     return open_.count(handle) != 0 ? 0 : EBADF;
   }
+  // One program only ever uses the folder in memory: the lock is always free.
+  int lockFolder(HostLockKind, int, int& handle) override {
+    handle = next_++;
+    return 0;
+  }
+  int unlockFolder(int) override { return 0; }
 
  private:
   std::map<int, std::string> open_;

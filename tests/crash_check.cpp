@@ -158,9 +158,6 @@ std::vector<std::string> problemsOf(const Workflow& workflow, const Folder& befo
         problems.push_back(name + (now ? " holds what it may not" : " is missing"));
     } else if (before.count(name) != 0) {
       if (now != in(before, name)) problems.push_back(name + " changed");
-    } else if (name == "DUMMY") {
-      if (!now->empty() || std::filesystem::hard_link_count(crashed.path() / name) != 1)
-        problems.push_back("DUMMY is left holding a list");
     } else if (isScratchName(name)) {
       scratchLeft = true;
     } else {

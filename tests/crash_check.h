@@ -34,8 +34,8 @@ using BrokenWriter = std::function<std::unique_ptr<HostFiles>(HostFiles& recorde
 //   pairs, a rewrite the old list or exactly the new one; every pair (and a rewritten list)
 //   whose next screen was shown is there;
 // - every other name as before; a second name of the list holding what the list holds;
-// - left behind at most an empty DUMMY that is no second name of a list, and scratch files
-//   QUILLOW.<n>.TMP, which are no lists and do not stop the next edit of RUSS1.DAT;
+// - left behind at most scratch files QUILLOW.<n>.TMP (a new list's among them), which are no
+//   lists and do not stop the next edit of RUSS1.DAT;
 // - the program starts and ends normally, and reads every RUSS*.DAT as whole records.
 // With `enoughFaults` above 0 the check stops once that many faulty states were found.
 CrashCheck checkCrashStates(const Workflow& workflow, const BrokenWriter& brokenWriter = {},

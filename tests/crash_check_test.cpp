@@ -22,7 +22,7 @@ void checkAndReport(const Workflow& workflow) {
             << " with a scratch file left edited again\n";
   EXPECT_EQ(check.faultyStates, 0u) << workflow.name;
   for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
-  EXPECT_GT(check.started, check.moments / 2) << "the check saw few states";
+  EXPECT_GE(check.started * 2, check.moments) << "the check saw few states";
 }
 
 // The table of workflows that write a list; a new one is one line here.

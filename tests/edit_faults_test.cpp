@@ -66,7 +66,10 @@ TEST(EditFaults, AnEditWithoutFaultsUsesAScratchFileRenamedOverTheList) {
   // The list is never opened for output; the new contents reach it by one rename.
   std::string steps;
   for (const FileOperationRecord& record : probe.files.log()) {
-    if (record.kind == FileOperation::ListNames || record.kind == FileOperation::Size) continue;
+    if (record.kind == FileOperation::ListNames || record.kind == FileOperation::Size ||
+        record.kind == FileOperation::UnlockFolder) {
+      continue;  // the folder's lock is let go as the run ends
+    }
     steps += describe(record) + "\n";
   }
   EXPECT_EQ(steps,
@@ -91,9 +94,11 @@ TEST(EditFaults, EverySingleFailingOperationLeavesTheOldListAndShowsItsScreen) {
       SCOPED_TRACE("failing " + describe(failed) + "\n" + edit.files.logText());
       EXPECT_EQ(edit.folder.names(), std::vector<std::string>{"RUSS1.DAT"});
       if (edit.writerDone()) {
-        // Only a failed look-up of a name's case, or the close of the list after it was read,
-        // can pass: the edit then went through as usual.
+        // Only a failed look-up of a name's case, the close of the list after it was read, or
+        // the letting go of the folder's lock as the run ends can pass: the edit then went
+        // through as usual.
         EXPECT_TRUE(failed.kind == FileOperation::ListNames ||
+                    failed.kind == FileOperation::UnlockFolder ||
                     (failed.kind == FileOperation::Close && failed.name == "RUSS1.DAT"));
         EXPECT_EQ(edit.folder.read("RUSS1.DAT"), kEdited);
       } else {

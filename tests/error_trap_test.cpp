@@ -139,13 +139,13 @@ TEST(ErrorTrap, TakenNameResumesAtTheNewListOrGoesOnWithTheEmptiedList) {
     EXPECT_EQ(s.display.keysLeft(), 0u);
     EXPECT_FALSE(s.state.wordLists.renamePending);
     EXPECT_EQ(s.folder.read("RUSS1.DAT"), "yes,da,");
-    EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"DUMMY", "RUSS1.DAT"}));
+    EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     if (resume == Place{openNewListForOutput}) {
       EXPECT_EQ(resume.run(s.session), Place{startWordPairEntry});
       EXPECT_TRUE(s.console.files().isOpen(kListChannel));
       EXPECT_EQ(s.state.wordLists.entryMode, EntryMode::NewList);
       EXPECT_EQ(s.folder.read("RUSS1.DAT"), "");
-      EXPECT_EQ(s.folder.read("DUMMY"), "");
+      EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "tester_harness.h"
+#include "wordlists/list_rewrite.h"
 
 namespace quillow::testing {
 
@@ -221,7 +222,7 @@ std::vector<std::string> wrongFiles(const Workflow& workflow, const Folder& afte
       if (std::find(allowed.begin(), allowed.end(), now) == allowed.end()) wrong.push_back(name);
       continue;
     }
-    if (name == "DUMMY" && workflow.mayLeaveScratch) {
+    if (isScratchName(name) && workflow.mayLeaveScratch) {
       if (now && !now->empty()) wrong.push_back(name);
       continue;
     }
@@ -265,6 +266,13 @@ std::string keyOf(const Token& token) { return token.key == "{Save}" ? "{Enter}"
 bool savesPair(const Token& token) { return token.lastOfStep && token.step->savesPair; }
 
 bool savesList(const Token& token) { return token.lastOfStep && token.step->savesList; }
+
+Folder withoutEmptyScratch(Folder folder) {
+  std::erase_if(folder, [](const auto& entry) {
+    return isScratchName(entry.first) && entry.second.empty();
+  });
+  return folder;
+}
 
 Folder folderContents(const TempFolder& folder) {
   Folder contents;
@@ -342,15 +350,23 @@ SweepCounts sweep(const Workflow& workflow) {
                   std::vector<std::string>{})
             << shown(run.after);
       } else {
-        // Unnoticed: only a failed close may pass, and the run must then go on exactly as
-        // without the fault.
+        // Unnoticed: only a failed close (of a file, or of the folder's lock, which the host
+        // lets go all the same) may pass, and the run must then go on exactly as without the
+        // fault.
         ++counts.unnoticed;
         unnoticed.insert(std::string(operationName(failed.kind)) +
                          (failed.name.empty() ? "" : " " + failed.name));
-        EXPECT_EQ(failed.kind, FileOperation::Close) << "a failure went unnoticed";
+        // The taking away of a new list's empty scratch file after its name was found taken
+        // may fail too: the scratch file stays, and the next start removes it.
+        const bool scratchKept = workflow.mayLeaveScratch && withoutEmptyScratch(run.after) ==
+                                                                  withoutEmptyScratch(probe.after);
+        EXPECT_TRUE(failed.kind == FileOperation::Close ||
+                    failed.kind == FileOperation::UnlockFolder || scratchKept)
+            << "a failure went unnoticed";
         EXPECT_TRUE(run.completed);
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
-        EXPECT_EQ(run.after, probe.after) << "the folder:\n" << shown(run.after);
+        EXPECT_EQ(withoutEmptyScratch(run.after), withoutEmptyScratch(probe.after))
+            << "the folder:\n" << shown(run.after);
       }
       const int parts =
           ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();

@@ -48,7 +48,7 @@ struct Workflow {
   std::vector<std::string> savedRecords;         // the record each saved pair adds
   std::optional<std::string> finishedTarget;     // the target after the whole script, when it is
                                                  // not the base and every saved record (an edit)
-  bool mayLeaveScratch = false;                  // an empty "DUMMY" may be left (new lists)
+  bool mayLeaveScratch = false;                  // an empty scratch file may be left (new lists)
   ResumeAt endsAt = ResumeAt::FileMenu;          // where the whole script ends, and errors resume
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "console/errors.h"
+#include "console/folder_lock.h"
 #include "console_fixture.h"
 
 namespace quillow::testing {
@@ -23,7 +24,8 @@ const std::vector<HostErrorCase>& hostErrorCases() {
       {EPERM, "EPERM", 70},   {ENOMEDIUM, "ENOMEDIUM", 71},
       {ENODEV, "ENODEV", 68}, {ENXIO, "ENXIO", 68},
       {EIO, "EIO", 57},       {EBADF, "EBADF", 57},
-      {EINVAL, "EINVAL", 57}, {ENOMEM, "ENOMEM", 57},
+      {EINVAL, "EINVAL", 57}, {ENOMEM, "ENOMEM", 7},
+      {EWOULDBLOCK, "EWOULDBLOCK", 76}, {ECANCELED, "ECANCELED", 77},
   };
   return cases;
 }
@@ -68,6 +70,11 @@ TEST(FileFaults, EachInjectedHostErrorRaisesItsNumberFromEveryKindOfOperation) {
        [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
       {"free space", FileOperation::FreeSpace,
        [](ConsoleFixture& f) { f.console.ListFiles("*.DAT"); }},
+      {"folder lock", FileOperation::LockFolder,
+       [](ConsoleFixture& f) {
+         const FolderLock lock(f.console.files().host(), HostLockKind::Exclusive,
+                               std::chrono::milliseconds(0));
+       }},
       {"image", FileOperation::Open,
        [](ConsoleFixture& f) {
          std::array<std::uint8_t, 8> buffer{};

@@ -42,6 +42,10 @@ class ForwardingFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override {
     return inner_->setOwner(handle, owner, group);
   }
+  int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override {
+    return inner_->lockFolder(kind, waitMilliseconds, handle);
+  }
+  int unlockFolder(int handle) override { return inner_->unlockFolder(handle); }
 
  protected:
   HostFiles& inner() { return *inner_; }

@@ -53,6 +53,8 @@ std::vector<std::string> TempFolder::names() const { return namesIn(path_); }
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    // The folder's lock file is the folder's own, made by the first run and kept.
+    if (entry.path().filename() == kFolderLockName) continue;
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());

@@ -31,7 +31,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// The names in a folder, sorted.
+// The names in a folder, sorted, but for the folder's lock file (kFolderLockName).
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
 // A file's bytes ("" for none), and a file made or emptied to hold these bytes.

@@ -59,8 +59,8 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     int row, column;
     std::string text;
   } cases[] = {
-      {"DUMMY", EROFS, 10, 27, "Your disk is write protected."},
-      {"DUMMY", ENOSPC, 9, 31, "Your disk is full."},
+      {"the scratch file", EROFS, 10, 27, "Your disk is write protected."},
+      {"the scratch file", ENOSPC, 9, 31, "Your disk is full."},
       {"RUSS1.DAT", ENXIO, 10, 20, "Whatever is wrong is a hardware problem."},
   };
   for (const auto& c : cases) {
@@ -75,7 +75,7 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
       // it is the scratch file's, the second the list's.
       if (textAt(*view.text, 12, 33, 13) == "Is that O.K.?") {
         const std::size_t opens = files.operationCount(FileOperation::Open);
-        files.failOperation(FileOperation::Open, opens + (c.failing == "DUMMY" ? 1 : 2),
+        files.failOperation(FileOperation::Open, opens + (c.failing == "the scratch file" ? 1 : 2),
                             c.hostError);
       }
       screens.push_back(*view.text);
@@ -86,7 +86,7 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     EXPECT_EQ(textAt(program.console().textScreen(), 9, 30, 25), "<1> make a new word list?");
     // A failed scratch file leaves nothing; a failed opening leaves the new list empty.
     const std::vector<std::string> left =
-        c.failing == "DUMMY" ? std::vector<std::string>{} : std::vector<std::string>{"RUSS1.DAT"};
+        c.failing == "the scratch file" ? std::vector<std::string>{} : std::vector<std::string>{"RUSS1.DAT"};
     EXPECT_EQ(folder.names(), left);
     if (!left.empty()) {
       EXPECT_EQ(folder.read("RUSS1.DAT"), "");

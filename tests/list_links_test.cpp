@@ -130,42 +130,38 @@ TEST(ListLinks, ARewriteKeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// "dummy" or a scratch name taken by a link to a file outside the folder, or by a folder or a
-// pipe: nothing outside changes, and the link stays what it was.
-TEST(ListLinks, ALinkNamedDummyIsRefusedWithAMessageAndNothingOutsideChanges) {
-  enum class Kind { Link, Folder, Pipe };
-  for (const Kind kind : {Kind::Link, Kind::Folder, Kind::Pipe}) {
+// A file of the learner's called "dummy", in any letter case and of any kind (a link to a file
+// outside, a folder, a pipe, a plain file with bytes in it), is never taken for the scratch file
+// of a new list: it stays as it was, and the new list is made beside it.
+TEST(ListLinks, AFileNamedDummyOfAnyKindIsLeftAsItWasByANewList) {
+  enum class Kind { Link, Folder, Pipe, Plain };
+  for (const Kind kind : {Kind::Link, Kind::Folder, Kind::Pipe, Kind::Plain}) {
     ListTree tree;
     writeFile(tree.shared / "outside.txt", "keep me");
-    const fs::path dummy = tree.lists / "dummy";
+    const std::string name = kind == Kind::Plain ? "Dummy" : "dummy";
+    const fs::path dummy = tree.lists / name;
     if (kind == Kind::Link) fs::create_symlink("../shared/outside.txt", dummy);
     if (kind == Kind::Folder) fs::create_directory(dummy);
     if (kind == Kind::Pipe) {
       ASSERT_EQ(::mkfifo(dummy.c_str(), 0644), 0);
     }
-    const TimedRun refused = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}");
-    ASSERT_TRUE(refused.finished) << static_cast<int>(kind);
-    EXPECT_EQ(refused.at(8, 18, 45), "That name belongs to a folder, a link, a pipe")
-        << static_cast<int>(kind);
-    EXPECT_EQ(refused.at(9, 24, 33), "or a device, not to a plain file.");
-    const TimedRun resumed = runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}{Esc}");
-    EXPECT_TRUE(atFileMenu(resumed));
+    if (kind == Kind::Plain) writeFile(dummy, "my own notes");
+    const TimedRun run =
+        runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}c{Enter}o{Enter}{Enter}{Esc}");
+    ASSERT_TRUE(run.finished) << static_cast<int>(kind);
+    EXPECT_TRUE(atFileMenu(run)) << static_cast<int>(kind);
+    std::vector<std::string> names = {name, "RUSS5.DAT"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(namesIn(tree.lists), names);
+    EXPECT_EQ(readFile(tree.lists / "RUSS5.DAT"), "c,o,");
     EXPECT_EQ(readFile(tree.shared / "outside.txt"), "keep me");
-    EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"dummy"});
     if (kind == Kind::Link) {
       EXPECT_TRUE(fs::is_symlink(dummy));
     }
+    if (kind == Kind::Plain) {
+      EXPECT_EQ(readFile(dummy), "my own notes");
+    }
   }
-}
-
-TEST(ListLinks, APlainDummyIsStillEmptiedAndNamedAsTheNewList) {
-  ListTree tree;
-  writeFile(tree.lists / "dummy", "old scratch");
-  const TimedRun run =
-      runWithTimeLimit(tree.lists, "{Enter}215{Enter}{Enter}c{Enter}o{Enter}{Enter}{Esc}");
-  ASSERT_TRUE(run.finished);
-  EXPECT_EQ(namesIn(tree.lists), std::vector<std::string>{"RUSS5.DAT"});
-  EXPECT_EQ(readFile(tree.lists / "RUSS5.DAT"), "c,o,");
 }
 
 TEST(ListLinks, LinksNamedLikeTheRewritesScratchFileAreNeverWrittenThrough) {
@@ -182,11 +178,13 @@ TEST(ListLinks, LinksNamedLikeTheRewritesScratchFileAreNeverWrittenThrough) {
   EXPECT_EQ(readFile(tree.lists / "RUSS1.DAT"), "two,b,");
   EXPECT_FALSE(fs::is_symlink(tree.lists / "RUSS1.DAT"));
   EXPECT_EQ(readFile(tree.shared / "outside.txt"), "keep me");
-  EXPECT_EQ(readFile(tree.lists / "QUILLOW.3.TMP"), "an old scratch file");
+  // A plain file of a scratch name is what a stopped write left: the start removes it. The
+  // links are the learner's and stay.
+  EXPECT_FALSE(fs::exists(tree.lists / "QUILLOW.3.TMP"));
   for (const char* name : {"QUILLOW.TMP", "QUILLOW.1.TMP", "QUILLOW.2.TMP"}) {
     EXPECT_TRUE(fs::is_symlink(tree.lists / name)) << name;
   }
-  EXPECT_EQ(namesIn(tree.lists).size(), 5u);  // the list, the three links, the old file
+  EXPECT_EQ(namesIn(tree.lists).size(), 4u);  // the list and the three links
 }
 
 }  // namespace

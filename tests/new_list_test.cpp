@@ -91,8 +91,8 @@ TEST(NewList, TakenNameOffersANewNameOrTheErasedList) {
     EXPECT_EQ(textAt(message, 8, 27, 25), "That file already exists.");
     EXPECT_EQ(textAt(message, 15, 21, 39), "and start a new one with the same name.");
     EXPECT_EQ(folder.read("RUSS1.DAT"), c.list);
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"DUMMY", "RUSS1.DAT"}));
-    EXPECT_EQ(folder.read("DUMMY"), "");
+    // The scratch file of the new list is taken away again: no file but the list is left.
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     if (c.key == "{Esc}") {
       const TextScreen& t = program.console().textScreen();
       EXPECT_EQ(textAt(t, 10, 16, 50), "What number file do you want this file to be?     ");

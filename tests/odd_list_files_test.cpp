@@ -99,9 +99,7 @@ TEST(OddListFiles, EveryWorkflowRefusesANameThatIsNoPlainFileAtOnceWithItsMessag
       const TimedRun resumed = runWithTimeLimit(folder.path(), workflow.keys + "{Esc}", 5);
       ASSERT_TRUE(resumed.finished);
       EXPECT_EQ(resumed.at(9, 30, 25), "<1> make a new word list?");  // the file menu
-      std::vector<std::string> after = namesIn(folder.path());
-      std::erase(after, "DUMMY");  // the new list's scratch file, left as after E on any taken name
-      EXPECT_EQ(after, before);
+      EXPECT_EQ(namesIn(folder.path()), before);
       EXPECT_EQ(folder.read("RUSS1.DAT"), "one,a,");
       if (socket >= 0) ::close(socket);
     }

@@ -32,11 +32,15 @@ bool takeString(const std::string& in, std::size_t& at, std::string& text) {
   return true;
 }
 
-[[noreturn]] void runChild(const std::filesystem::path& folder, const std::string& keys, int out) {
+}  // namespace
+
+void runProgramChild(const std::filesystem::path& folder, const std::string& keys, int out,
+                     const HostWrapper& wrap) {
   HeadlessDisplay display;
   FixedClock clock{12 * 3600};
-  PosixHostFiles files(folder.string());
-  Console console(display, files, clock);
+  PosixHostFiles posix(folder.string());
+  const std::unique_ptr<HostFiles> wrapped = wrap ? wrap(posix) : nullptr;
+  Console console(display, wrapped ? *wrapped : static_cast<HostFiles&>(posix), clock);
   display.addKeys(keys);
   std::string message;
   const ExitStatus status = runQuillow(console, {dataFolder()}, message);
@@ -52,12 +56,49 @@ bool takeString(const std::string& in, std::size_t& at, std::string& text) {
   ::_exit(0);
 }
 
-}  // namespace
-
 std::string TimedRun::at(int row, int column, int length) const {
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
   return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
                                                         static_cast<std::size_t>(length));
+}
+
+bool readChildReport(pid_t child, int from, int seconds, std::string& report) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool ended = false;
+  while (!ended) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd waiting{from, POLLIN, 0};
+    if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[4096];
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got <= 0) {
+      ended = true;
+    } else {
+      report.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(from);
+  if (!ended) ::kill(child, SIGKILL);
+  int childStatus = 0;
+  ::waitpid(child, &childStatus, 0);
+  return ended;
+}
+
+TimedRun timedRunOf(const std::string& report) {
+  TimedRun run;
+  std::size_t at = 0;
+  std::string status;
+  if (!takeString(report, at, status) || !takeString(report, at, run.message)) return run;
+  run.status = static_cast<ExitStatus>(std::stoi(status));
+  for (int row = 1; row <= 25; ++row) {
+    std::string text;
+    if (!takeString(report, at, text)) return run;
+    run.rows.push_back(text);
+  }
+  run.finished = true;
+  return run;
 }
 
 TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string& keys,
@@ -67,42 +108,12 @@ TimedRun runWithTimeLimit(const std::filesystem::path& folder, const std::string
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    runChild(folder, keys, channel[1]);
+    runProgramChild(folder, keys, channel[1], {});
   }
   ::close(channel[1]);
-  TimedRun run;
   std::string report;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  bool ended = false;
-  while (!ended) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd waiting{channel[0], POLLIN, 0};
-    if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
-    char buffer[4096];
-    const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
-    if (got <= 0) {
-      ended = true;
-    } else {
-      report.append(buffer, static_cast<std::size_t>(got));
-    }
-  }
-  ::close(channel[0]);
-  if (!ended) ::kill(child, SIGKILL);
-  int childStatus = 0;
-  ::waitpid(child, &childStatus, 0);
-  std::size_t at = 0;
-  std::string status;
-  if (!ended || !takeString(report, at, status) || !takeString(report, at, run.message)) return run;
-  run.status = static_cast<ExitStatus>(std::stoi(status));
-  for (int row = 1; row <= 25; ++row) {
-    std::string text;
-    if (!takeString(report, at, text)) return run;
-    run.rows.push_back(text);
-  }
-  run.finished = true;
-  return run;
+  if (!readChildReport(child, channel[0], seconds, report)) return {};
+  return timedRunOf(report);
 }
 
 }  // namespace quillow::testing

@@ -61,7 +61,7 @@ std::optional<MessageScreen> messageFor(int number, bool numberPromptActive) {
           {{9, 24, "There is no file with that number."}, {12, 28, "Press <Esc> to continue."}},
           false};
     case error::kNotPlainFile:
-      // Quillow's own screen: a list name (or "dummy") that is not a plain file is refused
+      // Quillow's own screen: a list name that is not a plain file is refused
       // before it is opened, and the file menu follows as after the other file errors.
       return MessageScreen{6,
                            15,
@@ -70,6 +70,17 @@ std::optional<MessageScreen> messageFor(int number, bool numberPromptActive) {
                            {{8, 18, "That name belongs to a folder, a link, a pipe"},
                             {9, 24, "or a device, not to a plain file."},
                             {12, 28, "Press <Esc> to continue."}}};
+    case error::kTwoFilesForOneName:
+      // Quillow's own screen: two files whose names differ only in letter case stand for one
+      // list, and neither is taken for it.
+      return MessageScreen{6,
+                           18,
+                           12,
+                           68,
+                           {{8, 20, "Two files in the folder stand for that list,"},
+                            {9, 21, "their names differ only in letter case."},
+                            {11, 22, "Rename or remove one of them first."},
+                            {14, 28, "Press <Esc> to continue."}}};
     case error::kFileAlreadyExists:
       return MessageScreen{6,
                            18,

@@ -3,16 +3,36 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/blank_file.h"
 #include "app/menus.h"
 #include "app/program_state.h"
 #include "console/errors.h"
 #include "kit/error_trap.h"
+#include "console/folder_lock.h"
 #include "kit/session.h"
-#include "wordlists/list_rewrite.h"
+#include "wordlists/folder_recovery.h"
 
 namespace quillow {
+
+namespace {
+
+// The folder's lock for the whole run; a second program in the folder cannot start.
+FolderLock lockForTheRun(Console& console) {
+  try {
+    return FolderLock(console.files().host(), HostLockKind::Exclusive, kProgramLockWait);
+  } catch (const ErrorRaised& raised) {
+    const std::string folder = console.files().host().folderName();
+    if (raised.number() == error::kFolderInUse) {
+      throw StartupFailure{"another Quillow is using the lists folder " + folder + "."};
+    }
+    throw StartupFailure{"the lists folder " + folder + " cannot be locked (error " +
+                         std::to_string(raised.number()) + ")."};
+  }
+}
+
+}  // namespace
 
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
                       std::string& message) {
@@ -21,11 +41,12 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   Session session = sessionOf(console, *state);
   ExitStatus status = ExitStatus::Normal;
   message.clear();
+  std::optional<FolderLock> lock;
   try {
+    lock.emplace(lockForTheRun(console));
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
-    console.files().RecoverInterruptedAppends();
-    recoverInterruptedRewrites(console);
+    recoverListsFolder(console);
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {

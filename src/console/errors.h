@@ -22,6 +22,14 @@ inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 // The name belongs to a folder, a pipe, a device, a socket, or a link where none may be.
 inline constexpr int kNotPlainFile = 75;
+// Another program holds the lists folder's lock, and did not let it go in the time waited.
+inline constexpr int kFolderInUse = 76;
+// The host could not give the memory the work needs.
+inline constexpr int kOutOfMemory = 7;
+// A signal (Ctrl+C, a hang-up, a request to end) stopped the work; what it did is undone.
+inline constexpr int kStoppedBySignal = 77;
+// Two files of the folder stand for one name (russ5.dat and Russ5.Dat): neither is chosen.
+inline constexpr int kTwoFilesForOneName = 78;
 }  // namespace error
 
 // A failing console or file operation raises its error number; the place loop hands it to

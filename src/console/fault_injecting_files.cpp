@@ -42,6 +42,10 @@ std::string errnoName(int value) {
       return "ELOOP";
     case EMEDIUMTYPE:
       return "EMEDIUMTYPE";
+    case EWOULDBLOCK:
+      return "EWOULDBLOCK";
+    case ENOMEM:
+      return "ENOMEM";
     default:
       return "errno " + std::to_string(value);
   }
@@ -85,6 +89,10 @@ const char* operationName(FileOperation kind) {
       return "setMode";
     case FileOperation::SetOwner:
       return "setOwner";
+    case FileOperation::LockFolder:
+      return "lockFolder";
+    case FileOperation::UnlockFolder:
+      return "unlockFolder";
   }
   return "?";
 }
@@ -268,6 +276,19 @@ int FaultInjectingFiles::setMode(int handle, std::uint32_t mode) {
 int FaultInjectingFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t group) {
   if (const int failure = begin(FileOperation::SetOwner, handleName(handle))) return failure;
   return finish(inner_->setOwner(handle, owner, group));
+}
+
+int FaultInjectingFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
+  if (const int failure = begin(FileOperation::LockFolder, kFolderLockName)) return failure;
+  return finish(inner_->lockFolder(kind, waitMilliseconds, handle));
+}
+
+int FaultInjectingFiles::unlockFolder(int handle) {
+  if (const int failure = begin(FileOperation::UnlockFolder, kFolderLockName)) {
+    inner_->unlockFolder(handle);  // as a failed close, the lock is let go all the same
+    return failure;
+  }
+  return finish(inner_->unlockFolder(handle));
 }
 
 }  // namespace quillow

@@ -33,6 +33,8 @@ enum class FileOperation {
   Resolve,
   SetMode,
   SetOwner,
+  LockFolder,
+  UnlockFolder,
 };
 
 // "open", "readAll", ... as the operations are named in HostFiles.
@@ -104,6 +106,8 @@ class FaultInjectingFiles : public HostFiles {
   int resolve(const std::string& name, std::string& realPath) override;
   int setMode(int handle, std::uint32_t mode) override;
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
+  int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
+  int unlockFolder(int handle) override;
 
  private:
   struct Fault {

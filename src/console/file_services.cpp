@@ -69,10 +69,15 @@ std::string FileServices::hostName(const std::string& name) {
   check(host_->listNames(entries));
   // Whatever the name holds (a pipe, a folder), it is the one the program name stands for,
   // so it is refused rather than joined by a second file of another letter case.
+  // Two names of that spelling (russ5.dat and Russ5.Dat) stand for one list: choosing either
+  // would show one file's pairs for both, or write one and leave the other.
+  const HostEntry* found = nullptr;
   for (const HostEntry& existing : entries) {
-    if (equalIgnoringCase(existing.name, name)) return existing.name;
+    if (!equalIgnoringCase(existing.name, name)) continue;
+    if (found != nullptr) raiseError(error::kTwoFilesForOneName);
+    found = &existing;
   }
-  return upperCase(name);
+  return found != nullptr ? found->name : upperCase(name);
 }
 
 std::vector<std::string> FileServices::FileNames() {

@@ -31,12 +31,23 @@ struct HostFileFacts {
   std::uint32_t mode = 0;                     // that file's permission bits
   std::uint32_t owner = 0;
   std::uint32_t group = 0;
+  std::uint64_t bytes = 0;                    // that file's size
 };
+
+// The lock a program takes on its lists folder: Exclusive for a run or a writing command,
+// Shared for a command that only reads.
+enum class HostLockKind { Shared, Exclusive };
+
+// The file in the lists folder whose advisory lock stands for the folder; its name fits no list
+// pattern and no list number forms it.
+inline constexpr const char* kFolderLockName = "QUILLOW.LCK";
 
 // The host errors of a name that is not a plain file: a folder gives EISDIR, a pipe, a device
 // or a socket EMEDIUMTYPE (the host has no errno of its own for them), a link where none may
 // be ELOOP. No open of such a name is tried, so none can block.
 inline constexpr int kHostNotPlainFile = EMEDIUMTYPE;
+// The host error of an operation that a signal stopped (StoppableFiles).
+inline constexpr int kHostStoppedBySignal = ECANCELED;
 
 // The operations the file services need from the host. Every operation returns 0 on success
 // or the host's errno value on failure. Names are plain names in the working folder, except
@@ -45,6 +56,7 @@ class HostFiles {
  public:
   virtual ~HostFiles() = default;
   virtual int open(const std::string& name, HostOpenMode mode, int& handle) = 0;
+  // The bytes of the file just opened, up to the size it has as the read starts.
   virtual int readAll(int handle, std::string& bytes) = 0;
   virtual int write(int handle, std::string_view bytes) = 0;
   virtual int size(int handle, std::uint64_t& bytes) = 0;
@@ -74,6 +86,12 @@ class HostFiles {
   virtual int setMode(int handle, std::uint32_t mode) = 0;  // fchmod
   // fchown; where the owner cannot be given, the group alone where it can; EPERM when neither.
   virtual int setOwner(int handle, std::uint32_t owner, std::uint32_t group) = 0;
+  // Takes the folder's advisory lock (flock on kFolderLockName, made when missing; where it
+  // cannot be made or is no plain file, on the folder itself), waiting at most
+  // `waitMilliseconds` for the other holders to let it go: EWOULDBLOCK when the wait ran out.
+  // The lock stays with `handle` until unlockFolder, or until the process ends.
+  virtual int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) = 0;
+  virtual int unlockFolder(int handle) = 0;
 };
 
 // The real file system, in one folder.
@@ -98,6 +116,8 @@ class PosixHostFiles : public HostFiles {
   int resolve(const std::string& name, std::string& realPath) override;
   int setMode(int handle, std::uint32_t mode) override;
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
+  int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
+  int unlockFolder(int handle) override;
 
  private:
   std::string path(const std::string& name) const;
@@ -105,8 +125,8 @@ class PosixHostFiles : public HostFiles {
 };
 
 // Host errno -> the program's error number (53 no such file, 58 exists, 61 no space, 70
-// read-only or permission, 71 no medium, 68 no such device, 75 not a plain file, 57 any other
-// input/output failure).
+// read-only or permission, 71 no medium, 68 no such device, 75 not a plain file, 76 the folder
+// locked by another program, 7 out of memory, 57 any other input/output failure).
 int errorNumberForHostError(int hostError);
 
 }  // namespace quillow

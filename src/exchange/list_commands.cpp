@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "console/errors.h"
+#include "console/folder_lock.h"
 #include "cyrillic/expression_field.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/folder_recovery.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/number_text.h"
 
@@ -65,6 +68,47 @@ std::string damageOf(const ReadList& list) {
   return "";
 }
 
+// The folder's lock for a command; nothing, with one line on `report` and the status, when it
+// cannot be had. The holder of the exclusive lock first settles what stopped writes left; a
+// command that only reads refuses while something is left to settle.
+std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std::ostream& report,
+                                       CommandStatus& status) {
+  const std::string folder = console.files().host().folderName();
+  try {
+    FolderLock lock(console.files().host(), kind, kCommandLockWait);
+    if (kind == HostLockKind::Exclusive) {
+      recoverListsFolder(console);
+    } else if (recoveryPending(console)) {
+      report << "quillow: a write in " << folder
+             << " was stopped and is not yet undone; start Quillow there first.\n";
+      status = CommandStatus::FileError;
+      return std::nullopt;
+    }
+    return lock;
+  } catch (const ErrorRaised& raised) {
+    console.CloseAll();
+    if (raised.number() == error::kFolderInUse) {
+      report << "quillow: another Quillow is using the lists folder " << folder
+             << "; nothing done.\n";
+      status = CommandStatus::FolderInUse;
+    } else if (raised.number() == error::kStoppedBySignal) {
+      report << "quillow: stopped by a signal; nothing done.\n";
+      status = CommandStatus::Stopped;
+    } else {
+      report << "quillow: cannot lock the lists folder " << folder << ": "
+             << errorText(raised.number()) << ".\n";
+      status = CommandStatus::FileError;
+    }
+    return std::nullopt;
+  }
+}
+
+// The status of a command that a raised error ended.
+CommandStatus failureStatus(const ErrorRaised& raised) {
+  return raised.number() == error::kStoppedBySignal ? CommandStatus::Stopped
+                                                    : CommandStatus::FileError;
+}
+
 void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
   report << (dryRun ? "Would write " : "Wrote ") << written << (written == 1 ? " pair" : " pairs")
          << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
@@ -90,6 +134,7 @@ struct TargetList {
   std::string number;
   std::string hostName;
   bool exists = false;
+  std::vector<std::string> twoFiles;  // the names, when more than one file stands for the list
 };
 
 // The targets of the numbers, from one listing of the folder.
@@ -99,11 +144,11 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
   std::vector<TargetList> targets;
   for (const std::string& number : numbers) {
     const std::string name = upperCase(listFileName(number));
-    const auto found = std::find_if(present.begin(), present.end(), [&](const std::string& n) {
-      return equalIgnoringCase(n, name);
-    });
-    const bool exists = found != present.end();
-    targets.push_back({number, folder + (exists ? *found : name), exists});
+    std::vector<std::string> found;
+    std::copy_if(present.begin(), present.end(), std::back_inserter(found),
+                 [&](const std::string& n) { return equalIgnoringCase(n, name); });
+    targets.push_back({number, folder + (found.empty() ? name : found.front()), !found.empty(),
+                       found.size() > 1 ? found : std::vector<std::string>{}});
   }
   return targets;
 }
@@ -138,6 +183,15 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
   }
   std::vector<TargetList> targets = targetsOf(console, numbers);
   for (const TargetList& target : targets) {
+    if (!target.twoFiles.empty()) {
+      report << "quillow: " << target.twoFiles.size() << " files stand for list " << target.number
+             << " (";
+      for (std::size_t k = 0; k < target.twoFiles.size(); ++k) {
+        report << (k == 0 ? "" : ", ") << target.twoFiles[k];
+      }
+      report << "); rename or remove all but one; nothing written.\n";
+      return std::nullopt;
+    }
     if (!request.replace && target.exists) {
       report << "quillow: list " << target.number << " (" << listFileName(target.number)
              << ") exists; --replace writes over it.\n";
@@ -170,20 +224,25 @@ std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>
   return notPutBack;
 }
 
-// Writes every list, or none: on a failure, removes the lists this import made, puts back the
-// lists it wrote over, and raises. `notPutBack` then names any list that stays written over.
+// Writes every list, or none: on a failure (a signal's stop and a lack of memory included),
+// removes the lists this import made, puts back the lists it wrote over, and raises.
+// `failed` then names the list whose writing failed, `notPutBack` any list that stays written
+// over.
 void writeLists(Console& console, const std::vector<TargetList>& targets,
-                const std::vector<WordPair>& pairs, std::vector<std::string>& notPutBack) {
+                const std::vector<WordPair>& pairs, std::string& failed,
+                std::vector<std::string>& notPutBack) {
   std::vector<ListBefore> before;
   for (const TargetList& target : targets) {
     if (target.exists) {
       const std::string name = listFileName(target.number);
+      failed = name;
       before.push_back({name, readWholeFile(console, name)});
     }
   }
   std::vector<std::string> made;
   try {
     for (std::size_t k = 0; k < targets.size(); ++k) {
+      failed = listFileName(targets[k].number);
       const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
       const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
       const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
@@ -195,7 +254,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
         made.push_back(targets[k].hostName);
       }
     }
-  } catch (const ErrorRaised&) {
+  } catch (...) {
     console.CloseAll();
     for (const std::string& name : made) {
       try {
@@ -229,20 +288,42 @@ std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool 
 
 }  // namespace
 
-CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
-  const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
-  std::optional<DeckFormat> format = request.format;
-  if (!format) format = formatOfName(request.file);
-  if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
-    return *refused;
-  }
-  std::string bytes;
+namespace {
+
+// The file's bytes, or a line on `report` and the status: a file larger than an import reads
+// is refused before it is read.
+std::optional<std::string> importedBytes(Console& console, const ImportRequest& request,
+                                         const std::string& shown, std::ostream& report,
+                                         CommandStatus& status) {
+  auto tooLarge = [&](std::uint64_t bytes) {
+    report << "quillow: " << shown << " is refused: its " << bytes
+           << " bytes are more than the " << kMostImportBytes
+           << " an import reads (999 lists of 200 pairs); nothing written.\n";
+    status = CommandStatus::NothingWritten;
+  };
   try {
-    bytes = readWholeFile(console, request.file);
+    const HostFileFacts facts = console.files().LookUpFile(request.file);
+    if (facts.bytes > kMostImportBytes) {
+      tooLarge(facts.bytes);
+      return std::nullopt;
+    }
+    std::string bytes = readWholeFile(console, request.file);
+    // Grown between the look and the read.
+    if (bytes.size() > kMostImportBytes) {
+      tooLarge(bytes.size());
+      return std::nullopt;
+    }
+    return bytes;
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
-    return CommandStatus::FileError;
+    status = failureStatus(raised);
+    return std::nullopt;
   }
+}
+
+CommandStatus importReadBytes(Console& console, const ImportRequest& request,
+                              const std::string& shown, std::optional<DeckFormat> format,
+                              const std::string& bytes, std::ostream& report) {
   if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
   DeckPairs deck;
   try {
@@ -264,27 +345,35 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
+  CommandStatus lockStatus = CommandStatus::Done;
+  const std::optional<FolderLock> lock = lockedFolder(
+      console, request.dryRun ? HostLockKind::Shared : HostLockKind::Exclusive, report, lockStatus);
+  if (!lock) return lockStatus;
   std::optional<std::vector<TargetList>> targets;
   try {
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot look at the lists folder: " << errorText(raised.number())
            << "; nothing written.\n";
-    return CommandStatus::FileError;
+    return failureStatus(raised);
   }
   if (!targets) return CommandStatus::NothingWritten;
   if (!request.dryRun) {
+    std::string failed;
     std::vector<std::string> notPutBack;
     try {
-      writeLists(console, *targets, deck.pairs, notPutBack);
+      writeLists(console, *targets, deck.pairs, failed, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front().number) << ": "
-             << errorText(raised.number());
+      if (raised.number() == error::kStoppedBySignal) {
+        report << "quillow: stopped by a signal";
+      } else {
+        report << "quillow: cannot write " << failed << ": " << errorText(raised.number());
+      }
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
       }
       report << (notPutBack.empty() ? "; nothing written.\n" : ".\n");
-      return CommandStatus::FileError;
+      return failureStatus(raised);
     }
   }
   reportSummary(report, deck, deck.pairs.size(), request.dryRun);
@@ -293,6 +382,28 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (targets->size() > 1) report << " to " << targets->back().number;
   report << ".\n";
   return CommandStatus::Done;
+}
+
+}  // namespace
+
+CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
+  const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
+  std::optional<DeckFormat> format = request.format;
+  if (!format) format = formatOfName(request.file);
+  if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
+    return *refused;
+  }
+  try {
+    CommandStatus status = CommandStatus::Done;
+    const std::optional<std::string> bytes = importedBytes(console, request, shown, report, status);
+    if (!bytes) return status;
+    return importReadBytes(console, request, shown, format, *bytes, report);
+  } catch (const std::bad_alloc&) {
+    // Every list the import had written is undone by then (writeLists).
+    console.CloseAll();
+    report << "quillow: not enough memory to import " << shown << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
 }
 
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
@@ -304,13 +415,17 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return *refused;
   }
   const std::string name = listFileName(request.numberText);
+  CommandStatus lockStatus = CommandStatus::Done;
+  const std::optional<FolderLock> lock =
+      lockedFolder(console, HostLockKind::Shared, report, lockStatus);
+  if (!lock) return lockStatus;
   ReadList list;
   try {
     list = readWholeList(console, name);
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
-    return CommandStatus::FileError;
+    return failureStatus(raised);
   }
   std::size_t bad = 0;
   const auto pairs = unicodePairs(list.pairs, bad);
@@ -323,19 +438,26 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   if (!request.file) {
     out << text;
     out.flush();
-    return out ? CommandStatus::Done : CommandStatus::FileError;
+    if (out) return CommandStatus::Done;
+    report << "quillow: cannot write list " << request.numberText
+           << " to the standard output (full, or closed).\n";
+    return CommandStatus::FileError;
   }
   try {
     writeWholeFile(console, *request.file, text);
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot write " << *request.file << ": " << errorText(raised.number())
            << ".\n";
-    return CommandStatus::FileError;
+    return failureStatus(raised);
   }
   return CommandStatus::Done;
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
+  CommandStatus lockStatus = CommandStatus::Done;
+  const std::optional<FolderLock> lock =
+      lockedFolder(console, HostLockKind::Shared, report, lockStatus);
+  if (!lock) return lockStatus;
   std::vector<std::string> names;
   try {
     for (const std::string& name : console.files().FileNames()) {
@@ -346,16 +468,30 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
     }
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
-    return CommandStatus::FileError;
+    return failureStatus(raised);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const double x = readNumber(numberTextOf(a));
     const double y = readNumber(numberTextOf(b));
-    return x != y ? x < y : a < b;
+    if (x != y) return x < y;
+    // Names of one spelling side by side, whatever other names share their number.
+    const std::string upperA = upperCase(a), upperB = upperCase(b);
+    return upperA != upperB ? upperA < upperB : a < b;
   });
-  for (const std::string& name : names) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
     const std::string number = numberTextOf(name);
     std::string line = number + std::string(number.size() < 4 ? 4 - number.size() : 1, ' ');
+    // Names that differ only in letter case are one list: said once, with every file named.
+    std::size_t same = k + 1;
+    while (same < names.size() && equalIgnoringCase(names[same], name)) ++same;
+    if (same > k + 1) {
+      line += std::to_string(same - k) + " files stand for this list:";
+      for (std::size_t n = k; n < same; ++n) line += " " + names[n];
+      out << line << "\n";
+      k = same - 1;
+      continue;
+    }
     try {
       const ReadList list = readWholeList(console, name);
       line += std::to_string(list.pairs.size()) + (list.pairs.size() == 1 ? " pair" : " pairs");

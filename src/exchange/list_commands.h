@@ -1,6 +1,7 @@
 // The word-list commands of the command line: listing the lists, exporting one, importing a file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,8 +12,22 @@
 namespace quillow {
 
 // The exit status of a command: done, a usage error, nothing written (the input refused), a file
-// that could not be read or written.
-enum class CommandStatus : int { Done = 0, Usage = 64, NothingWritten = 65, FileError = 74 };
+// that could not be read or written (or no memory for it), the folder kept by another program
+// for longer than the command waits; Stopped: a signal stopped it, and what it had written is
+// undone (the program's status is then 128 + the signal's number).
+enum class CommandStatus : int {
+  Done = 0,
+  Usage = 64,
+  NothingWritten = 65,
+  FileError = 74,
+  FolderInUse = 75,
+  Stopped = 128
+};
+
+// The largest file an import reads: the 999 lists of 200 pairs hold at most 199,800 pairs of
+// 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup
+// (over 1,300 bytes a row). A larger file is refused before it is read.
+inline constexpr std::uint64_t kMostImportBytes = 256ull * 1024 * 1024;
 
 inline constexpr int kMostPairsInList = 200;  // what a test takes, and the loader holds
 
@@ -32,7 +47,8 @@ struct ImportRequest {
 };
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
-// every refused row and one summary line on `report`. Every list is written whole as a new list
+// every refused row and one summary line on `report`, under the folder's exclusive lock (after
+// the recovery of what stopped writes left; a dry run reads under a shared lock). Every list is written whole as a new list
 // or by the rewrite; a failure leaves no list of this import and no scratch file, and puts back
 // the lists it had written over.
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report);
@@ -43,12 +59,12 @@ struct ExportRequest {
   std::optional<DeckFormat> format;
 };
 
-// Writes list N as UTF-8 in the format to the file, or to `out`.
+// Writes list N as UTF-8 in the format to the file, or to `out`; reads under a shared lock.
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report);
 
 // One line per list on `out`: the number text, the pairs, the first pair in Cyrillic, or what
-// is wrong with a damaged list.
+// is wrong with a damaged list, or the two files that stand for one list; under a shared lock.
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report);
 
 }  // namespace quillow

@@ -47,6 +47,18 @@ std::string errorText(int number) {
     case error::kNotPlainFile:
       what = "not a plain file";
       break;
+    case error::kFolderInUse:
+      what = "another Quillow is using the lists folder";
+      break;
+    case error::kOutOfMemory:
+      what = "not enough memory";
+      break;
+    case error::kStoppedBySignal:
+      what = "stopped by a signal";
+      break;
+    case error::kTwoFilesForOneName:
+      what = "two files whose names differ only in letter case stand for it";
+      break;
     default:
       break;
   }

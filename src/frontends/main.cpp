@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "console/host_files.h"
 #include "exchange/list_commands.h"
-#include "frontends/headless_display.h"
+#include "frontends/list_command_run.h"
 #include "frontends/lists_folder.h"
 #include "frontends/sdl_display.h"
 #include "frontends/terminal_display.h"
@@ -26,29 +26,6 @@ std::string executableFolder() {
   std::string full(path, static_cast<std::size_t>(length));
   const auto slash = full.rfind('/');
   return slash == std::string::npos ? "." : full.substr(0, slash);
-}
-
-// The lists, export and import commands: files only, no display.
-int runListCommand(const quillow::CommandLine& line, const std::string& folder) {
-  quillow::HeadlessDisplay display;
-  quillow::PosixHostFiles files(folder);
-  quillow::SystemClock clock;
-  quillow::Console console(display, files, clock);
-  quillow::CommandStatus status = quillow::CommandStatus::Done;
-  if (line.kind == quillow::CommandKind::Lists) {
-    status = quillow::listLists(console, std::cout, std::cerr);
-  } else if (line.kind == quillow::CommandKind::Export) {
-    quillow::ExportRequest request = line.exportRequest;
-    if (request.file) request.file = quillow::fromCurrentFolder(*request.file);
-    status = quillow::exportList(console, request, std::cout, std::cerr);
-  } else {
-    quillow::ImportRequest request = line.importRequest;
-    request.shownName = request.file;
-    request.file = quillow::fromCurrentFolder(request.file);
-    status = quillow::importDeck(console, request, std::cerr);
-  }
-  console.CloseAll();
-  return static_cast<int>(status);
 }
 
 std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) {
@@ -98,7 +75,10 @@ int main(int argc, char** argv) {
     std::cerr << "Quillow cannot use the lists folder: " << why << ".\n";
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  if (line.kind != quillow::CommandKind::Run) return runListCommand(line, folder);
+  if (line.kind != quillow::CommandKind::Run) {
+    quillow::PosixHostFiles host(folder);
+    return quillow::runListCommand(line, host);
+  }
 
   std::unique_ptr<quillow::Display> display = openDisplay(line);
   if (!display) return static_cast<int>(quillow::ExitStatus::CannotStart);

@@ -2,6 +2,7 @@
 // list of several names a complete copy kept while the list is written in place.
 #include "wordlists/list_rewrite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -13,7 +14,9 @@ namespace quillow {
 
 namespace {
 
-constexpr int kScratchTries = 100;
+// However many scratch names old files, links or folders hold, one of the next this many is
+// free; past them the folder is at fault.
+constexpr int kScratchTries = 100000;
 
 std::string joinedRecords(const std::vector<WordPair>& pairs) {
   std::string bytes;
@@ -25,19 +28,6 @@ std::string joinedRecords(const std::vector<WordPair>& pairs) {
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Makes a new scratch file in `folder` and opens it on the list channel; returns its name.
-std::string openScratchFile(Console& console, const std::string& folder) {
-  for (int n = 1;; ++n) {
-    const std::string name = folder + rewriteScratchName(n);
-    try {
-      console.OpenFile(name, FileMode::CreateNew, kListChannel);
-      return name;
-    } catch (const ErrorRaised& raised) {
-      if (raised.number() != error::kFileAlreadyExists || n == kScratchTries) throw;
-    }
-  }
 }
 
 // Writes `bytes` to the file open on the list channel, pushes them to the disk and closes it.
@@ -118,6 +108,31 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
 
 std::string rewriteScratchName(int n) { return "QUILLOW." + std::to_string(n) + ".TMP"; }
 
+bool isScratchName(const std::string& name) {
+  const std::string upper = upperCase(name);
+  if (upper.size() < 13 || !upper.starts_with("QUILLOW.") || !upper.ends_with(".TMP")) return false;
+  const std::string number = upper.substr(8, upper.size() - 12);
+  return number.size() <= 9 && number.front() != '0' &&
+         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string openScratchFile(Console& console, const std::string& folder) {
+  for (int n = 1;; ++n) {
+    const std::string name = folder + rewriteScratchName(n);
+    try {
+      console.OpenFile(name, FileMode::CreateNew, kListChannel);
+      return name;
+    } catch (const ErrorRaised& raised) {
+      if (raised.number() != error::kFileAlreadyExists &&
+          raised.number() != error::kTwoFilesForOneName) {
+        throw;
+      }
+      // A taken scratch name is never reported as if the name of a list were taken.
+      if (n == kScratchTries) raiseError(error::kDeviceIoError);
+    }
+  }
+}
+
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
   rewriteListBytes(console, name, joinedRecords(pairs));
 }
@@ -182,7 +197,9 @@ void recoverInterruptedRewrites(Console& console) {
       const std::string list = copy.substr(0, copy.size() - suffix.size());
       try {
         if (!console.files().FileExists(list)) continue;
-        writeWholeFile(console, list, readWholeFile(console, copy));
+        if (console.files().LookUpFile(list).links > 1) {
+          writeWholeFile(console, list, readWholeFile(console, copy));
+        }
         console.RemoveFile(copy);
       } catch (const ErrorRaised&) {
         console.CloseAll();
@@ -190,6 +207,22 @@ void recoverInterruptedRewrites(Console& console) {
     }
   } catch (const ErrorRaised&) {
     console.CloseAll();
+  }
+}
+
+void removeStaleScratchFiles(Console& console) {
+  try {
+    for (const std::string& name : console.files().FileNames()) {
+      if (!isScratchName(name)) continue;
+      try {
+        if (console.files().LookUpFile(name).kind == HostFileKind::Regular) {
+          console.RemoveFile(name);
+        }
+      } catch (const ErrorRaised&) {
+        // What the disk will not remove now goes at the next start.
+      }
+    }
+  } catch (const ErrorRaised&) {
   }
 }
 

@@ -13,6 +13,14 @@ namespace quillow {
 // n whose name is free. A stem with a two-part extension fits no list pattern, and no list
 // number forms it; an old file (or a link) of that name is never taken.
 std::string rewriteScratchName(int n);
+// Whether the name is one of those scratch names, in any letter case.
+bool isScratchName(const std::string& name);
+
+// Makes a new scratch file in `folder` (a path ending in a slash, or empty for the working
+// folder) under the first free scratch name, exclusively, never through a link, and opens it
+// on the list channel; returns its name. However many names are taken, a free one is found; a
+// taken scratch name is never reported as a taken name (58).
+std::string openScratchFile(Console& console, const std::string& folder);
 
 // The complete copy of a list that has more than one name, kept in the working folder beside
 // the list's name while the list is rewritten in place: the list's name + this.
@@ -38,10 +46,17 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
 // error number with no list made and the scratch file removed where the host allows it.
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
 
-// At start-up: a copy left by an in-place rewrite that was stopped (the program killed, the
-// machine off) is written back into its list and removed, so the list is the old one again.
-// A copy whose list is gone is kept. Never raises; what cannot be done now waits for the
-// next start.
+// Under the folder's exclusive lock, at start-up and before a command writes: a copy left by
+// an in-place rewrite that was stopped (the program killed, the machine off) is written back
+// into its list and removed, so the list is the old one again. Only a list that still has
+// more than one name was being written in place: a copy beside a list of one name (replaced
+// whole since, by a rename) is out of date and removed without being put back. A copy whose
+// list is gone is kept. Never raises; what cannot be done now waits for the next start.
 void recoverInterruptedRewrites(Console& console);
+
+// Under the lock: every plain file of a scratch name is left by a write that was stopped (no
+// other program writes in the folder), and is removed. Links and other kinds of file of such
+// a name are left alone. Never raises.
+void removeStaleScratchFiles(Console& console);
 
 }  // namespace quillow

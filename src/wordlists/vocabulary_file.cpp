@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include "console/errors.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/list_rewrite.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 #include "wordlists/word_list_state.h"
@@ -15,11 +17,21 @@ namespace quillow {
 void makeListFromScratchFile(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
-  // Never through a link: a link (or a pipe, a folder) named "dummy" is refused (error 75).
-  console.OpenFile(kScratchFileName, FileMode::OutputNoLink, kListChannel);
+  // A scratch file made new, exclusively: no file of the learner's can be taken for it.
+  const std::string scratch = openScratchFile(console, "");
   console.CloseAll();
   lists.renamePending = true;
-  console.RenameFile(kScratchFileName, lists.listName);
+  try {
+    console.RenameFile(scratch, lists.listName);
+  } catch (const ErrorRaised&) {
+    // The list's name is taken, or the disk failed: the empty scratch file is of no more use.
+    try {
+      console.RemoveFile(scratch);
+    } catch (const ErrorRaised&) {
+      // Removed at the next start.
+    }
+    throw;
+  }
   lists.renamePending = false;
 }
 

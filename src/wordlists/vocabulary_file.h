@@ -8,12 +8,11 @@
 
 namespace quillow {
 
-inline constexpr const char* kScratchFileName = "dummy";
 // The channel of the existence test before a list is opened for adding.
 inline constexpr int kExistenceTestChannel = 3;
 
-// Makes an empty "dummy" (never through a link: error 75 for a link or a non-file), closes it and
-// gives it the name state.wordLists.listName. Raises 58 when the name is taken (the trap then
+// Makes an empty scratch file of a new name (openScratchFile: exclusively, never an existing
+// file), closes it and gives it the name state.wordLists.listName, or removes it again. Raises 58 when the name is taken (the trap then
 // offers to erase the old list and go on).
 void makeListFromScratchFile(Session& session);
 

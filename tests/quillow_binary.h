@@ -1,0 +1,24 @@
+// The real program run as a child process in a folder, its status and its two streams.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace quillow::testing {
+
+// One run of the real program: its status and what it wrote to each stream.
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built program with `arguments` in `folder` (its working folder, where the lists
+// are), standard input from /dev/null, without DISPLAY, with the `environment` settings added;
+// waits for its end.
+Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment = {});
+
+}  // namespace quillow::testing

@@ -1,0 +1,182 @@
+// Two programs on one lists folder: the program, a second program, and the commands, as real
+// processes; the first is held at one file operation through the host files while the others
+// try the folder, so the window is made, not waited for.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+#include "console/errors.h"
+#include "console/folder_lock.h"
+#include "exchange/list_commands.h"
+#include "frontends/list_command_run.h"
+#include "harness.h"
+#include "paused_run.h"
+#include "quillow_binary.h"
+#include "timed_run.h"
+
+namespace quillow::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kList3 = "one,a,two,b,";
+// Adding the pair c = o to list 3, then back to the file menu.
+const std::string kAddToList3 = "{Enter}233{Enter}c{Enter}o{Enter}{Enter}{Esc}";
+
+// The k-th English word of a deck: "wa", "wb", ... "wba", each its own.
+std::string wordOf(int k) {
+  std::string letters;
+  for (; k > 0; k /= 26) letters.insert(letters.begin(), static_cast<char>('a' + k % 26));
+  return "w" + letters;
+}
+
+// A deck of `rows` pairs.
+std::string deckOf(int rows, const std::string& russian = "дом") {
+  std::string text;
+  for (int k = 1; k <= rows; ++k) text += wordOf(k) + "\t" + russian + "\n";
+  return text;
+}
+
+std::string inUse(const TempFolder& folder) {
+  return "another Quillow is using the lists folder " + fs::canonical(folder.path()).string();
+}
+
+// The import of `file` into list `number` (and on, with split), run in a child as the
+// command line runs it.
+std::function<int(Console&, std::ostream&)> importOf(const std::string& file,
+                                                   const std::string& number, bool replace,
+                                                   bool split) {
+  return [=](Console& console, std::ostream& report) {
+    ImportRequest request;
+    request.file = file;
+    request.numberText = number;
+    request.replace = replace;
+    request.split = split;
+    return static_cast<int>(importDeck(console, request, report));
+  };
+}
+
+// While the program is held in the middle of saving a pair to list 3 (its note on the disk,
+// the record not yet written), a second program cannot start (its start-up recovery would
+// take the note away), and neither an import --replace of list 3 nor `lists` can have the
+// folder. Let go, the program saves the pair; then the import goes through.
+TEST(TwoPrograms, WhileTheProgramSavesAPairNoOtherProgramOrCommandHasTheFolder) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  folder.write("RUSS3.DAT", kList3);
+  elsewhere.write("deck.tsv", deckOf(2));
+  const std::string deck = (elsewhere.path() / "deck.tsv").string();
+  PausedRun adding = PausedRun::program(folder.path(), kAddToList3, FileOperation::Write,
+                                        "RUSS3.DAT");
+  ASSERT_TRUE(adding.waitUntilPaused());
+  ASSERT_TRUE(folder.exists("QUILLOW.1.ADD"));
+
+  const TimedRun second = runWithTimeLimit(folder.path(), "{Enter}{Esc}", 20);
+  ASSERT_TRUE(second.finished);
+  EXPECT_EQ(second.status, ExitStatus::CannotStart);
+  EXPECT_EQ(second.message, "Quillow cannot start: " + inUse(folder) + ".");
+  EXPECT_TRUE(folder.exists("QUILLOW.1.ADD")) << "the second program's recovery took the note";
+
+  const Ran replace = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
+  EXPECT_EQ(replace.status, 75);
+  EXPECT_EQ(replace.err, "quillow: " + inUse(folder) + "; nothing done.\n");
+  const Ran listed = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(listed.status, 75);
+  EXPECT_EQ(listed.out, "");
+  EXPECT_EQ(folder.read("RUSS3.DAT"), kList3);
+
+  const ChildEnd end = adding.goOn();
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.run.status, ExitStatus::Normal) << end.run.message;
+  EXPECT_EQ(folder.read("RUSS3.DAT"), kList3 + "c,o,");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"RUSS3.DAT"});
+
+  const Ran after = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(folder.read("RUSS3.DAT").substr(0, 3), "wb,");
+}
+
+// An import --split held between its lists: a second import of the same lists waits, is
+// refused and writes nothing, nor does it take away the first one's lists when it fails; the
+// first then finishes with every one of its lists whole.
+TEST(TwoPrograms, AnImportInProgressKeepsASecondImportAndTheProgramOut) {
+  TempFolder folder;
+  folder.write("first.tsv", deckOf(450));
+  folder.write("second.tsv", deckOf(450, "кот"));
+  PausedRun first = PausedRun::command(
+      folder.path(), importOf((folder.path() / "first.tsv").string(), "1", true, true),
+      FileOperation::RenameNoReplace, "RUSS2.DAT");
+  ASSERT_TRUE(first.waitUntilPaused());
+  const Ran second = runQuillowBinary(folder, {"import", "--split", "--replace", "second.tsv", "1"});
+  EXPECT_EQ(second.status, 75);
+  EXPECT_EQ(second.err, "quillow: " + inUse(folder) + "; nothing done.\n");
+  const TimedRun program = runWithTimeLimit(folder.path(), "{Enter}{Esc}", 20);
+  EXPECT_EQ(program.status, ExitStatus::CannotStart);
+
+  const ChildEnd end = first.goOn();
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.commandStatus, 0) << end.commandReport;
+  EXPECT_EQ(folder.names(),
+            (std::vector<std::string>{"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT", "first.tsv",
+                                      "second.tsv"}));
+  // Each list exactly as the first import alone writes it.
+  TempFolder alone;
+  alone.write("first.tsv", deckOf(450));
+  ASSERT_EQ(runQuillowBinary(alone, {"import", "--split", "first.tsv", "1"}).status, 0);
+  for (const char* list : {"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT"}) {
+    EXPECT_EQ(folder.read(list), alone.read(list)) << list;
+  }
+}
+
+// The kernel lets the lock go with the process that held it, however it ends: a command
+// killed in the middle of its work keeps nobody out.
+TEST(TwoPrograms, AKilledHolderLeavesNoLockBehind) {
+  TempFolder folder;
+  folder.write("RUSS2.DAT", kList3);
+  folder.write("deck.tsv", deckOf(3));
+  PausedRun killed = PausedRun::command(
+      folder.path(), importOf((folder.path() / "deck.tsv").string(), "2", true, false),
+      FileOperation::RenameReplace, "RUSS2.DAT");
+  ASSERT_TRUE(killed.waitUntilPaused());
+  killed.kill();
+  EXPECT_EQ(folder.read("RUSS2.DAT"), kList3);
+  const Ran again = runQuillowBinary(folder, {"import", "--replace", "deck.tsv", "2"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  // The scratch file the killed import left is gone with the recovery before the write.
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS2.DAT", "deck.tsv"}));
+}
+
+// Readers share the folder: two at once, while no writer holds it. A writer's exclusive lock
+// keeps readers out; a reader's shared one keeps writers out.
+TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
+  TempFolder folder;
+  folder.write("RUSS3.DAT", kList3);
+  folder.write("deck.tsv", deckOf(1));
+  PosixHostFiles host(folder.path().string());
+  {
+    const FolderLock reader(host, HostLockKind::Shared, std::chrono::milliseconds(0));
+    const Ran listed = runQuillowBinary(folder, {"lists"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out.substr(0, 11), "3   2 pairs");
+    const Ran exported = runQuillowBinary(folder, {"export", "3"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
+    EXPECT_EQ(import.status, 75);
+    EXPECT_FALSE(folder.exists("RUSS4.DAT"));
+  }
+  {
+    const FolderLock writer(host, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+    const Ran exported = runQuillowBinary(folder, {"export", "3"});
+    EXPECT_EQ(exported.status, 75);
+    EXPECT_EQ(exported.out, "");
+    EXPECT_THROW(FolderLock(host, HostLockKind::Shared, std::chrono::milliseconds(0)),
+                 ErrorRaised);
+  }
+  const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
+  EXPECT_EQ(import.status, 0) << import.err;
+}
+
+}  // namespace
+}  // namespace quillow::testing
