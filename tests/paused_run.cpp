@@ -8,10 +8,7 @@
 
 #include <sstream>
 
-#include "console/clock.h"
-#include "console/console.h"
 #include "console/file_services.h"
-#include "frontends/headless_display.h"
 
 namespace quillow::testing {
 
@@ -99,21 +96,17 @@ PausedRun PausedRun::program(const std::filesystem::path& folder, const std::str
 }
 
 PausedRun PausedRun::command(const std::filesystem::path& folder,
-                             const std::function<int(Console&, std::ostream&)>& body,
+                             const std::function<int(HostFiles&, std::ostream&)>& body,
                              FileOperation kind, const std::string& name) {
   PausedRun run;
   run.isProgram_ = false;
   startChild(
       run.child_, run.reached_, run.goOn_, run.report_,
       [&](int out, const HostWrapper& wrap) {
-        HeadlessDisplay display;
-        FixedClock clock{12 * 3600};
         PosixHostFiles posix(folder.string());
         const std::unique_ptr<HostFiles> files = wrap(posix);
-        Console console(display, *files, clock);
         std::ostringstream report;
-        const int status = body(console, report);
-        console.CloseAll();
+        const int status = body(*files, report);
         const std::string text = std::to_string(status) + "\n" + report.str();
         for (std::size_t done = 0; done < text.size();) {
           const ssize_t n = ::write(out, text.data() + done, text.size() - done);

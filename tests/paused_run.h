@@ -54,10 +54,10 @@ class PausedRun {
   // The program from start-up on `keys` in `folder`, stopping at the operation.
   static PausedRun program(const std::filesystem::path& folder, const std::string& keys,
                            FileOperation kind, const std::string& name);
-  // A command over a console on `folder` (its status and report are sent back), stopping at
-  // the operation.
+  // A command over the host files of `folder` (its status and report are sent back), stopping
+  // at the operation.
   static PausedRun command(const std::filesystem::path& folder,
-                           const std::function<int(Console&, std::ostream&)>& body,
+                           const std::function<int(HostFiles&, std::ostream&)>& body,
                            FileOperation kind, const std::string& name);
   ~PausedRun();
   PausedRun(PausedRun&& other) noexcept;

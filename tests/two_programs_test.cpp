@@ -1,8 +1,11 @@
-// Two programs on one lists folder: the program, a second program, and the commands, as real
-// processes; the first is held at one file operation through the host files while the others
-// try the folder, so the window is made, not waited for.
+// Two programs on one lists folder, and a signal in the middle of an import: the program, a
+// second program and the commands as real processes; the first is held at one file operation
+// through the host files while the others try the folder, so the window is made, not waited
+// for.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -10,6 +13,8 @@
 #include "console/errors.h"
 #include "console/folder_lock.h"
 #include "exchange/list_commands.h"
+#include "console/clock.h"
+#include "frontends/headless_display.h"
 #include "frontends/list_command_run.h"
 #include "harness.h"
 #include "paused_run.h"
@@ -45,10 +50,13 @@ std::string inUse(const TempFolder& folder) {
 
 // The import of `file` into list `number` (and on, with split), run in a child as the
 // command line runs it.
-std::function<int(Console&, std::ostream&)> importOf(const std::string& file,
-                                                   const std::string& number, bool replace,
-                                                   bool split) {
-  return [=](Console& console, std::ostream& report) {
+std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
+                                                     const std::string& number, bool replace,
+                                                     bool split) {
+  return [=](HostFiles& files, std::ostream& report) {
+    HeadlessDisplay display;
+    FixedClock clock{12 * 3600};
+    Console console(display, files, clock);
     ImportRequest request;
     request.file = file;
     request.numberText = number;
@@ -176,6 +184,41 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   }
   const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
   EXPECT_EQ(import.status, 0) << import.err;
+}
+
+// Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split, between its third
+// and fourth list: the command ends as a failure does, with none of its lists left and one
+// line, with the status 128 + the signal; the same import then goes through.
+TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempFolder folder;
+    TempFolder streams;
+    folder.write("RUSS2.DAT", kList3);
+    folder.write("deck.tsv", deckOf(900));
+    const std::string errors = (streams.path() / "err").string();
+    const std::vector<std::string> arguments = {"import", "--split", "--replace", "deck.tsv", "1"};
+    PausedRun import = PausedRun::command(
+        folder.path(),
+        [&](HostFiles& files, std::ostream&) {
+          const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+          ::dup2(err, 2);
+          if (::chdir(folder.path().c_str()) != 0) return -1;
+          return runListCommand(parseCommandLine(arguments, "test"), files);
+        },
+        FileOperation::RenameNoReplace, "RUSS4.DAT");
+    ASSERT_TRUE(import.waitUntilPaused());
+    ASSERT_EQ(::kill(import.pid(), signal), 0);
+    const ChildEnd end = import.goOn();
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.commandStatus, 128 + signal);
+    EXPECT_EQ(readFile(errors), "quillow: stopped by a signal; nothing written.\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS2.DAT", "deck.tsv"}));
+    EXPECT_EQ(folder.read("RUSS2.DAT"), kList3);
+    const Ran again = runQuillowBinary(folder, arguments);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(folder.exists("RUSS5.DAT"));
+  }
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
     std::vector<std::string> found;
     std::copy_if(present.begin(), present.end(), std::back_inserter(found),
                  [&](const std::string& n) { return equalIgnoringCase(n, name); });
+    std::sort(found.begin(), found.end());
     targets.push_back({number, folder + (found.empty() ? name : found.front()), !found.empty(),
                        found.size() > 1 ? found : std::vector<std::string>{}});
   }

@@ -26,8 +26,8 @@ enum class CommandStatus : int {
 
 // The largest file an import reads: the 999 lists of 200 pairs hold at most 199,800 pairs of
 // 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup
-// (over 1,300 bytes a row). A larger file is refused before it is read.
-inline constexpr std::uint64_t kMostImportBytes = 256ull * 1024 * 1024;
+// (over 670 bytes a row). A larger file is refused before it is read.
+inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
 
 inline constexpr int kMostPairsInList = 200;  // what a test takes, and the loader holds
 

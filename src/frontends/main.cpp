@@ -1,6 +1,8 @@
 // Quillow's entry point: reads the command line, then runs a word-list command or the program.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <iostream>
 #include <string>
@@ -26,6 +28,29 @@ std::string executableFolder() {
   std::string full(path, static_cast<std::size_t>(length));
   const auto slash = full.rfind('/');
   return slash == std::string::npos ? "." : full.substr(0, slash);
+}
+
+// A standard stream that was closed is taken by /dev/null opened for reading only, before any
+// file is opened: otherwise the first file opened (a list, the folder's lock) would take its
+// number and receive what is written to the stream. Writes to it then fail, and are reported.
+void takeClosedStandardStreams() {
+  for (int stream = 0; stream <= 2; ++stream) {
+    if (::fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+      const int taken = ::open("/dev/null", O_RDONLY);
+      if (taken >= 0 && taken != stream) ::close(taken);
+    }
+  }
+}
+
+// The stack's first pages made real at the start. Under a limit of the address space, memory
+// taken by a large import could leave the stack no room to grow, and the lack of memory would
+// end the program with SIGSEGV while the exception that reports it is unwound, instead of as
+// the one line and status 74.
+[[gnu::noinline]] void reserveStack() {
+  constexpr std::size_t kReserved = 512 * 1024;
+  volatile char pages[kReserved];
+  for (std::size_t at = 0; at < kReserved; at += 4096) pages[at] = 0;
+  (void)pages[kReserved - 1];
 }
 
 std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) {
@@ -55,6 +80,8 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  reserveStack();
+  takeClosedStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const quillow::CommandLine line = quillow::parseCommandLine(
       arguments, quillow::versionText(QUILLOW_BUILD_VERSION, QUILLOW_GIT_DESCRIBE));
