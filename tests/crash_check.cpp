@@ -65,6 +65,7 @@ std::vector<std::optional<std::string>> allowedTarget(const Workflow& workflow,
   if (workflow.finishedTarget) {
     allowed.push_back(*workflow.finishedTarget);
     if (!promised.list) allowed.push_back(in(before, workflow.target));
+    if (!promised.list && workflow.passingTarget) allowed.push_back(*workflow.passingTarget);
     return allowed;
   }
   std::string bytes = workflow.targetBase;

@@ -41,6 +41,7 @@ const WritingWorkflow kWritingWorkflows[] = {
     {"EditingAListOfTwoNames", editingAListOfTwoNamesWorkflow},
     {"ImportingANewList", importingANewListWorkflow},
     {"ImportingOverAList", importingOverAListWorkflow},
+    {"ImportStoppedBySignal", importStoppedBySignalWorkflow},
 };
 
 void PrintTo(const WritingWorkflow& workflow, std::ostream* out) { *out << workflow.name; }

@@ -48,6 +48,9 @@ struct Workflow {
   std::vector<std::string> savedRecords;         // the record each saved pair adds
   std::optional<std::string> finishedTarget;     // the target after the whole script, when it is
                                                  // not the base and every saved record (an edit)
+  // A whole state the target may pass through before the command ends, which is then undone
+  // (an import stopped by a signal): a crash may leave it, the end may not.
+  std::optional<std::string> passingTarget;
   bool mayLeaveScratch = false;                  // an empty scratch file may be left (new lists)
   ResumeAt endsAt = ResumeAt::FileMenu;          // where the whole script ends, and errors resume
 };

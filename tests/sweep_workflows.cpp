@@ -1,12 +1,17 @@
 // The workflows of the fault sweep and the crash-state check: key scripts, and the importer.
 #include "sweep_workflows.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <sstream>
 
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
+#include "console/stoppable_files.h"
 #include "exchange/list_commands.h"
+#include "forwarding_files.h"
 #include "frontends/headless_display.h"
 
 namespace quillow::testing {
@@ -24,6 +29,42 @@ std::function<bool(Console&)> importCommand(const char* number, bool replace) {
     request.replace = replace;
     std::ostringstream report;
     return importDeck(console, request, report) == CommandStatus::Done;
+  };
+}
+
+// Host files that take a signal, as the command line's watcher would, while the list is
+// renamed into place: the stop falls on the next operation, after the list was replaced.
+class SignalAtReplace : public ForwardingFiles {
+ public:
+  SignalAtReplace(HostFiles& inner, std::atomic<int>& signal)
+      : ForwardingFiles(inner), signal_(&signal) {}
+  int renameReplace(const std::string& from, const std::string& to) override {
+    signal_->store(SIGINT);
+    return ForwardingFiles::renameReplace(from, to);
+  }
+
+ private:
+  std::atomic<int>* signal_ = nullptr;
+};
+
+// The import of deck.tsv over list `number`, stopped by a signal as its list lands: true when
+// the import undid it and said so, so that the old list is then promised.
+std::function<bool(Console&)> importStoppedBySignal(const char* number) {
+  return [number](Console& console) {
+    std::atomic<int> signal{0};
+    HostFiles& recorded = console.files().host();
+    SignalAtReplace taking(recorded, signal);
+    StoppableFiles stoppable(taking, signal);
+    console.files().setHost(stoppable);
+    ImportRequest request;
+    request.file = "deck.tsv";
+    request.numberText = number;
+    request.replace = true;
+    std::ostringstream report;
+    const CommandStatus status = importDeck(console, request, report);
+    console.files().setHost(recorded);
+    return status == CommandStatus::Stopped &&
+           report.str() == "quillow: stopped by a signal; nothing written.\n";
   };
 }
 
@@ -281,6 +322,18 @@ Workflow importingANewListWorkflow() {
 
 Workflow importingOverAListWorkflow() {
   return importingWorkflow("importing over a list", "2", "russ2.dat", true);
+}
+
+Workflow importStoppedBySignalWorkflow() {
+  Workflow w;
+  w.name = "importing over a list, stopped by a signal";
+  w.lists = kLists;
+  w.lists["deck.tsv"] = kDeck;
+  w.command = importStoppedBySignal("2");
+  w.target = "russ2.dat";
+  w.finishedTarget = w.lists.at("russ2.dat");
+  w.passingTarget = importedList(importingOverAListWorkflow(), "russ2.dat");
+  return w;
 }
 
 }  // namespace quillow::testing

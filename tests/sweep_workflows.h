@@ -21,6 +21,8 @@ Workflow editingAListOfTwoNamesWorkflow();
 Workflow addingToACutShortListWorkflow();
 Workflow importingANewListWorkflow();
 Workflow importingOverAListWorkflow();
+// The import over list 2 stopped by a signal just as its list lands, and undone.
+Workflow importStoppedBySignalWorkflow();
 Workflow lookingWorkflow();
 Workflow listingWorkflow();
 Workflow testLoadingWorkflow();
