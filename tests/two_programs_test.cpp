@@ -186,16 +186,19 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   EXPECT_EQ(import.status, 0) << import.err;
 }
 
-// Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split, between its third
-// and fourth list: the command ends as a failure does, with none of its lists left and one
-// line, with the status 128 + the signal; the same import then goes through.
+// Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split of ten lists (one of
+// them written over), as its third is renamed into place: the command ends as a failure does,
+// with none of its lists left and one line, with the status 128 + the signal; the same import
+// then goes through.
+// (The signal is taken on the command's own thread; the seven lists still to write leave it
+// far more time to be seen than it needs.)
 TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     TempFolder folder;
     TempFolder streams;
     folder.write("RUSS2.DAT", kList3);
-    folder.write("deck.tsv", deckOf(900));
+    folder.write("deck.tsv", deckOf(2000));
     const std::string errors = (streams.path() / "err").string();
     const std::vector<std::string> arguments = {"import", "--split", "--replace", "deck.tsv", "1"};
     PausedRun import = PausedRun::command(
@@ -206,7 +209,7 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
           if (::chdir(folder.path().c_str()) != 0) return -1;
           return runListCommand(parseCommandLine(arguments, "test"), files);
         },
-        FileOperation::RenameNoReplace, "RUSS4.DAT");
+        FileOperation::RenameNoReplace, "RUSS3.DAT");
     ASSERT_TRUE(import.waitUntilPaused());
     ASSERT_EQ(::kill(import.pid(), signal), 0);
     const ChildEnd end = import.goOn();
@@ -217,7 +220,7 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
     EXPECT_EQ(folder.read("RUSS2.DAT"), kList3);
     const Ran again = runQuillowBinary(folder, arguments);
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(folder.exists("RUSS5.DAT"));
+    EXPECT_TRUE(folder.exists("RUSS10.DAT"));
   }
 }
 
