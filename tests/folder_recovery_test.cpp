@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -154,17 +153,11 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
 // Standard output that takes nothing (a full disk, or closed): export says so in one line.
 TEST(FolderRecovery, ExportToAFailingStandardOutputSaysSo) {
   TempFolder folder;
-  TempFolder streams;
   folder.write("RUSS3.DAT", "one,a,");
-  const std::string program = QUILLOW_BINARY;
   for (const char* redirect : {">/dev/full", ">&-"}) {
-    const std::string command = "cd '" + folder.path().string() + "' && '" + program +
-                                "' export 3 " + redirect + " 2>'" + streams.path().string() +
-                                "/export.err'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << redirect;
-    EXPECT_EQ(WEXITSTATUS(status), 74) << redirect;
-    EXPECT_EQ(streams.read("export.err"),
+    const Ran exported = runQuillowInShell(folder, "", "export 3", redirect);
+    EXPECT_EQ(exported.status, 74) << redirect;
+    EXPECT_EQ(exported.err,
               "quillow: cannot write list 3 to the standard output (full, or closed).\n")
         << redirect;
   }

@@ -87,18 +87,12 @@ TEST(ImportLimits, AFileThatGrowsWhileItIsReadIsReadToTheSizeItHad) {
 // and writes nothing.
 TEST(ImportLimits, ALackOfMemoryIsOneLineAndStatus74) {
   TempFolder folder;
-  TempFolder streams;
   writeFile(folder.path() / "deck.tsv", rowsFrom(1, 600000));  // about 36 MB
   for (const int kib : {150000, 250000}) {
-    const std::string command = "cd '" + folder.path().string() + "' && ulimit -v " +
-                                std::to_string(kib) + " && exec '" + QUILLOW_BINARY +
-                                "' import --split deck.tsv 1 2>'" + streams.path().string() +
-                                "/import.err'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << kib;
-    EXPECT_EQ(WEXITSTATUS(status), 74) << kib;
-    EXPECT_EQ(streams.read("import.err"),
-              "quillow: not enough memory to import deck.tsv; nothing written.\n")
+    const Ran import = runQuillowInShell(folder, "ulimit -v " + std::to_string(kib) + " &&",
+                                         "import --split deck.tsv 1");
+    EXPECT_EQ(import.status, 74) << kib;
+    EXPECT_EQ(import.err, "quillow: not enough memory to import deck.tsv; nothing written.\n")
         << kib;
     EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"}) << kib;
   }

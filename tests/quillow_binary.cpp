@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace quillow::testing {
 
 Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
@@ -36,6 +38,19 @@ Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& a
   Ran ran;
   ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   ran.out = streams.read("out");
+  ran.err = streams.read("err");
+  return ran;
+}
+
+Ran runQuillowInShell(const TempFolder& folder, const std::string& before,
+                      const std::string& arguments, const std::string& redirect) {
+  const TempFolder streams;
+  const std::string command = "cd '" + folder.path().string() + "' && " + before + " exec '" +
+                              QUILLOW_BINARY + "' " + arguments + " " + redirect + " 2>'" +
+                              (streams.path() / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  Ran ran;
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   ran.err = streams.read("err");
   return ran;
 }

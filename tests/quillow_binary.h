@@ -21,4 +21,10 @@ struct Ran {
 Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment = {});
 
+// Runs the built program through the shell in `folder`: `before` (a limit, say) and then the
+// program with `arguments` and `redirect` (of its standard output) as the shell reads them;
+// the standard error is caught. Ran::status is -1 when the program did not end by itself.
+Ran runQuillowInShell(const TempFolder& folder, const std::string& before,
+                      const std::string& arguments, const std::string& redirect = "");
+
 }  // namespace quillow::testing

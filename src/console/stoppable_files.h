@@ -44,6 +44,12 @@ class StoppableFiles : public HostFiles {
  private:
   // kHostStoppedBySignal for the first operation after a signal, else 0: the operation goes on.
   int stopHere();
+  // The operation, unless a signal stops it here.
+  template <typename Operation>
+  int unlessStopped(Operation operation) {
+    if (const int stop = stopHere()) return stop;
+    return operation();
+  }
 
   HostFiles* inner_ = nullptr;
   const std::atomic<int>* signal_ = nullptr;
