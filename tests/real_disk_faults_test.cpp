@@ -10,6 +10,8 @@
 #include <fstream>
 #include <optional>
 
+#include "console/errors.h"
+#include "console/folder_lock.h"
 #include "harness.h"
 #include "soak.h"
 
@@ -237,6 +239,34 @@ TEST(RealDiskFaults, AWriteProtectedDiskRefusesEveryWritingWorkflowAndChangesNot
     EXPECT_EQ(run.status, ExitStatus::Normal);
     EXPECT_EQ(folder.read("RUSS1.DAT"), list);
     EXPECT_EQ(folder.names(), before);
+  }
+}
+
+// On a read-only disk the folder's lock is still one lock: the lock file opened for reading
+// where it exists, the folder itself where it cannot be made. Two holders exclude each other
+// either way, and nothing is written.
+TEST(RealDiskFaults, AReadOnlyFolderStillHasOneLock) {
+  for (const bool lockFileThere : {false, true}) {
+    SCOPED_TRACE(lockFileThere ? "with the lock file" : "without it");
+    SmallDisk disk("size=256k,mode=0755");
+    SKIP_UNLESS_MOUNTED(disk);
+    TempFolder& folder = disk.folder();
+    if (lockFileThere) folder.write(kFolderLockName, "");
+    ASSERT_TRUE(disk.makeReadOnly("size=256k,mode=0755")) << std::strerror(errno);
+    PosixHostFiles first(folder.path().string());
+    PosixHostFiles second(folder.path().string());
+    {
+      const FolderLock held(first, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+      try {
+        const FolderLock refused(second, HostLockKind::Shared, std::chrono::milliseconds(50));
+        ADD_FAILURE() << "a second holder had the lock";
+      } catch (const ErrorRaised& raised) {
+        EXPECT_EQ(raised.number(), error::kFolderInUse);
+      }
+    }
+    const FolderLock again(second, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+    EXPECT_EQ(namesIn(folder.path()).size(), 0u);
+    EXPECT_EQ(std::filesystem::exists(folder.path() / kFolderLockName), lockFileThere);
   }
 }
 
