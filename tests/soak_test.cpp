@@ -7,6 +7,9 @@
 #include <set>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "harness.h"
 #include "soak.h"
 
@@ -144,6 +147,57 @@ TEST(Soak, AHundredThousandRandomKeysLoseNothingAndNeverHang) {
   EXPECT_EQ(report.keysFed, 100000u);
   EXPECT_GT(report.runs, 10u);  // Esc in the main menu ended it and it was started again
   EXPECT_EQ(report.exitStatuses.count(static_cast<int>(ExitStatus::CannotStart)), 0u);
+}
+
+// Two soaks at once in two processes on one folder, each restarting its program whenever it
+// ends: the programs take turns through the folder's lock (a start waits for the other's run
+// to end, or is refused and tried again), and every list stays whole records after every key
+// of either. Each soak's report goes back through a pipe.
+TEST(Soak, TwoProgramsOnOneFolderTakeTurnsAndKeepEveryListWhole) {
+  TempFolder folder;
+  for (const auto& [name, bytes] : soak::startingLists()) folder.write(name, bytes);
+  struct Child {
+    pid_t pid = -1;
+    int report = -1;
+  };
+  std::vector<Child> children;
+  for (const std::uint64_t seed : {std::uint64_t{31}, std::uint64_t{32}}) {
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(channel[0]);
+      soak::SoakOptions o = options(seed, 20000);
+      o.sharedFolder = folder.path().string();
+      const soak::SoakReport report = soak::runSoak(o);
+      const std::string text = (report.passed() ? "passed " : "FAILED ") + report.summary();
+      for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(channel[1], text.data() + done, text.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::_exit(report.passed() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    children.push_back({pid, channel[0]});
+  }
+  for (const Child& child : children) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(child.report, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(got));
+    ::close(child.report);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    std::cout << text << std::endl;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+    EXPECT_EQ(text.rfind("passed ", 0), 0u) << text;
+  }
+  for (const std::string& name : folder.names()) {
+    if (soak::isListName(name)) {
+      EXPECT_EQ(listFault(folder.read(name)), "") << name;
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/folder_lock.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 
@@ -359,7 +360,9 @@ std::string SoakReport::summary() const {
   if (seconds > 0) out << " (" << static_cast<long>(static_cast<double>(keysFed) / seconds) << " keys/s)";
   out << ", " << runs << " program runs, " << graphicsKeys << " keys on the graphics screen, " << listChecks
       << " list checks, largest list " << largestList << " bytes, " << pairsAtEnd << " pairs at the end, peak "
-      << peakKilobytes << " KiB\n  exit statuses:";
+      << peakKilobytes << " KiB";
+  if (refusedStarts > 0) out << ", " << refusedStarts << " starts refused while the other program had the folder";
+  out << "\n  exit statuses:";
   for (const auto& [status, count] : exitStatuses) out << " " << status << " x" << count;
   for (const auto& [message, count] : endMessages) out << "\n  \"" << message << "\" x" << count;
   if (!failure.empty()) {
@@ -374,13 +377,16 @@ std::string SoakReport::summary() const {
 SoakReport runSoak(const SoakOptions& options) {
   SoakReport report;
   report.seed = options.seed;
-  report.folder = makeFolder();
+  const bool shared = !options.sharedFolder.empty();
+  report.folder = shared ? options.sharedFolder : makeFolder();
   if (report.folder.empty()) {
     report.failure = "cannot make a temporary folder";
     return report;
   }
-  for (const auto& [name, bytes] : options.lists.empty() ? startingLists() : options.lists) {
-    std::ofstream(report.folder + "/" + name, std::ios::binary) << bytes;
+  if (!shared) {
+    for (const auto& [name, bytes] : options.lists.empty() ? startingLists() : options.lists) {
+      std::ofstream(report.folder + "/" + name, std::ios::binary) << bytes;
+    }
   }
 
   const auto started = std::chrono::steady_clock::now();
@@ -425,8 +431,20 @@ SoakReport runSoak(const SoakOptions& options) {
       watchdog.beat();
       ++report.exitStatuses[static_cast<int>(status)];
       if (!message.empty()) ++report.endMessages[message];
-      const std::string fault = checker.check(report);
+      std::string fault;
+      if (shared) {
+        // The other soak's program may be writing now: read as a reader does.
+        const FolderLock reading(files, HostLockKind::Shared, std::chrono::seconds(60));
+        fault = checker.check(report);
+      } else {
+        fault = checker.check(report);
+      }
       if (!fault.empty()) throw SoakFault{fault};
+      if (shared && status == ExitStatus::CannotStart &&
+          message.find("another Quillow is using the lists folder") != std::string::npos) {
+        ++report.refusedStarts;
+        continue;
+      }
       if (status == ExitStatus::CannotStart) throw SoakFault{"the program could not start: " + message};
       if (display.keysTaken() == before && !display.allTaken()) {
         throw SoakFault{"the program ended without taking a key (" + message + ")"};
@@ -451,7 +469,7 @@ SoakReport runSoak(const SoakOptions& options) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     report.pairsAtEnd += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), ',')) / 2;
   }
-  if (!options.keepFolder && report.passed()) {
+  if (!options.keepFolder && !shared && report.passed()) {
     std::error_code ignored;
     std::filesystem::remove_all(report.folder, ignored);
   }

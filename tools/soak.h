@@ -80,6 +80,11 @@ struct SoakOptions {
   std::chrono::milliseconds watchdog{5000};
   // Keep the folder afterwards (its path is in the report).
   bool keepFolder = false;
+  // Work in this folder, which holds its lists already and is kept, instead of a fresh one:
+  // another soak may run in it at the same time. A start refused because the other program has
+  // the folder is counted and tried again; the lists are checked after a run under the folder's
+  // shared lock, as a reader beside a writer must.
+  std::string sharedFolder;
   // Called before the lists are checked for the next key, with the keys taken so far and the
   // folder (tests put faults there to see them found).
   std::function<void(std::uint64_t, const std::string&)> beforeCheck;
@@ -89,6 +94,7 @@ struct SoakReport {
   std::uint64_t seed = 0;
   std::uint64_t keysFed = 0;
   std::uint64_t runs = 0;            // program starts
+  std::uint64_t refusedStarts = 0;   // of them, refused because another program had the folder
   std::uint64_t graphicsKeys = 0;    // keys taken while the graphics screen was shown
   std::map<int, std::uint64_t> exitStatuses;
   std::map<std::string, std::uint64_t> endMessages;
