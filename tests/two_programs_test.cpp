@@ -1,5 +1,6 @@
-// Two programs on one lists folder, and a signal in the middle of an import: the program, a
-// second program and the commands as real processes; the first is held at one file operation
+// Two programs on one lists folder, and a signal in the middle of an import: the program (in a
+// child of the test, or the real program in a terminal), a second program and the commands as
+// real processes; where a window of time is needed the first is held at one file operation
 // through the host files while the others try the folder, so the window is made, not waited
 // for.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "harness.h"
 #include "paused_run.h"
 #include "quillow_binary.h"
+#include "terminal_tmux.h"
 #include "timed_run.h"
 
 namespace quillow::testing {
@@ -184,6 +186,41 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   }
   const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
   EXPECT_EQ(import.status, 0) << import.err;
+}
+
+// The program in a real terminal (tmux) making list 3 keeps the folder for its whole run: the
+// commands are refused while it waits for the next pair, a second program cannot start, the
+// pair confirmed before and the one after are both in the list; once it has ended the import
+// goes through.
+TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  elsewhere.write("deck.tsv", deckOf(2));
+  const std::string deck = (elsewhere.path() / "deck.tsv").string();
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
+  ASSERT_TRUE(startNewList(tmux, "3", "Russ3.DAT"));
+  const auto typePair = [&](const std::string& english) {
+    tmux.sendText(english);
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
+    tmux.sendKeys("F3 a Enter");
+    ASSERT_TRUE(tmux.waitFor("Press <Enter> for yes or <N> for no.")) << tmux.screen();
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
+  };
+  typePair("yes");
+  if (HasFatalFailure()) return;
+  const Ran replace = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
+  EXPECT_EQ(replace.status, 75);
+  EXPECT_EQ(replace.err, "quillow: " + inUse(folder) + "; nothing done.\n");
+  const TimedRun second = runWithTimeLimit(folder.path(), "{Enter}{Esc}", 20);
+  EXPECT_EQ(second.status, ExitStatus::CannotStart);
+  typePair("yet");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(quitFromEnglishField(tmux)) << tmux.screen();
+  EXPECT_EQ(folder.read("RUSS3.DAT"), "yes,\x86" "a,yet,\x86" "a,");
+  const Ran after = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
+  EXPECT_EQ(after.status, 0) << after.err;
 }
 
 // Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split of ten lists (one of
