@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "console/file_services.h"
 
@@ -159,6 +162,31 @@ ChildEnd PausedRun::goOn(int seconds) {
     end.commandReport = report.substr(line + 1);
   }
   return end;
+}
+
+namespace {
+
+// Whether the process has a signal pending for the whole process, as /proc tells.
+bool signalPending(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("ShdPnd:", 0) == 0) return line.find_first_not_of("0\t ", 7) != std::string::npos;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PausedRun::signal(int signal, int seconds) {
+  if (child_ <= 0 || ::kill(child_, signal) != 0) return false;
+  // The child's watcher takes it at once; the test looks until it has (the kernel's state, not
+  // a guess at a time).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (signalPending(child_)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void PausedRun::kill() {

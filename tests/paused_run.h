@@ -70,6 +70,9 @@ class PausedRun {
   bool waitUntilPaused(int seconds = 10);
   // Lets the child go on and waits at most `seconds` for its end.
   ChildEnd goOn(int seconds = 10);
+  // Sends the child `signal` and returns once the child has taken it off its pending signals
+  // (a thread of its that waits for signals has it), or false after `seconds`.
+  bool signal(int signal, int seconds = 10);
   // Ends the child with SIGKILL where it stands.
   void kill();
   pid_t pid() const { return child_; }

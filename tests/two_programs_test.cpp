@@ -227,8 +227,6 @@ TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
 // them written over), as its third is renamed into place: the command ends as a failure does,
 // with none of its lists left and one line, with the status 128 + the signal; the same import
 // then goes through.
-// (The signal is taken on the command's own thread; the seven lists still to write leave it
-// far more time to be seen than it needs.)
 TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
@@ -248,7 +246,7 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
         },
         FileOperation::RenameNoReplace, "RUSS3.DAT");
     ASSERT_TRUE(import.waitUntilPaused());
-    ASSERT_EQ(::kill(import.pid(), signal), 0);
+    ASSERT_TRUE(import.signal(signal));
     const ChildEnd end = import.goOn();
     ASSERT_TRUE(end.ended);
     EXPECT_EQ(end.commandStatus, 128 + signal);
@@ -259,6 +257,38 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(folder.exists("RUSS10.DAT"));
   }
+}
+
+// A signal while the import settles what a stopped write left, before it writes: the
+// recovery stops where it is (the next command goes on with it), the import writes nothing and
+// says so in one line.
+TEST(ImportSignals, ASignalDuringTheRecoveryBeforeAnImportWritesNothing) {
+  TempFolder folder;
+  TempFolder streams;
+  folder.write("QUILLOW.1.TMP", "left by a stopped write");
+  folder.write("QUILLOW.2.TMP", "left by another");
+  folder.write("deck.tsv", deckOf(3));
+  const std::string errors = (streams.path() / "err").string();
+  const std::vector<std::string> arguments = {"import", "deck.tsv", "4"};
+  PausedRun import = PausedRun::command(
+      folder.path(),
+      [&](HostFiles& files, std::ostream&) {
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(err, 2);
+        if (::chdir(folder.path().c_str()) != 0) return -1;
+        return runListCommand(parseCommandLine(arguments, "test"), files);
+      },
+      FileOperation::Remove, "QUILLOW.1.TMP");
+  ASSERT_TRUE(import.waitUntilPaused());
+  ASSERT_TRUE(import.signal(SIGINT));
+  const ChildEnd end = import.goOn();
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.commandStatus, 130);
+  EXPECT_EQ(readFile(errors), "quillow: stopped by a signal; nothing done.\n");
+  EXPECT_FALSE(folder.exists("RUSS4.DAT"));
+  const Ran again = runQuillowBinary(folder, arguments);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS4.DAT", "deck.tsv"}));
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ void FileServices::RecoverInterruptedAppends() {
   std::vector<std::string> names;
   try {
     names = FileNames();
-  } catch (const ErrorRaised&) {
+  } catch (const ErrorRaised& raised) {
+    if (raised.number() == error::kStoppedBySignal) throw;
     return;
   }
   for (int n = 1; n <= kNoteTries; ++n) {

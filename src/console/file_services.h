@@ -43,8 +43,8 @@ class FileServices {
   // crash in the middle, which can leave any part of the bytes, is undone at the next start.
   void WriteTextDurably(int channel, std::string_view text);
   // At start-up: a file that a crash left holding part of a noted append is cut back to its
-  // length before it; every note is removed. Never raises; what cannot be done now waits for
-  // the next start.
+  // length before it; every note is removed. Never raises but for a stop by a signal (77);
+  // what cannot be done now waits for the next start.
   void RecoverInterruptedAppends();
   // Pushes what was written on the channel to the disk.
   void FlushFile(int channel);

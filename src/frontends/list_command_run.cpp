@@ -38,7 +38,10 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
     status = importDeck(console, request, std::cerr);
   }
   console.CloseAll();
-  if (status == CommandStatus::Stopped || files.stoppedWork()) return 128 + files.signalTaken();
+  // An import that reports its lists written wrote them all: a stop that fell on a failure it
+  // passes over stopped nothing. A listing that a stop cut short ends as stopped.
+  const bool listingCut = line.kind == CommandKind::Lists && files.stoppedWork();
+  if (status == CommandStatus::Stopped || listingCut) return 128 + files.signalTaken();
   return static_cast<int>(status);
 }
 

@@ -189,6 +189,17 @@ void writeNewList(Console& console, const std::string& name, const std::vector<W
   }
 }
 
+namespace {
+
+// A failure the recovery passes over (the next time settles it), but for a stop by a signal,
+// which ends the work in hand.
+void passOver(Console& console, const ErrorRaised& raised) {
+  console.CloseAll();
+  if (raised.number() == error::kStoppedBySignal) throw raised;
+}
+
+}  // namespace
+
 void recoverInterruptedRewrites(Console& console) {
   const std::string suffix = kRewriteBackupSuffix;
   try {
@@ -201,12 +212,12 @@ void recoverInterruptedRewrites(Console& console) {
           writeWholeFile(console, list, readWholeFile(console, copy));
         }
         console.RemoveFile(copy);
-      } catch (const ErrorRaised&) {
-        console.CloseAll();
+      } catch (const ErrorRaised& raised) {
+        passOver(console, raised);
       }
     }
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
+  } catch (const ErrorRaised& raised) {
+    passOver(console, raised);
   }
 }
 
@@ -218,11 +229,12 @@ void removeStaleScratchFiles(Console& console) {
         if (console.files().LookUpFile(name).kind == HostFileKind::Regular) {
           console.RemoveFile(name);
         }
-      } catch (const ErrorRaised&) {
-        // What the disk will not remove now goes at the next start.
+      } catch (const ErrorRaised& raised) {
+        passOver(console, raised);  // what the disk will not remove now goes at the next start
       }
     }
-  } catch (const ErrorRaised&) {
+  } catch (const ErrorRaised& raised) {
+    passOver(console, raised);
   }
 }
 

@@ -51,12 +51,13 @@ void writeNewList(Console& console, const std::string& name, const std::vector<W
 // into its list and removed, so the list is the old one again. Only a list that still has
 // more than one name was being written in place: a copy beside a list of one name (replaced
 // whole since, by a rename) is out of date and removed without being put back. A copy whose
-// list is gone is kept. Never raises; what cannot be done now waits for the next start.
+// list is gone is kept. Never raises but for a stop by a signal (77); what cannot be done now
+// waits for the next start.
 void recoverInterruptedRewrites(Console& console);
 
 // Under the lock: every plain file of a scratch name is left by a write that was stopped (no
 // other program writes in the folder), and is removed. Links and other kinds of file of such
-// a name are left alone. Never raises.
+// a name are left alone. Never raises but for a stop by a signal (77).
 void removeStaleScratchFiles(Console& console);
 
 }  // namespace quillow
