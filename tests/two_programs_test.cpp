@@ -68,6 +68,20 @@ std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
   };
 }
 
+// The command line's run of `arguments` in `folder`, as the program runs it, over the child's
+// host files; its standard error goes to the file `errors`.
+std::function<int(HostFiles&, std::ostream&)> commandLine(const TempFolder& folder,
+                                                        const std::vector<std::string>& arguments,
+                                                        const std::string& errors) {
+  const std::string path = folder.path().string();
+  return [path, arguments, errors](HostFiles& files, std::ostream&) {
+    const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, 2);
+    if (::chdir(path.c_str()) != 0) return -1;
+    return runListCommand(parseCommandLine(arguments, "test"), files);
+  };
+}
+
 // While the program is held in the middle of saving a pair to list 3 (its note on the disk,
 // the record not yet written), a second program cannot start (its start-up recovery would
 // take the note away), and neither an import --replace of list 3 nor `lists` can have the
@@ -236,15 +250,9 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
     folder.write("deck.tsv", deckOf(2000));
     const std::string errors = (streams.path() / "err").string();
     const std::vector<std::string> arguments = {"import", "--split", "--replace", "deck.tsv", "1"};
-    PausedRun import = PausedRun::command(
-        folder.path(),
-        [&](HostFiles& files, std::ostream&) {
-          const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-          ::dup2(err, 2);
-          if (::chdir(folder.path().c_str()) != 0) return -1;
-          return runListCommand(parseCommandLine(arguments, "test"), files);
-        },
-        FileOperation::RenameNoReplace, "RUSS3.DAT");
+    PausedRun import =
+        PausedRun::command(folder.path(), commandLine(folder, arguments, errors),
+                           FileOperation::RenameNoReplace, "RUSS3.DAT");
     ASSERT_TRUE(import.waitUntilPaused());
     ASSERT_TRUE(import.signal(signal));
     const ChildEnd end = import.goOn();
@@ -270,15 +278,8 @@ TEST(ImportSignals, ASignalDuringTheRecoveryBeforeAnImportWritesNothing) {
   folder.write("deck.tsv", deckOf(3));
   const std::string errors = (streams.path() / "err").string();
   const std::vector<std::string> arguments = {"import", "deck.tsv", "4"};
-  PausedRun import = PausedRun::command(
-      folder.path(),
-      [&](HostFiles& files, std::ostream&) {
-        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(err, 2);
-        if (::chdir(folder.path().c_str()) != 0) return -1;
-        return runListCommand(parseCommandLine(arguments, "test"), files);
-      },
-      FileOperation::Remove, "QUILLOW.1.TMP");
+  PausedRun import = PausedRun::command(folder.path(), commandLine(folder, arguments, errors),
+                                        FileOperation::Remove, "QUILLOW.1.TMP");
   ASSERT_TRUE(import.waitUntilPaused());
   ASSERT_TRUE(import.signal(SIGINT));
   const ChildEnd end = import.goOn();
