@@ -63,6 +63,11 @@ TEST(FolderRecovery, AnImportFirstPutsBackWhatAStoppedRewriteReplaced) {
   ASSERT_TRUE(runWithTimeLimit(folder.path(), "{Enter}{Esc}").finished);
   EXPECT_EQ(folder.read("RUSS1.DAT").substr(0, 6), "house,");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT", "deck.tsv"}));
+  // A copy whose list is gone is kept, and keeps no reader out.
+  folder.write(std::string("RUSS2.DAT") + kRewriteBackupSuffix, "two,b,");
+  const Ran listed = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_TRUE(folder.exists(std::string("RUSS2.DAT") + kRewriteBackupSuffix));
 }
 
 // Stopped writes left 150 scratch files, and 150 more scratch names are links: an import and an

@@ -16,11 +16,16 @@ void recoverListsFolder(Console& console) {
 
 bool recoveryPending(Console& console) {
   const std::vector<std::string> names = console.files().FileNames();
-  return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+  const std::string copy = upperCase(kRewriteBackupSuffix);
+  const auto present = [&](const std::string& wanted) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return equalIgnoringCase(name, wanted); });
+  };
+  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
     const std::string upper = upperCase(name);
-    const std::string copy = kRewriteBackupSuffix;
-    return (upper.starts_with("QUILLOW.") && upper.ends_with(".ADD")) ||
-           (upper.size() > copy.size() && upper.ends_with(copy));
+    // A copy whose list is gone is kept for good (it is the only copy): nothing to settle.
+    return upper.size() > copy.size() && upper.ends_with(copy) &&
+           present(name.substr(0, name.size() - copy.size()));
   });
 }
 

@@ -11,8 +11,11 @@ namespace quillow {
 // cannot be done now waits for the next time.
 void recoverListsFolder(Console& console);
 
-// Whether a stopped write left a note or a copy that recoverListsFolder would settle: a
-// command that only reads refuses then, since a list may stand half written.
+// Whether a stopped in-place rewrite left its copy beside its list, which recoverListsFolder
+// would write back: a command that only reads refuses then, since the list may stand half
+// written. A copy whose list is gone is kept for good and stops no reader; a stopped append
+// (its note) leaves at most part of one record at the list's end, which a reader shows as cut
+// short, and stops none either (in a folder that cannot be written it could never be settled).
 bool recoveryPending(Console& console);
 
 }  // namespace quillow
