@@ -8,14 +8,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <sys/file.h>
-
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <new>
 #include <cstdlib>
-#include <thread>
 
 #include "console/errors.h"
 
@@ -257,66 +253,6 @@ int PosixHostFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t grou
   if (errno != EPERM) return lastError();
   // Not allowed to give the file away: the group alone, where the process belongs to it.
   return ::fchown(handle, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0 ? 0 : lastError();
-}
-
-namespace {
-
-// flock has no timed form: a lock held by another is tried again after this long.
-constexpr int kLockRetryMilliseconds = 20;
-
-// Opens what the folder's lock is taken on: the lock file, made when missing (never through a
-// link), opened for reading alone where it cannot be written; where it cannot be made, or the
-// name holds a link, a folder, a pipe or a device, the folder itself. Every program that finds
-// the folder so finds the same thing, so their locks meet.
-int openLockTarget(const std::string& folder, int& fd) {
-  const std::string file = folder + "/" + kFolderLockName;
-  struct stat named {};
-  const bool exists = ::lstat(file.c_str(), &named) == 0;
-  fd = -1;
-  if (!exists || S_ISREG(named.st_mode)) {
-    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
-    fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-      fd = ::open(file.c_str(), O_RDONLY | kFlags);
-    }
-    struct stat opened {};
-    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
-      ::close(fd);
-      fd = -1;
-    }
-  }
-  if (fd < 0) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  return fd < 0 ? lastError() : 0;
-}
-
-}  // namespace
-
-int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
-  int fd = -1;
-  if (const int failure = openLockTarget(folder_, fd)) return failure;
-  const int operation = (kind == HostLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
-  for (;;) {
-    if (::flock(fd, operation) == 0) break;
-    const int failure = errno;
-    if (failure == EINTR) continue;
-    // A file system without locks (some network folders): the run goes on without one, as
-    // docs/ROBUSTNESS.md says.
-    if (failure == ENOLCK || failure == EOPNOTSUPP) break;
-    if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-      ::close(fd);
-      return failure;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
-  }
-  handle = fd;
-  return 0;
-}
-
-int PosixHostFiles::unlockFolder(int handle) {
-  // Closing the only descriptor of the lock lets it go.
-  return ::close(handle) == 0 ? 0 : lastError();
 }
 
 int errorNumberForHostError(int hostError) {

@@ -6,14 +6,13 @@
 #include <new>
 
 #include "console/errors.h"
-#include "console/folder_lock.h"
 #include "cyrillic/expression_field.h"
+#include "exchange/command_folder.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
-#include "wordlists/folder_recovery.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/number_text.h"
 
@@ -66,47 +65,6 @@ std::string damageOf(const ReadList& list) {
   if (!unicodePairs(list.pairs, bad))
     return "pair " + std::to_string(bad) + " holds a byte no field can type";
   return "";
-}
-
-// The folder's lock for a command; nothing, with one line on `report` and the status, when it
-// cannot be had. The holder of the exclusive lock first settles what stopped writes left; a
-// command that only reads refuses while something is left to settle.
-std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std::ostream& report,
-                                       CommandStatus& status) {
-  const std::string folder = console.files().host().folderName();
-  try {
-    FolderLock lock(console.files().host(), kind, kCommandLockWait);
-    if (kind == HostLockKind::Exclusive) {
-      recoverListsFolder(console);
-    } else if (recoveryPending(console)) {
-      report << "quillow: a write in " << folder
-             << " was stopped and is not yet undone; start Quillow there first.\n";
-      status = CommandStatus::FileError;
-      return std::nullopt;
-    }
-    return lock;
-  } catch (const ErrorRaised& raised) {
-    console.CloseAll();
-    if (raised.number() == error::kFolderInUse) {
-      report << "quillow: another Quillow is using the lists folder " << folder
-             << "; nothing done.\n";
-      status = CommandStatus::FolderInUse;
-    } else if (raised.number() == error::kStoppedBySignal) {
-      report << "quillow: stopped by a signal; nothing done.\n";
-      status = CommandStatus::Stopped;
-    } else {
-      report << "quillow: cannot lock the lists folder " << folder << ": "
-             << errorText(raised.number()) << ".\n";
-      status = CommandStatus::FileError;
-    }
-    return std::nullopt;
-  }
-}
-
-// The status of a command that a raised error ended.
-CommandStatus failureStatus(const ErrorRaised& raised) {
-  return raised.number() == error::kStoppedBySignal ? CommandStatus::Stopped
-                                                    : CommandStatus::FileError;
 }
 
 void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
