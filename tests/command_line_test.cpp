@@ -8,14 +8,19 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "case_names.h"
+#include "frontends/lists_folder.h"
 #include "harness.h"
 
 namespace quillow {
 namespace {
 
+using testing::namesIn;
+using testing::readFile;
 using testing::TempFolder;
+using testing::writeFile;
 
 struct ParseCase {
   const char* name;
@@ -97,6 +102,36 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
 }
+
+struct OldListCase {
+  const char* name;
+  const char* file;
+  std::vector<std::string> newNames;
+  OldListAction action;
+};
+
+class OldListActions : public ::testing::TestWithParam<OldListCase> {};
+
+TEST_P(OldListActions, WhatMovesIntoTheListsFolder) {
+  const OldListCase& c = GetParam();
+  EXPECT_EQ(oldListAction(c.file, c.newNames), c.action) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OldListActions,
+    ::testing::Values(
+        OldListCase{"a list", "RUSS1.DAT", {}, OldListAction::Move},
+        OldListCase{"a list of another case", "Russ007.dat", {"RUSS1.DAT"}, OldListAction::Move},
+        OldListCase{"a rewrite's copy", "RUSS4.DAT.QUILLOW-BACKUP", {}, OldListAction::Move},
+        OldListCase{"an append's note", "QUILLOW.3.ADD", {}, OldListAction::Move},
+        OldListCase{"taken, case aside", "Russ2.DAT", {"RUSS2.DAT"}, OldListAction::StayTaken},
+        OldListCase{"a taken note", "QUILLOW.1.ADD", {"QUILLOW.1.ADD"}, OldListAction::StayTaken},
+        OldListCase{"the blank picture file", "blank1.rus", {}, OldListAction::Stay},
+        OldListCase{"the lists folder itself", "lists", {}, OldListAction::Stay},
+        OldListCase{"a name too long for a list", "RUSSIAN12.DAT", {}, OldListAction::Stay},
+        OldListCase{"another file's copy", "notes.txt.QUILLOW-BACKUP", {}, OldListAction::Stay},
+        OldListCase{"a user's file", "RUSS1.TXT", {}, OldListAction::Stay}),
+    testing::caseName<OldListCase>);
 
 // One run of the real program: its status and what it wrote to each stream.
 struct Ran {
@@ -181,6 +216,10 @@ TEST(ProgramCommandLine, ListsFolderAndDisplaysThatCannotBeUsedEndWithStatusOne)
     EXPECT_EQ(ran.status, 1) << arguments[0] << " " << arguments.back();
     EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
   }
+  // The folder is named in full, whatever the command line called it.
+  EXPECT_EQ(runQuillowBinary(folder, {"--lists", "./missing", "lists"}).err,
+            "Quillow cannot use the lists folder: " + (folder.path() / "missing").string() +
+                " does not exist.\n");
   EXPECT_NE(runQuillowBinary(folder, {"--window"}).err.find("cannot open a window"),
             std::string::npos);
   EXPECT_NE(runQuillowBinary(folder, {"--terminal"}).status, 0);  // TERM=dumb places no cursor
@@ -221,21 +260,68 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "x.doc"}).status, 64);
 }
 
-TEST(ProgramCommandLine, UserListsAreMadePrivateUnderTheDataFolder) {
+TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {
   TempFolder folder;
   const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
   const Ran ran = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});
   EXPECT_EQ(ran.status, 0) << ran.err;
-  const std::filesystem::path made = folder.path() / "data" / "quillow";
-  ASSERT_TRUE(std::filesystem::is_directory(made));
-  struct stat facts {};
-  ASSERT_EQ(::stat(made.c_str(), &facts), 0);
-  EXPECT_EQ(facts.st_mode & 0777, 0700u);
+  for (const char* made : {"data/quillow", "data/quillow/lists"}) {
+    struct stat facts {};
+    ASSERT_EQ(::stat((folder.path() / made).c_str(), &facts), 0) << made;
+    EXPECT_TRUE(S_ISDIR(facts.st_mode)) << made;
+    EXPECT_EQ(facts.st_mode & 0777, 0700u) << made;
+  }
   folder.write("d.tsv", "yes\tда\n");
   EXPECT_EQ(runQuillowBinary(folder, {"--user-lists", "import", "d.tsv", "1"}, {data}).status, 0);
-  EXPECT_EQ(folder.read("data/quillow/RUSS1.DAT"),
+  EXPECT_EQ(folder.read("data/quillow/lists/RUSS1.DAT"),
             "yes,\x86"
             "a,");
+  EXPECT_FALSE(folder.exists("data/quillow/RUSS1.DAT"));
+}
+
+// An older version kept the lists in $XDG_DATA_HOME/quillow itself, where an install under
+// ~/.local also puts blank1.rus: the lists, their rewrite copies and append notes move into
+// the lists folder, one rename each; a name the lists folder already has stays where it is,
+// and so does everything that is not a list.
+TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
+  TempFolder folder;
+  const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
+  const std::filesystem::path old = folder.path() / "data" / "quillow";
+  std::filesystem::create_directories(old / "lists");
+  const std::map<std::string, std::string> oldFiles = {
+      {"RUSS1.DAT", "one,O\x98,"},          {"Russ12.DAT", "twelve,\x99"},
+      {"RUSS3.DAT", "three,old,"},           {"RUSS3.DAT.QUILLOW-BACKUP", "three,,"},
+      {"QUILLOW.1.ADD", "RUSS1.DAT 0 0 "}, {"blank1.rus", "picture"},
+      {"notes.txt", "mine"}};
+  for (const auto& [name, bytes] : oldFiles) writeFile(old / name, bytes);
+  writeFile(old / "lists" / "russ3.dat", "three,new,");
+
+  const Ran ran = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"RUSS3.DAT", "blank1.rus", "lists",
+                                                    "notes.txt"}));
+  EXPECT_EQ(namesIn(old / "lists"),
+            (std::vector<std::string>{"QUILLOW.1.ADD", "RUSS1.DAT", "RUSS3.DAT.QUILLOW-BACKUP",
+                                      "Russ12.DAT", "russ3.dat"}));
+  for (const auto& [name, bytes] : oldFiles) {
+    const std::filesystem::path lists = old / "lists" / name;
+    const std::filesystem::path now = std::filesystem::exists(lists) ? lists : old / name;
+    EXPECT_EQ(readFile(now), bytes) << name;  // every file whole, in one place or the other
+  }
+  EXPECT_EQ(readFile(old / "lists" / "russ3.dat"), "three,new,");
+  EXPECT_NE(ran.err.find("moved 4 files of your lists from " + old.string() + " to " +
+                         (old / "lists").string()),
+            std::string::npos)
+      << ran.err;
+  EXPECT_NE(ran.err.find("left " + (old / "RUSS3.DAT").string() + " where it was"),
+            std::string::npos)
+      << ran.err;
+  EXPECT_NE(ran.out.find("1   1 pair"), std::string::npos) << ran.out;
+
+  // The next start has nothing more to move, and says only what still stays.
+  const Ran again = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});
+  EXPECT_EQ(again.err.find("moved"), std::string::npos) << again.err;
+  EXPECT_NE(again.err.find("left"), std::string::npos) << again.err;
 }
 
 }  // namespace
