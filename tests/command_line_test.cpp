@@ -223,6 +223,14 @@ TEST(ProgramCommandLine, ListsFolderAndDisplaysThatCannotBeUsedEndWithStatusOne)
   EXPECT_NE(runQuillowBinary(folder, {"--window"}).err.find("cannot open a window"),
             std::string::npos);
   EXPECT_NE(runQuillowBinary(folder, {"--terminal"}).status, 0);  // TERM=dumb places no cursor
+  // A Wayland session that cannot be reached: one line of the program's own, naming both
+  // variables; the Wayland library's own complaint does not reach standard error.
+  const Ran wayland =
+      runQuillowBinary(folder, {"--window"}, {"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR="});
+  EXPECT_EQ(wayland.status, 1);
+  EXPECT_EQ(wayland.err,
+            "Quillow cannot open a window (the Wayland display wayland-9 (WAYLAND_DISPLAY) cannot "
+            "be opened, and DISPLAY is not set).\n");
 }
 
 TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
