@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "case_names.h"
 #include "frontends/lists_folder.h"
@@ -51,9 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"lists and user lists",
                   {"--lists", "x", "--user-lists"},
                   CommandKind::UsageError,
-                  "excludes"},
-        ParseCase{
-            "window and terminal", {"--window", "--terminal"}, CommandKind::UsageError, "excludes"},
+                  "cannot be given together"},
+        ParseCase{"window and terminal",
+                  {"--window", "--terminal"},
+                  CommandKind::UsageError,
+                  "cannot be given together"},
+        ParseCase{"a command's help", {"import", "--help"}, CommandKind::Help,
+                  "Usage: quillow import [OPTIONS] FILE N\n"},
         ParseCase{"scale 0", {"--scale", "0"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale 9", {"--scale", "9"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale word", {"--scale", "big"}, CommandKind::UsageError, "--scale"},
@@ -74,6 +79,85 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{
             "import", {"import", "d.tsv", "7", "--split", "--dry-run"}, CommandKind::Import, ""}),
     testing::caseName<ParseCase>);
+
+// A refused command line is one line in words: the option or argument, the command it
+// belongs to, what is wrong; none of CLI11's own notation.
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* line;
+};
+
+class RefusedArguments : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedArguments, OneLineInWords) {
+  const RefusalCase& c = GetParam();
+  const CommandLine line = parseCommandLine(c.arguments, "");
+  EXPECT_EQ(line.kind, CommandKind::UsageError) << c.name;
+  EXPECT_EQ(line.text, c.line) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedArguments,
+    ::testing::Values(
+        RefusalCase{"a value missing", {"--scale"}, "quillow: --scale needs a value (--scale N)"},
+        RefusalCase{"a folder missing", {"--lists"}, "quillow: --lists needs a value (--lists DIR)"},
+        RefusalCase{"scale too large", {"--scale", "9"},
+                    "quillow: --scale: 9 is not a whole number from 1 to 8"},
+        RefusalCase{"scale a word", {"--scale", "big"},
+                    "quillow: --scale: big is not a whole number from 1 to 8"},
+        RefusalCase{"scale with a fraction", {"--scale", "2.5"},
+                    "quillow: --scale: 2.5 is not a whole number from 1 to 8"},
+        RefusalCase{"two folders", {"--lists", "x", "--user-lists"},
+                    "quillow: --lists and --user-lists cannot be given together"},
+        RefusalCase{"an unknown option", {"--colour"}, "quillow: --colour is not an option"},
+        RefusalCase{"an unknown command", {"frobnicate"}, "quillow: frobnicate is not a command"},
+        RefusalCase{"export without N", {"export"},
+                    "quillow: the export command needs N (quillow export N [FILE])"},
+        RefusalCase{"import without N", {"import", "d.tsv"},
+                    "quillow: the import command needs N (quillow import FILE N)"},
+        RefusalCase{"a format unknown", {"export", "7", "--format", "doc"},
+                    "quillow: --format: doc is not tsv, csv or kvtml"},
+        RefusalCase{"a column out of range", {"import", "d.tsv", "7", "--russian-column", "0"},
+                    "quillow: --russian-column: 0 is not a whole number from 1 to 64"},
+        RefusalCase{"arguments too many", {"import", "d.tsv", "7", "8", "9"},
+                    "quillow: 8 and 9 were not expected by the import command"},
+        RefusalCase{"an argument to lists", {"lists", "7"},
+                    "quillow: 7 was not expected by the lists command"}),
+    testing::caseName<RefusalCase>);
+
+// The help as a person would write it: every line within 80 columns, each option with the
+// name of its value, what it cannot go with in words, and nothing of the parser's notation.
+TEST(ParsedArguments, HelpIsPlainTextWithinEightyColumns) {
+  for (const std::vector<std::string>& asked : {std::vector<std::string>{"--help"},
+                                                {"lists", "--help"},
+                                                {"export", "-h"},
+                                                {"import", "--help"}}) {
+    const CommandLine line = parseCommandLine(asked, "");
+    ASSERT_EQ(line.kind, CommandKind::Help) << asked[0];
+    std::istringstream lines(line.text);
+    for (std::string row; std::getline(lines, row);) {
+      EXPECT_LE(row.size(), 80u) << asked[0] << ": " << row;
+    }
+    for (const char* raw : {"REQUIRED", "TEXT", "INT", "Excludes", "[1 - 8]", "1..8", ":{",
+                            "Positionals", "SUBCOMMAND"}) {
+      EXPECT_EQ(line.text.find(raw), std::string::npos) << asked[0] << ": " << raw << "\n"
+                                                        << line.text;
+    }
+  }
+  const std::string help = parseCommandLine({"--help"}, "").text;
+  for (const char* entry :
+       {"Usage: quillow [OPTIONS] [COMMAND]\n", "  -h, --help  ", "  --lists DIR  ",
+        "  --scale N  ", "not with --user-lists", "\nCommands:\n", "  export N [FILE]  ",
+        "  import FILE N  ", "      --russian-column K  ", "      --format FORMAT  "}) {
+    EXPECT_NE(help.find(entry), std::string::npos) << entry << "\n" << help;
+  }
+  const std::string exportHelp = parseCommandLine({"export", "--help"}, "").text;
+  EXPECT_EQ(exportHelp.rfind("Write list N", 0), 0u) << exportHelp;
+  EXPECT_NE(exportHelp.find("Usage: quillow export [OPTIONS] N [FILE]\n"), std::string::npos);
+  EXPECT_NE(exportHelp.find("\nArguments:\n  N  "), std::string::npos) << exportHelp;
+  EXPECT_EQ(exportHelp.find("--russian-column"), std::string::npos) << exportHelp;
+}
 
 TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   const CommandLine run =
