@@ -52,6 +52,9 @@ install(FILES dist/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillow)
 
 # The checks of these files that their own tools make, as tests; the tests' build makes them.
+if(NOT QUILLOW_TESTS)
+  return()
+endif()
 add_dependencies(quillow_tests quillow_desktop_files)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
