@@ -260,6 +260,14 @@ TEST(RealDiskFaults, AFolderReadOnlyBeforeTheStartIsLookedAtAndTested) {
             "1   4 pairs  waa = да\nstatus 0\n");
   EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " export 1 2>&1 | tail -1"),
             "wad\tда\n");
+  // An import, which writes, is refused in words that name the folder in full.
+  TempFolder decks;
+  decks.write("deck.tsv", "yes\tда\n");
+  EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " import " +
+                       shellQuoted((decks.path() / "deck.tsv").string()) +
+                       " 2 2>&1; echo status $?"),
+            "quillow: cannot write Russ2.DAT in " + folder.path().string() +
+                ": permission denied (write-protected) (error 70); nothing written.\nstatus 74\n");
 
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
   const auto step = [&tmux](const std::string& keys, const std::string& text) {

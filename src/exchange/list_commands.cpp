@@ -274,7 +274,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   try {
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot look at the lists folder: " << errorText(raised.number())
+    report << "quillow: cannot look at the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number())
            << "; nothing written.\n";
     return CommandStatus::FileError;
   }
@@ -284,8 +285,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     try {
       writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front().number) << ": "
-             << errorText(raised.number());
+      report << "quillow: cannot write " << listFileName(targets->front().number) << " in "
+             << console.files().host().folderName() << ": " << errorText(raised.number());
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
       }
@@ -352,7 +353,8 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       }
     }
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
+    report << "quillow: cannot list the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
