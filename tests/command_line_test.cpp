@@ -1,6 +1,8 @@
 // The command line: the parser by a table, and the real program's options, commands and statuses.
 #include "app/command_line.h"
 
+#include "app/command_help.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -157,6 +159,26 @@ TEST(ParsedArguments, HelpIsPlainTextWithinEightyColumns) {
   EXPECT_NE(exportHelp.find("Usage: quillow export [OPTIONS] N [FILE]\n"), std::string::npos);
   EXPECT_NE(exportHelp.find("\nArguments:\n  N  "), std::string::npos) << exportHelp;
   EXPECT_EQ(exportHelp.find("--russian-column"), std::string::npos) << exportHelp;
+}
+
+// An option or command added later with CLI11's own checks and no value name of its own is
+// laid out the same way: no parser notation, a value named VALUE, the command under Commands.
+TEST(ParsedArguments, TheHelpLayoutHoldsForOptionsAddedWithoutCare) {
+  CLI::App app{"A program.", "program"};
+  app.formatter(std::make_shared<HelpFormatter>());
+  int level = 0;
+  std::string word;
+  app.add_option("--level", level, "How much")->check(CLI::Range(1, 3));
+  CLI::App* review = app.add_subcommand("review", "Go over what is due");
+  review->add_option("--order", word, "The order")->check(CLI::IsMember({"due", "random"}));
+  review->add_option("WHAT", word, "What to go over")->required();
+  const std::string help = app.help("", CLI::AppFormatMode::All);
+  EXPECT_NE(help.find("  --level VALUE  "), std::string::npos) << help;
+  EXPECT_NE(help.find("\nCommands:\n  review WHAT  "), std::string::npos) << help;
+  EXPECT_NE(help.find("      --order VALUE  "), std::string::npos) << help;
+  for (const char* raw : {"INT", "TEXT", "REQUIRED", "[1 - 3]", "{due,random}"}) {
+    EXPECT_EQ(help.find(raw), std::string::npos) << raw << "\n" << help;
+  }
 }
 
 TEST(ParsedArguments, EveryValueLandsInTheRecord) {

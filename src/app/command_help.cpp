@@ -54,6 +54,18 @@ const CLI::Option* optionNamedIn(const CLI::App* app, const std::string& text) {
   return nullptr;
 }
 
+// The name of an option's value as its type_name gives it (DIR, N); CLI11 adds its checks'
+// notation after a colon (N:INT in [1 - 8]), which is left out, and an option given no name
+// of its own has CLI11's type (TEXT, INT), which says nothing to a user.
+std::string valueName(const CLI::Option* option) {
+  const std::string full = option->get_type_name();
+  const std::string name = full.substr(0, full.find(':'));
+  for (const char* generic : {"", "TEXT", "INT", "UINT", "FLOAT", "BOOLEAN", "ENUM", "VALUE"}) {
+    if (name == generic) return "VALUE";
+  }
+  return name;
+}
+
 // "quillow export N [FILE]": how a command is given, from its arguments.
 std::string commandUsage(const CLI::App* command) {
   std::string usage = "quillow " + command->get_name();
@@ -98,7 +110,7 @@ std::string inWords(const CLI::App* app, const CLI::Error& error) {
     if (const CLI::Option* option = optionNamedIn(app, text)) {
       const std::string optionName = "--" + option->get_lnames().front();
       if (option->get_type_size() == 0) return optionName + " takes no value";
-      return optionName + " needs a value (" + optionName + " " + option->get_type_name() + ")";
+      return optionName + " needs a value (" + optionName + " " + valueName(option) + ")";
     }
   }
   // A value refused by a check (its words are the check's own), or anything else as it stands.
@@ -138,8 +150,10 @@ std::string HelpFormatter::make_option_name(const CLI::Option* option, bool isPo
 }
 
 std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
-  if (option->get_positional() || option->get_type_size() == 0) return "";
-  return " " + option->get_type_name();
+  // A flag has no type name at all.
+  if (option->get_positional() || option->get_type_size() == 0 || option->get_type_name().empty())
+    return "";
+  return " " + valueName(option);
 }
 
 std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
