@@ -270,38 +270,34 @@ TEST(RealDiskFaults, AFolderReadOnlyBeforeTheStartIsLookedAtAndTested) {
                 ": permission denied (write-protected) (error 70); nothing written.\nstatus 74\n");
 
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
-  const auto step = [&tmux](const std::string& keys, const std::string& text) {
-    if (!keys.empty()) tmux.sendKeys(keys);
-    return tmux.waitFor(text);
-  };
-  ASSERT_TRUE(step("", "Press <Enter> to begin.")) << tmux.screen();
-  ASSERT_TRUE(step("Enter", "<2> do file management?")) << tmux.screen();
   // Looking at the list.
-  ASSERT_TRUE(step("2", "<4> look at a word list?")) << tmux.screen();
-  ASSERT_TRUE(step("4", "Which file do you want to look at?")) << tmux.screen();
-  ASSERT_TRUE(step("1 Enter", "You are looking at Russ1.DAT")) << tmux.screen();
+  ASSERT_TRUE(runSteps(tmux, {{"", "Press <Enter> to begin."},
+                              {"Enter", "<2> do file management?"},
+                              {"2", "<4> look at a word list?"},
+                              {"4", "Which file do you want to look at?"},
+                              {"1 Enter", "You are looking at Russ1.DAT"}}));
   EXPECT_NE(tmux.screen().find("wad"), std::string::npos) << tmux.screen();
-  ASSERT_TRUE(step("Enter", "<4> look at a word list?")) << tmux.screen();
-  // A new list: the folder refuses its scratch file.
-  ASSERT_TRUE(step("1", "What number file do you want this file to be?")) << tmux.screen();
-  ASSERT_TRUE(step("5 Enter", "The new file will be called   Russ5.DAT")) << tmux.screen();
-  ASSERT_TRUE(step("Enter", "Your disk is write protected.")) << tmux.screen();
-  ASSERT_TRUE(step("Escape", "<4> look at a word list?")) << tmux.screen();
-  ASSERT_TRUE(step("Escape", "<2> do file management?")) << tmux.screen();
-  // A self-test of list 1: typed answers from Russian to English, the first one wrong.
-  ASSERT_TRUE(step("1", "<3> go over missed vocabulary?")) << tmux.screen();
-  ASSERT_TRUE(step("1", "Enter beginning file number:")) << tmux.screen();
-  ASSERT_TRUE(step("1 Enter", "Enter ending file number:")) << tmux.screen();
-  ASSERT_TRUE(step("1 Enter", "<2>  to type in the answers?")) << tmux.screen();
-  ASSERT_TRUE(step("2", "<1> translate from Russian to English?")) << tmux.screen();
-  ASSERT_TRUE(step("1", "Type your answer:   _")) << tmux.screen();
+  // A new list: the folder refuses its scratch file. Then a self-test of list 1: typed answers
+  // from Russian to English, the first one wrong.
+  ASSERT_TRUE(runSteps(tmux, {{"Enter", "<4> look at a word list?"},
+                              {"1", "What number file do you want this file to be?"},
+                              {"5 Enter", "The new file will be called   Russ5.DAT"},
+                              {"Enter", "Your disk is write protected."},
+                              {"Escape", "<4> look at a word list?"},
+                              {"Escape", "<2> do file management?"},
+                              {"1", "<3> go over missed vocabulary?"},
+                              {"1", "Enter beginning file number:"},
+                              {"1 Enter", "Enter ending file number:"},
+                              {"1 Enter", "<2>  to type in the answers?"},
+                              {"2", "<1> translate from Russian to English?"},
+                              {"1", "Type your answer:   _"}}));
   tmux.sendText("zzz");
-  ASSERT_TRUE(step("Enter", "The correct answer is:")) << tmux.screen();
-  EXPECT_TRUE(tmux.waitForAny({"waa", "wab", "wac", "wad"}) >= 0) << tmux.screen();
-  ASSERT_TRUE(step("Escape", "<3> change the type of test?")) << tmux.screen();
-  ASSERT_TRUE(step("Escape", "<3> go over missed vocabulary?")) << tmux.screen();
-  ASSERT_TRUE(step("Escape", "<2> do file management?")) << tmux.screen();
-  ASSERT_TRUE(step("Escape", kExitMarker + "0")) << tmux.screen();
+  ASSERT_TRUE(runSteps(tmux, {{"Enter", "The correct answer is:"}}));
+  EXPECT_GE(tmux.waitForAny({"waa", "wab", "wac", "wad"}), 0) << tmux.screen();
+  ASSERT_TRUE(runSteps(tmux, {{"Escape", "<3> change the type of test?"},
+                              {"Escape", "<3> go over missed vocabulary?"},
+                              {"Escape", "<2> do file management?"},
+                              {"Escape", kExitMarker + "0"}}));
   EXPECT_EQ(folder.read("RUSS1.DAT"), list);
   EXPECT_EQ(folder.names(), before);
 }
