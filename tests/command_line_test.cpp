@@ -212,6 +212,8 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
 struct OldListCase {
   const char* name;
   const char* file;
+  bool plainFile;
+  std::vector<std::string> oldNames;
   std::vector<std::string> newNames;
   OldListAction action;
 };
@@ -220,23 +222,32 @@ class OldListActions : public ::testing::TestWithParam<OldListCase> {};
 
 TEST_P(OldListActions, WhatMovesIntoTheListsFolder) {
   const OldListCase& c = GetParam();
-  EXPECT_EQ(oldListAction(c.file, c.newNames), c.action) << c.name;
+  EXPECT_EQ(oldListAction(c.file, c.plainFile, c.oldNames, c.newNames), c.action) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OldListActions,
     ::testing::Values(
-        OldListCase{"a list", "RUSS1.DAT", {}, OldListAction::Move},
-        OldListCase{"a list of another case", "Russ007.dat", {"RUSS1.DAT"}, OldListAction::Move},
-        OldListCase{"a rewrite's copy", "RUSS4.DAT.QUILLOW-BACKUP", {}, OldListAction::Move},
-        OldListCase{"an append's note", "QUILLOW.3.ADD", {}, OldListAction::Move},
-        OldListCase{"taken, case aside", "Russ2.DAT", {"RUSS2.DAT"}, OldListAction::StayTaken},
-        OldListCase{"a taken note", "QUILLOW.1.ADD", {"QUILLOW.1.ADD"}, OldListAction::StayTaken},
-        OldListCase{"the blank picture file", "blank1.rus", {}, OldListAction::Stay},
-        OldListCase{"the lists folder itself", "lists", {}, OldListAction::Stay},
-        OldListCase{"a name too long for a list", "RUSSIAN12.DAT", {}, OldListAction::Stay},
-        OldListCase{"another file's copy", "notes.txt.QUILLOW-BACKUP", {}, OldListAction::Stay},
-        OldListCase{"a user's file", "RUSS1.TXT", {}, OldListAction::Stay}),
+        OldListCase{"a list", "RUSS1.DAT", true, {"RUSS1.DAT", "blank1.rus"}, {}, OldListAction::Move},
+        OldListCase{"a list of another case", "Russ007.dat", true, {}, {"RUSS1.DAT"},
+                    OldListAction::Move},
+        OldListCase{"taken, case aside", "Russ2.DAT", true, {}, {"RUSS2.DAT"},
+                    OldListAction::StayTaken},
+        OldListCase{"a rewrite not put back", "RUSS4.DAT", true,
+                    {"RUSS4.DAT", "russ4.dat.QUILLOW-BACKUP"}, {}, OldListAction::StayUnfinished},
+        OldListCase{"an append not settled", "RUSS1.DAT", true, {"RUSS1.DAT", "QUILLOW.3.ADD"}, {},
+                    OldListAction::StayUnfinished},
+        OldListCase{"another list's copy", "RUSS1.DAT", true,
+                    {"RUSS1.DAT", "RUSS11.DAT.QUILLOW-BACKUP"}, {}, OldListAction::Move},
+        OldListCase{"a link", "RUSS5.DAT", false, {}, {}, OldListAction::StayNotPlain},
+        OldListCase{"a rewrite's copy", "RUSS4.DAT.QUILLOW-BACKUP", true, {}, {},
+                    OldListAction::Stay},
+        OldListCase{"an append's note", "QUILLOW.3.ADD", true, {}, {}, OldListAction::Stay},
+        OldListCase{"the blank picture file", "blank1.rus", true, {}, {}, OldListAction::Stay},
+        OldListCase{"the lists folder itself", "lists", false, {}, {}, OldListAction::Stay},
+        OldListCase{"a name too long for a list", "RUSSIAN12.DAT", true, {}, {},
+                    OldListAction::Stay},
+        OldListCase{"a user's file", "RUSS1.TXT", true, {}, {}, OldListAction::Stay}),
     testing::caseName<OldListCase>);
 
 // One run of the real program: its status and what it wrote to each stream.
@@ -394,43 +405,40 @@ TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {
 }
 
 // An older version kept the lists in $XDG_DATA_HOME/quillow itself, where an install under
-// ~/.local also puts blank1.rus: the lists, their rewrite copies and append notes move into
-// the lists folder, one rename each; a name the lists folder already has stays where it is,
-// and so does everything that is not a list.
+// ~/.local also puts blank1.rus: its interrupted rewrite is put back first, as its own next
+// start would have done, then the lists move into the lists folder, one rename each; a name
+// the lists folder already has, a link, and everything that is not a list stay where they are.
 TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
   TempFolder folder;
   const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
   const std::filesystem::path old = folder.path() / "data" / "quillow";
   std::filesystem::create_directories(old / "lists");
   const std::map<std::string, std::string> oldFiles = {
-      {"RUSS1.DAT", "one,O\x98,"},          {"Russ12.DAT", "twelve,\x99"},
-      {"RUSS3.DAT", "three,old,"},           {"RUSS3.DAT.QUILLOW-BACKUP", "three,,"},
-      {"QUILLOW.1.ADD", "RUSS1.DAT 0 0 "}, {"blank1.rus", "picture"},
-      {"notes.txt", "mine"}};
+      {"RUSS1.DAT", "one,O\x98,"}, {"Russ12.DAT", "twelve,\x99,"}, {"RUSS3.DAT", "three,old,"},
+      {"RUSS6.DAT", "six,hal"},     {"RUSS6.DAT.QUILLOW-BACKUP", "six,O\x98,"},
+      {"blank1.rus", "picture"},    {"notes.txt", "mine"}};
   for (const auto& [name, bytes] : oldFiles) writeFile(old / name, bytes);
+  std::filesystem::create_symlink("RUSS1.DAT", old / "RUSS7.DAT");
   writeFile(old / "lists" / "russ3.dat", "three,new,");
 
   const Ran ran = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});
   EXPECT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"RUSS3.DAT", "blank1.rus", "lists",
-                                                    "notes.txt"}));
+  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"RUSS3.DAT", "RUSS7.DAT", "blank1.rus",
+                                                    "lists", "notes.txt"}));
   EXPECT_EQ(namesIn(old / "lists"),
-            (std::vector<std::string>{"QUILLOW.1.ADD", "RUSS1.DAT", "RUSS3.DAT.QUILLOW-BACKUP",
-                                      "Russ12.DAT", "russ3.dat"}));
-  for (const auto& [name, bytes] : oldFiles) {
-    const std::filesystem::path lists = old / "lists" / name;
-    const std::filesystem::path now = std::filesystem::exists(lists) ? lists : old / name;
-    EXPECT_EQ(readFile(now), bytes) << name;  // every file whole, in one place or the other
-  }
+            (std::vector<std::string>{"RUSS1.DAT", "RUSS6.DAT", "Russ12.DAT", "russ3.dat"}));
+  EXPECT_EQ(readFile(old / "lists" / "RUSS1.DAT"), "one,O\x98,");
+  EXPECT_EQ(readFile(old / "lists" / "Russ12.DAT"), "twelve,\x99,");
+  EXPECT_EQ(readFile(old / "lists" / "RUSS6.DAT"), "six,O\x98,");  // put back from its copy
+  EXPECT_EQ(readFile(old / "RUSS3.DAT"), "three,old,");
   EXPECT_EQ(readFile(old / "lists" / "russ3.dat"), "three,new,");
-  EXPECT_NE(ran.err.find("moved 4 files of your lists from " + old.string() + " to " +
-                         (old / "lists").string()),
-            std::string::npos)
-      << ran.err;
-  EXPECT_NE(ran.err.find("left " + (old / "RUSS3.DAT").string() + " where it was"),
-            std::string::npos)
-      << ran.err;
-  EXPECT_NE(ran.out.find("1   1 pair"), std::string::npos) << ran.out;
+  EXPECT_EQ(readFile(old / "blank1.rus"), "picture");
+  EXPECT_EQ(ran.err, "Quillow left " + (old / "RUSS3.DAT").string() + " where it was: " +
+                         (old / "lists").string() + " holds a list of that name.\n" +
+                         "Quillow left " + (old / "RUSS7.DAT").string() +
+                         " where it was: it is not a plain file.\n" + "Quillow moved 3 lists from " +
+                         old.string() + " to " + (old / "lists").string() + ".\n");
+  EXPECT_NE(ran.out.find("6   1 pair"), std::string::npos) << ran.out;
 
   // The next start has nothing more to move, and says only what still stays.
   const Ran again = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});

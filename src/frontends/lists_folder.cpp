@@ -3,13 +3,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "console/clock.h"
+#include "console/console.h"
 #include "console/file_services.h"
 #include "console/host_files.h"
+#include "frontends/headless_display.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/list_rewrite.h"
 
@@ -54,45 +58,6 @@ bool makeFolders(const fs::path& folder, std::string& why) {
   return true;
 }
 
-// Moves the lists an older version kept in `old` into `lists`, one rename each (never a copy,
-// never over a name that is there), and says on `notes` what it moved and what it left.
-void takeOverOldLists(const fs::path& old, const fs::path& lists, std::ostream& notes) {
-  PosixHostFiles oldFiles(old.string());
-  PosixHostFiles newFiles(lists.string());
-  std::vector<HostEntry> oldEntries;
-  std::vector<HostEntry> newEntries;
-  if (oldFiles.listNames(oldEntries) != 0 || newFiles.listNames(newEntries) != 0) return;
-  std::vector<std::string> newNames;
-  for (const HostEntry& entry : newEntries) newNames.push_back(entry.name);
-  int moved = 0;
-  std::string lastMoved;
-  for (const HostEntry& entry : oldEntries) {
-    const OldListAction action = oldListAction(entry.name, newNames);
-    if (action == OldListAction::Stay) continue;
-    const std::string from = (old / entry.name).string();
-    if (action == OldListAction::StayTaken) {
-      notes << "Quillow left " << from << " where it was: " << lists.string()
-            << " holds a file of that name.\n";
-      continue;
-    }
-    const int failure = oldFiles.renameNoReplace(entry.name, (lists / entry.name).string());
-    if (failure != 0) {
-      notes << "Quillow left " << from << " where it was: it cannot be moved to "
-            << lists.string() << " (" << std::strerror(failure) << ").\n";
-      continue;
-    }
-    newNames.push_back(entry.name);
-    lastMoved = entry.name;
-    ++moved;
-  }
-  if (moved == 0) return;
-  // Both names pushed to the disk: a power cut leaves each list in one folder or the other.
-  newFiles.flushFolder(lastMoved);
-  oldFiles.flushFolder(lastMoved);
-  notes << "Quillow moved " << moved << (moved == 1 ? " file" : " files") << " of your lists from "
-        << old.string() << " to " << lists.string() << ".\n";
-}
-
 // An append's note: appendNoteName(n) for some n.
 bool isAppendNote(const std::string& name) {
   const std::string first = appendNoteName(0);
@@ -105,21 +70,97 @@ bool isAppendNote(const std::string& name) {
          number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// A list, or the copy a rewrite keeps of one.
-bool isListOrItsCopy(const std::string& name) {
-  const std::string suffix = kRewriteBackupSuffix;
-  if (name.size() > suffix.size() && name.ends_with(suffix))
-    return matchesPattern(name.substr(0, name.size() - suffix.size()), kVocabularyPattern);
-  return matchesPattern(name, kVocabularyPattern);
+bool holdsIgnoringCase(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& each : names) {
+    if (equalIgnoringCase(each, name)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> namesOf(PosixHostFiles& files) {
+  std::vector<HostEntry> entries;
+  std::vector<std::string> names;
+  if (files.listNames(entries) != 0) return names;
+  for (const HostEntry& entry : entries) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());  // the notes come in the same order every time
+  return names;
+}
+
+// The older folder's interrupted appends and rewrites settled, as its next start would have.
+void settleOldFolder(const fs::path& old) {
+  HeadlessDisplay display;
+  PosixHostFiles files(old.string());
+  SystemClock clock;
+  Console console(display, files, clock);
+  console.files().RecoverInterruptedAppends();
+  recoverInterruptedRewrites(console);
+  console.CloseAll();
+}
+
+// Moves the lists an older version kept in `old` into `lists`, one rename each (never a copy,
+// never over a name that is there), and says on `notes` what it moved and what it left.
+void takeOverOldLists(const fs::path& old, const fs::path& lists, std::ostream& notes) {
+  PosixHostFiles oldFiles(old.string());
+  PosixHostFiles newFiles(lists.string());
+  std::vector<std::string> oldNames = namesOf(oldFiles);
+  const auto anyOldList = [&oldNames] {
+    for (const std::string& name : oldNames) {
+      if (matchesPattern(name, kVocabularyPattern)) return true;
+    }
+    return false;
+  };
+  if (!anyOldList()) return;
+  settleOldFolder(old);
+  oldNames = namesOf(oldFiles);
+  std::vector<std::string> newNames = namesOf(newFiles);
+  int moved = 0;
+  std::string lastMoved;
+  for (const std::string& name : oldNames) {
+    HostFileFacts facts;
+    const bool plain = oldFiles.lookUp(name, facts) == 0 && facts.kind == HostFileKind::Regular;
+    const OldListAction action = oldListAction(name, plain, oldNames, newNames);
+    if (action == OldListAction::Stay) continue;
+    const std::string from = (old / name).string();
+    int failure = 0;
+    if (action == OldListAction::Move &&
+        (failure = oldFiles.renameNoReplace(name, (lists / name).string())) == 0) {
+      newNames.push_back(name);
+      lastMoved = name;
+      ++moved;
+      continue;
+    }
+    notes << "Quillow left " << from << " where it was: ";
+    if (failure != 0) {
+      notes << "it cannot be moved to " << lists.string() << " (" << std::strerror(failure) << ")";
+    } else if (action == OldListAction::StayTaken) {
+      notes << lists.string() << " holds a list of that name";
+    } else if (action == OldListAction::StayUnfinished) {
+      notes << "a rewrite or an append in " << old.string() << " was cut short and cannot be finished";
+    } else {
+      notes << "it is not a plain file";
+    }
+    notes << ".\n";
+  }
+  if (moved == 0) return;
+  // Both names pushed to the disk: a power cut leaves each list in one folder or the other.
+  newFiles.flushFolder(lastMoved);
+  oldFiles.flushFolder(lastMoved);
+  notes << "Quillow moved " << moved << (moved == 1 ? " list" : " lists") << " from "
+        << old.string() << " to " << lists.string() << ".\n";
 }
 
 }  // namespace
 
-OldListAction oldListAction(const std::string& name, const std::vector<std::string>& newNames) {
-  if (!isListOrItsCopy(name) && !isAppendNote(name)) return OldListAction::Stay;
-  for (const std::string& taken : newNames) {
-    if (equalIgnoringCase(taken, name)) return OldListAction::StayTaken;
-  }
+OldListAction oldListAction(const std::string& name, bool plainFile,
+                            const std::vector<std::string>& oldNames,
+                            const std::vector<std::string>& newNames) {
+  if (!matchesPattern(name, kVocabularyPattern)) return OldListAction::Stay;
+  if (!plainFile) return OldListAction::StayNotPlain;
+  bool unsettledAppend = false;
+  for (const std::string& other : oldNames) unsettledAppend = unsettledAppend || isAppendNote(other);
+  if (unsettledAppend || holdsIgnoringCase(oldNames, name + kRewriteBackupSuffix))
+    return OldListAction::StayUnfinished;
+  if (holdsIgnoringCase(newNames, name)) return OldListAction::StayTaken;
   return OldListAction::Move;
 }
 

@@ -22,13 +22,19 @@ std::string usableListsFolder(const CommandLine& line, std::string& why, std::os
 std::string userListsFolderName(std::string& why);
 
 // What becomes of a name in the folder where older versions kept the user's lists
-// ($XDG_DATA_HOME/quillow) when the lists move to their own folder.
+// ($XDG_DATA_HOME/quillow) when the lists move to their own folder. The older folder's
+// interrupted appends and rewrites are settled first, as that version's next start would have
+// done; what still stands of them keeps its lists where they are.
 enum class OldListAction {
-  Stay,       // not a list, nor a list's recovery file (blank1.rus, anything of the user's)
-  Move,       // a list, a rewrite's copy or an append's note: it moves to the lists folder
-  StayTaken,  // it would move, but the lists folder has that name already (case aside)
+  Stay,            // not a list (blank1.rus, anything of the user's, a rewrite's copy, a note)
+  Move,            // a list: it moves to the lists folder
+  StayTaken,       // a list whose name the lists folder has already (case aside)
+  StayUnfinished,  // a list whose rewrite or append could not be settled
+  StayNotPlain,    // a name that is a link or anything but a plain file
 };
-OldListAction oldListAction(const std::string& name, const std::vector<std::string>& newNames);
+OldListAction oldListAction(const std::string& name, bool plainFile,
+                            const std::vector<std::string>& oldNames,
+                            const std::vector<std::string>& newNames);
 
 // The path as seen from the current folder, whatever folder the lists are in.
 std::string fromCurrentFolder(const std::string& path);
