@@ -24,10 +24,12 @@ add_custom_command(OUTPUT ${QUILLOW_ICON_FILES}
 # The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
 find_program(SCDOC scdoc REQUIRED)
 find_program(GZIP gzip REQUIRED)
+# The page names the data folder of the prefix the build is for (@QUILLOW_DATA_DIR@).
 set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
+configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.scd @ONLY)
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}
-  COMMAND ${SCDOC} < ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd > ${QUILLOW_MANUAL}
-  DEPENDS ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd
+  COMMAND ${SCDOC} < ${CMAKE_BINARY_DIR}/quillow.1.scd > ${QUILLOW_MANUAL}
+  DEPENDS ${CMAKE_BINARY_DIR}/quillow.1.scd
   COMMENT "Making the manual page")
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}.gz
   COMMAND ${GZIP} -9n -c ${QUILLOW_MANUAL} > ${QUILLOW_MANUAL}.gz
@@ -50,6 +52,9 @@ install(FILES dist/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillow)
 
 # The checks of these files that their own tools make, as tests; the tests' build makes them.
+if(NOT QUILLOW_TESTS)
+  return()
+endif()
 add_dependencies(quillow_tests quillow_desktop_files)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
@@ -58,4 +63,4 @@ add_test(NAME DesktopFiles.LauncherIsValid
 add_test(NAME DesktopFiles.MetainfoIsValid
   COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${QUILLOW_METAINFO})
 add_test(NAME DesktopFiles.ManualShowsWithoutWarnings
-  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL})
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL} ${QUILLOW_DATA_DIR})

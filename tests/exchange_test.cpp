@@ -371,7 +371,12 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.import(deckRequest("two.tsv", "9")), CommandStatus::NothingWritten);  // exists
   ImportRequest strict = deckRequest("two.tsv", "9");
   strict.replace = strict.strict = true;
+  lists.report.str("");
   EXPECT_EQ(lists.import(strict), CommandStatus::NothingWritten);
+  // What would have been written without --strict, not "0 pairs".
+  EXPECT_NE(lists.report.str().find("Would write 1 pair without --strict; refused 1 row"),
+            std::string::npos)
+      << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"), "old,o\x93\x86,");
   strict.strict = false;
   EXPECT_EQ(lists.import(strict), CommandStatus::Done);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The package as a user meets it, run as root by CI after the tests: lintian finds no error,
-# apt installs it, the installed quillow answers --version and --help, shows its manual and runs
-# from an empty folder, its desktop files validate where they were installed; then it is
-# removed, and nothing it installed may be left.
+# apt installs it, the installed quillow answers --version and --help, shows its manual (which
+# names the installed data folder) and runs from an empty folder and from a read-only one, its
+# desktop files validate where they were installed; then it is removed, and nothing it
+# installed may be left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shopt -s nullglob
-debs=(build/quillow_*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "expected one build/quillow_*.deb, found ${#debs[@]}"; exit 1; }
+debs=(build-package/quillow_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "expected one build-package/quillow_*.deb, found ${#debs[@]}"; exit 1; }
 deb="${debs[0]}"
 step() { echo "== $*"; }
 
@@ -25,7 +26,7 @@ command -v quillow
 (cd / && quillow --version)
 (cd / && quillow --help) >/dev/null
 # The page man finds by the program's name, checked as the build's own page is.
-tools/check_manual.sh "$(man -w quillow)"
+tools/check_manual.sh "$(man -w quillow)" /usr/share/quillow
 desktop-file-validate /usr/share/applications/quillow.desktop
 appstreamcli validate --no-net /usr/share/metainfo/*quillow*.metainfo.xml
 for size in 16 24 32 48 64 128 256; do

@@ -65,9 +65,15 @@ std::string damageOf(const ReadList& list) {
   return "";
 }
 
-void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
-  report << (dryRun ? "Would write " : "Wrote ") << written << (written == 1 ? " pair" : " pairs")
-         << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
+// Whether the summary tells what was written, what a dry run would write, or what an import
+// that --strict stopped would have written without it.
+enum class SummaryOf { Written, DryRun, StoppedByStrict };
+
+void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written,
+                   SummaryOf what) {
+  report << (what == SummaryOf::Written ? "Wrote " : "Would write ") << written
+         << (written == 1 ? " pair" : " pairs")
+         << (what == SummaryOf::StoppedByStrict ? " without --strict" : "") << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
   if (!deck.refusals.empty()) {
     report << " (";
     bool first = true;
@@ -254,12 +260,12 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   for (const RowRefusal& row : deck.refusals)
     report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
-    reportSummary(report, deck, 0, true);
+    reportSummary(report, deck, 0, SummaryOf::DryRun);
     report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   if (request.strict && !deck.refusals.empty()) {
-    reportSummary(report, deck, 0, true);
+    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict);
     report << "quillow: --strict and " << deck.refusals.size()
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -268,7 +274,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   try {
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot look at the lists folder: " << errorText(raised.number())
+    report << "quillow: cannot look at the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number())
            << "; nothing written.\n";
     return CommandStatus::FileError;
   }
@@ -278,8 +285,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     try {
       writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front().number) << ": "
-             << errorText(raised.number());
+      report << "quillow: cannot write " << listFileName(targets->front().number) << " in "
+             << console.files().host().folderName() << ": " << errorText(raised.number());
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
       }
@@ -287,7 +294,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
       return CommandStatus::FileError;
     }
   }
-  reportSummary(report, deck, deck.pairs.size(), request.dryRun);
+  reportSummary(report, deck, deck.pairs.size(),
+                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written);
   report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;
@@ -345,7 +353,8 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       }
     }
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
+    report << "quillow: cannot list the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
       break;
   }
   std::string why;
-  const std::string folder = quillow::usableListsFolder(line, why);
+  const std::string folder = quillow::usableListsFolder(line, why, std::cerr);
   if (folder.empty()) {
     std::cerr << "Quillow cannot use the lists folder: " << why << ".\n";
     return static_cast<int>(quillow::ExitStatus::CannotStart);

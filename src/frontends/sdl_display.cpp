@@ -15,6 +15,7 @@
 
 #include "console/errors.h"
 #include "console/frame_render.h"
+#include "frontends/no_window.h"
 #include "frontends/sdl_keys.h"
 #include "frontends/sdl_x11.h"
 #include "frontends/signal_watcher.h"
@@ -187,12 +188,14 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   passOverLateWakeUps();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    const char* x11 = std::getenv("DISPLAY");
-    why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
-          : (x11 == nullptr || *x11 == '\0')
-              ? std::string("no display (DISPLAY is not set)")
-              : "the display " + std::string(x11) + " cannot be opened";
+  int started = 0;
+  {
+    const QuietStandardError quiet;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
+    why = noWindowReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                         std::getenv("SDL_VIDEODRIVER") != nullptr ? SDL_GetError() : nullptr);
     return nullptr;
   }
   // A stand-in driver is no window (and the terminal is used instead), unless one was asked for.
