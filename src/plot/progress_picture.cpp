@@ -1,0 +1,112 @@
+// The progress picture rendered to PNG or SVG bytes with cairo and written whole to its file.
+#include "plot/progress_picture.h"
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "plot/picture_file.h"
+#include "plot/progress_drawing.h"
+#include "plot/progress_layout.h"
+
+namespace quillow {
+
+namespace {
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string xmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '&':
+        escaped += "&amp;";
+        break;
+      default:
+        // XML 1.0 allows no control characters but tab, line feed and carriage return.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+          escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Cairo writes text as glyph outlines; the title is given again as the SVG's own <title>, so
+// that it can be read, searched and spoken.
+void giveSvgTitle(std::string& svg, const std::string& title) {
+  const std::size_t root = svg.find("<svg");
+  if (root == std::string::npos) return;
+  const std::size_t end = svg.find('>', root);
+  if (end == std::string::npos) return;
+  svg.insert(end + 1, "\n<title>" + xmlEscaped(title) + "</title>");
+}
+
+// The picture as the bytes of its file, or "" with `why` set.
+std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, std::string& why) {
+  const ProgressPicture cleaned = cleanedPicture(picture);
+  std::string bytes;
+  cairo_surface_t* surface =
+      format == PictureFormat::Svg
+          ? cairo_svg_surface_create_for_stream(appendBytes, &bytes, kPictureWidth, kPictureHeight)
+          : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
+  cairo_t* cairo = cairo_create(surface);
+  drawProgress(cairo, cleaned);
+  cairo_status_t status = cairo_status(cairo);
+  cairo_destroy(cairo);
+  if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::Png)
+    status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    why = std::string("the picture could not be drawn (") + cairo_status_to_string(status) + ")";
+    return "";
+  }
+  if (format == PictureFormat::Svg) giveSvgTitle(bytes, cleaned.title);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> pictureFormatOfName(const std::string& name) {
+  const std::string file = nameInPath(name);
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  const std::string extension = lowerCase(file.substr(dot));
+  if (extension == ".png") return PictureFormat::Png;
+  if (extension == ".svg") return PictureFormat::Svg;
+  return std::nullopt;
+}
+
+std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat format,
+                                const std::string& path) {
+  try {
+    std::string why;
+    const std::string bytes = renderedBytes(picture, format, why);
+    if (!why.empty()) return path + ": " + why;
+    PosixHostFiles files(folderOfPath(path));
+    return writePictureFile(files, path, bytes);
+  } catch (const std::exception& failure) {
+    return path + ": the picture could not be made (" + failure.what() + ")";
+  }
+}
+
+}  // namespace quillow
