@@ -358,6 +358,17 @@ TEST(ProgressPictureFile, ExistingFileIsReplacedWholeKeepingItsMode) {
   EXPECT_EQ(folder.read("p.png.QUILLOW.1.TMP"), "someone else's scratch file");
 }
 
+TEST(ProgressPictureFile, NewFileHasTheModeTheUserMaskAllows) {
+  TempFolder folder;
+  const mode_t before = ::umask(027);
+  const std::string line = drawProgressPicture(oneDay(), PictureFormat::Svg, folder.path() / "p.svg");
+  ::umask(before);
+  ASSERT_EQ(line, "");
+  struct stat facts {};
+  ASSERT_EQ(::stat((folder.path() / "p.svg").c_str(), &facts), 0);
+  EXPECT_EQ(facts.st_mode & 07777, 0640u);
+}
+
 TEST(ProgressPictureFile, NoPlainFileAtThePathIsRefused) {
   TempFolder folder;
   writeFile(folder.path() / "target.png", "not ours");
@@ -381,7 +392,7 @@ TEST(ProgressPictureFile, AnyFailedOperationLeavesTheOldFileOrTheNewWhole) {
   const std::string newBytes = "the new picture, " + std::string(5000, 'x');
   PosixHostFiles real(folder.path());
   FaultInjectingFiles files(real);
-  ASSERT_EQ(writePictureFile(files, (folder.path() / "p.png").string(), "the old picture"), "");
+  ASSERT_EQ(writePictureFile(files, (folder.path() / "p.png").string(), "the old picture", 0644), "");
   const std::size_t operations = files.operationCount();
   ASSERT_GE(operations, 8u);
   for (std::size_t n = 1; n <= operations; ++n) {
@@ -389,7 +400,7 @@ TEST(ProgressPictureFile, AnyFailedOperationLeavesTheOldFileOrTheNewWhole) {
     files.reset();
     files.failOperation(n, n % 2 ? EIO : ENOSPC);
     files.setBytesBeforeWriteFailure(100);
-    const std::string line = writePictureFile(files, (folder.path() / "p.png").string(), newBytes);
+    const std::string line = writePictureFile(files, (folder.path() / "p.png").string(), newBytes, 0644);
     ASSERT_TRUE(files.faultStruck()) << n;
     const std::string now = folder.read("p.png");
     EXPECT_TRUE(now == "the old picture" || now == newBytes) << n << "\n" << files.logText();

@@ -8,7 +8,6 @@ namespace quillow {
 namespace {
 
 constexpr int kScratchTries = 100;
-constexpr std::uint32_t kNewFileMode = 0644;
 
 std::string hostText(int hostError) {
   if (hostError == kHostNotPlainFile) return "not a plain file";
@@ -46,7 +45,8 @@ std::string nameInPath(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes) {
+std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes,
+                             std::uint32_t newFileMode) {
   const std::string name = nameInPath(path);
   if (name.empty() || name == "." || name == "..") return path + ": names no file";
   HostFileFacts facts;
@@ -65,7 +65,7 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   if (made != 0)
     return path + ": no file can be made in " + folderOfPath(path) + " (" + hostText(made) + ")";
 
-  const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : kNewFileMode;
+  const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : newFileMode;
   int failed = files.write(handle, bytes);
   if (failed == 0) failed = files.setMode(handle, mode);
   if (failed == 0) failed = files.flush(handle);

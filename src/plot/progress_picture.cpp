@@ -3,6 +3,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -84,6 +85,13 @@ std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, 
   return bytes;
 }
 
+// The mode a program's new file gets: read and write for all, less the user's file mode mask.
+std::uint32_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~static_cast<std::uint32_t>(mask);
+}
+
 }  // namespace
 
 std::optional<PictureFormat> pictureFormatOfName(const std::string& name) {
@@ -103,7 +111,7 @@ std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat fo
     const std::string bytes = renderedBytes(picture, format, why);
     if (!why.empty()) return path + ": " + why;
     PosixHostFiles files(folderOfPath(path));
-    return writePictureFile(files, path, bytes);
+    return writePictureFile(files, path, bytes, newFileMode());
   } catch (const std::exception& failure) {
     return path + ": the picture could not be made (" + failure.what() + ")";
   }
