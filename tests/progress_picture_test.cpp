@@ -13,6 +13,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/fault_injecting_files.h"
@@ -70,6 +71,32 @@ TEST(ProgressScales, CountAxisStepsOfOneTwoOrFive) {
     const CountScale scale = countScale(c.largest);
     EXPECT_EQ(scale.top, c.top) << c.largest;
     EXPECT_EQ(scale.step, c.step) << c.largest;
+  }
+}
+
+TEST(ProgressScales, CountLabelsGroupThreeDigits) {
+  const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},
+                                               {1000, "1,000"},   {40000, "40,000"},
+                                               {123456, "123,456"}, {2000000000, "2,000,000,000"},
+                                               {-1500, "-1,500"}};
+  for (const auto& [count, label] : cases) EXPECT_EQ(countLabel(count), label) << count;
+}
+
+TEST(ProgressScales, TitleBecomesDrawableText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Quillow progress: Жизнь — list 3", "Quillow progress: Жизнь — list 3"},
+      {"a\xFF" "b", "a\uFFFD" "b"},
+      {"tab\there", "tab\uFFFD" "here"},
+      {"cut \xD0", "cut \uFFFD"},
+      {"overlong \xC0\xAF", "overlong \uFFFD\uFFFD"},
+      {"surrogate \xED\xA0\x80", "surrogate \uFFFD\uFFFD\uFFFD"},
+      {"\xF0\x9F\x98\x80 beyond the first plane", "\xF0\x9F\x98\x80 beyond the first plane"},
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& [given, drawable] : cases) {
+    ProgressPicture picture;
+    picture.title = given;
+    EXPECT_EQ(cleanedPicture(picture).title, drawable) << given;
   }
 }
 
@@ -289,6 +316,12 @@ TEST(ProgressSvg, IsXmlWithTheTitle) {
   EXPECT_TRUE(svg.find_node([](const pugi::xml_node& node) {
     return std::string(node.name()) == "path" || std::string(node.name()) == "rect";
   }));
+  // A title that is no UTF-8 text still gives a picture, and XML.
+  picture.title = "list \x01\xFF";
+  ASSERT_EQ(drawProgressPicture(picture, PictureFormat::Svg, file), "");
+  ASSERT_TRUE(document.load_file(file.c_str()));
+  EXPECT_EQ(std::string(document.child("svg").child("title").text().get()),
+            "list \uFFFD\uFFFD");
 }
 
 // ---- the file, whole or not at all

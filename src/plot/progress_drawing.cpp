@@ -93,7 +93,7 @@ void countAxis(cairo_t* cairo, const PlotBox& box, const CountScale& scale) {
     const double y = heightOf(box, value, scale.top);
     if (value > 0) hairline(cairo, box.x, y, box.x + box.width, y, kGridColour);
     setColour(cairo, kInkColour);
-    drawText(cairo, std::to_string(value), box.x - 6, y + 4, Align::Right);
+    drawText(cairo, countLabel(value), box.x - 6, y + 4, Align::Right);
   }
 }
 
@@ -258,16 +258,39 @@ void forecastPanel(cairo_t* cairo, const ProgressPicture& picture) {
   }
 }
 
+double textWidth(cairo_t* cairo, const std::string& text) {
+  cairo_text_extents_t extents{};
+  cairo_text_extents(cairo, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+// The title in bold, made smaller to fit `room`, down to the size of a heading; beyond that cut
+// after a whole letter and ended with an ellipsis.
+void titleLine(cairo_t* cairo, std::string title, double room) {
+  double size = kTitleSize;
+  setFont(cairo, size, true);
+  while (size > kHeadingSize && textWidth(cairo, title) > room) setFont(cairo, --size, true);
+  if (textWidth(cairo, title) > room) {
+    while (!title.empty() && textWidth(cairo, title + "\u2026") > room) {
+      while (!title.empty() && (static_cast<unsigned char>(title.back()) & 0xC0) == 0x80)
+        title.pop_back();
+      if (!title.empty()) title.pop_back();
+    }
+    title += "\u2026";
+  }
+  setColour(cairo, kInkColour);
+  drawText(cairo, title, kAnswersBox.x, 34, Align::Left);
+}
+
 }  // namespace
 
 void drawProgress(cairo_t* cairo, const ProgressPicture& cleaned) {
   fillBox(cairo, 0, 0, kPictureWidth, kPictureHeight, kBackgroundColour);
   setColour(cairo, kInkColour);
-  setFont(cairo, kTitleSize, true);
-  drawText(cairo, cleaned.title, kAnswersBox.x, 34, Align::Left);
   setFont(cairo, kLabelSize, false);
-  drawText(cairo, "as of " + isoDate(cleaned.today), kAnswersBox.x + kAnswersBox.width, 34,
-           Align::Right);
+  const double asOf = drawText(cairo, "as of " + isoDate(cleaned.today),
+                               kAnswersBox.x + kAnswersBox.width, 34, Align::Right);
+  titleLine(cairo, cleaned.title, kAnswersBox.width - asOf - 24);
   const DayRange range = historyRange(cleaned);
   answersPanel(cairo, cleaned, range);
   learnedPanel(cairo, cleaned, range);

@@ -48,7 +48,9 @@ struct DayRange {
 DayRange historyRange(const ProgressPicture& picture);
 
 // The picture's figures made safe to draw: sorted by day, one entry a day (the last given
-// wins), counts never negative, right never more than the answers, days within 1970-9999.
+// wins), counts never negative, right never more than the answers, days within 1970-9999, a
+// forecast of 30 days, and a title of valid UTF-8 without control characters (U+FFFD for
+// each byte that was not).
 ProgressPicture cleanedPicture(const ProgressPicture& picture);
 
 // A count axis from 0 to `top` in steps of `step` (1, 2 or 5 times a power of ten), with at
@@ -69,6 +71,9 @@ struct DateTick {
 // not touch: every day, 2 days, or Monday of every 1 or 2 weeks labelled 2027-01-05; else the
 // first of every 1, 2, 3, 6 or 12 months labelled "Jan 2027"; else every few years, "2027".
 std::vector<DateTick> dateTicks(std::int64_t first, std::int64_t last, double pixelsPerDay);
+
+// A count as its axis labels it, in groups of three digits: 40,000.
+std::string countLabel(int count);
 
 // A local calendar day as 2027-01-05.
 std::string isoDate(std::int64_t day);

@@ -42,9 +42,7 @@ std::string xmlEscaped(const std::string& text) {
         escaped += "&amp;";
         break;
       default:
-        // XML 1.0 allows no control characters but tab, line feed and carriage return.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-          escaped += c;
+        escaped += c;  // the title is valid UTF-8 without control characters
     }
   }
   return escaped;
