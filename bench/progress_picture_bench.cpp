@@ -1,7 +1,6 @@
 // The progress picture's speed: a year of daily figures drawn and written as PNG and as SVG,
 // beside cairo filling a blank picture of the same size and writing it the same way.
 #include <benchmark/benchmark.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "console/host_files.h"
+#include "plot/picture_bytes.h"
 #include "plot/picture_file.h"
 #include "plot/progress_layout.h"
 #include "plot/progress_picture.h"
@@ -68,30 +68,19 @@ void ProgressPictureYearSvg(benchmark::State& state) {
 }
 BENCHMARK(ProgressPictureYearSvg)->Unit(benchmark::kMillisecond);
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 // The reference: a blank picture of the same size, filled white, encoded and written whole the
 // same way (scratch file, flush, rename), with no figures drawn.
 void BlankPicture(benchmark::State& state, PictureFormat format, const char* name) {
   const BenchFolder folder;
   PosixHostFiles files(folderOfPath(folder.file(name)));
-  for (auto _ : state) {
-    std::string bytes;
-    cairo_surface_t* surface =
-        format == PictureFormat::Svg
-            ? cairo_svg_surface_create_for_stream(appendBytes, &bytes, kPictureWidth, kPictureHeight)
-            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
-    cairo_t* cairo = cairo_create(surface);
+  const auto blank = [](cairo_t* cairo) {
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
-    cairo_destroy(cairo);
-    if (format == PictureFormat::Png) cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-    const std::string line = writePictureFile(files, folder.file(name), bytes, 0644);
+  };
+  for (auto _ : state) {
+    std::string why;
+    const std::string bytes = paintedPicture(format, blank, why);
+    const std::string line = why.empty() ? writePictureFile(files, folder.file(name), bytes, 0644) : why;
     if (!line.empty()) state.SkipWithError(line.c_str());
   }
 }

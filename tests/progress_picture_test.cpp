@@ -236,17 +236,26 @@ class PngPixels {
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
 };
 
+// The picture drawn as a PNG in the folder and read back, of the picture's size.
+PngPixels drawnPng(const ProgressPicture& picture, const TempFolder& folder) {
+  const auto file = folder.path() / "progress.png";
+  EXPECT_EQ(drawProgressPicture(picture, PictureFormat::Png, file), "");
+  PngPixels png(file);
+  EXPECT_TRUE(png.ok());
+  if (png.ok()) {
+    EXPECT_EQ(png.width(), kPictureWidth);
+    EXPECT_EQ(png.height(), kPictureHeight);
+  }
+  return png;
+}
+
 TEST(ProgressPng, EmptyHistoryHasNoBars) {
   TempFolder folder;
   ProgressPicture picture;
   picture.title = "Quillow progress: all lists";
   picture.today = kToday;
-  const auto file = folder.path() / "empty.png";
-  ASSERT_EQ(drawProgressPicture(picture, PictureFormat::Png, file), "");
-  const PngPixels png(file);
-  ASSERT_TRUE(png.ok());
-  EXPECT_EQ(png.width(), kPictureWidth);
-  EXPECT_EQ(png.height(), kPictureHeight);
+  const PngPixels png = drawnPng(picture, folder);
+  ASSERT_TRUE(png.ok() && png.width() == kPictureWidth && png.height() == kPictureHeight);
   EXPECT_EQ(png.count(kAnswersBox, kAnswersColour), 0);
   EXPECT_EQ(png.count(kAnswersBox, kShareRightColour), 0);
   EXPECT_EQ(png.count(kLearnedBox, kLearnedColour), 0);
@@ -257,12 +266,8 @@ TEST(ProgressPng, EmptyHistoryHasNoBars) {
 
 TEST(ProgressPng, OneDayIsDrawnInItsColumnOnly) {
   TempFolder folder;
-  const auto file = folder.path() / "one.png";
-  ASSERT_EQ(drawProgressPicture(oneDay(), PictureFormat::Png, file), "");
-  const PngPixels png(file);
-  ASSERT_TRUE(png.ok());
-  ASSERT_EQ(png.width(), kPictureWidth);
-  ASSERT_EQ(png.height(), kPictureHeight);
+  const PngPixels png = drawnPng(oneDay(), folder);
+  ASSERT_TRUE(png.ok() && png.width() == kPictureWidth && png.height() == kPictureHeight);
   // Thirty days up to today: today is the last thirtieth of the history panels.
   const int todayStart = kAnswersBox.x + kAnswersBox.width * 29 / 30;
   EXPECT_GT(png.count(kAnswersBox, kAnswersColour, todayStart), 0);
@@ -284,10 +289,8 @@ TEST(ProgressPng, OneDayIsDrawnInItsColumnOnly) {
 
 TEST(ProgressPng, AYearFillsThePanels) {
   TempFolder folder;
-  const auto file = folder.path() / "year.png";
-  ASSERT_EQ(drawProgressPicture(aYear(), PictureFormat::Png, file), "");
-  const PngPixels png(file);
-  ASSERT_TRUE(png.ok());
+  const PngPixels png = drawnPng(aYear(), folder);
+  ASSERT_TRUE(png.ok() && png.width() == kPictureWidth && png.height() == kPictureHeight);
   // Bars in the first and the last tenth of the year, the learned cards growing to the end.
   const int tenth = kAnswersBox.width / 10;
   EXPECT_GT(png.count(kAnswersBox, kAnswersColour, kAnswersBox.x, kAnswersBox.x + tenth), 0);

@@ -170,15 +170,31 @@ void emptyNote(cairo_t* cairo, const PlotBox& box, const std::string& note) {
   drawText(cairo, note, x, y + 5, Align::Centre);
 }
 
+// The largest of one figure over the days.
+int largest(const std::vector<ProgressDay>& days, int ProgressDay::*figure) {
+  int most = 0;
+  for (const ProgressDay& day : days) most = std::max(most, day.*figure);
+  return most;
+}
+
+// A panel's heading, legend and count axis for figures up to `most`; the axis's scale.
+CountScale panelFrame(cairo_t* cairo, const PlotBox& box, const std::string& heading,
+                      const std::vector<LegendItem>& legend, int most) {
+  const CountScale scale = countScale(most);
+  panelHeading(cairo, box, heading, legend);
+  countAxis(cairo, box, scale);
+  return scale;
+}
+
 void answersPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange& range) {
   const DayAxis axis{kAnswersBox, range};
   const PlotBox& box = axis.box;
-  int most = 0;
-  for (const ProgressDay& day : picture.days) most = std::max(most, day.answers);
-  const CountScale scale = countScale(most);
-  panelHeading(cairo, box, "Answers per day",
-               {{kAnswersColour, false, "answers"}, {kShareRightColour, true, "share right (right axis)"}});
-  countAxis(cairo, box, scale);
+  const int most = largest(picture.days, &ProgressDay::answers);
+  const CountScale scale =
+      panelFrame(cairo, box, "Answers per day",
+                 {{kAnswersColour, false, "answers"},
+                  {kShareRightColour, true, "share right (right axis)"}},
+                 most);
   setFont(cairo, kLabelSize, false);
   for (int percent = 0; percent <= 100; percent += 25) {
     setColour(cairo, kShareRightColour);
@@ -219,12 +235,10 @@ void answersPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange
 void learnedPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange& range) {
   const DayAxis axis{kLearnedBox, range};
   const PlotBox& box = axis.box;
-  int most = 0;
-  for (const ProgressDay& day : picture.days) most = std::max(most, day.cardsLearned);
-  const CountScale scale = countScale(most);
-  panelHeading(cairo, box, "Cards learned",
-               {{kLearnedColour, false, "cards with stability of 21 days or more"}});
-  countAxis(cairo, box, scale);
+  const int most = largest(picture.days, &ProgressDay::cardsLearned);
+  const CountScale scale =
+      panelFrame(cairo, box, "Cards learned",
+                 {{kLearnedColour, false, "cards with stability of 21 days or more"}}, most);
   // A day without figures keeps the count of the day before it: nothing was answered.
   for (std::size_t k = 0; k < picture.days.size(); ++k) {
     const ProgressDay& day = picture.days[k];
@@ -242,9 +256,8 @@ void forecastPanel(cairo_t* cairo, const ProgressPicture& picture) {
   const DayAxis axis{kForecastBox, {picture.today, picture.today + kForecastDays - 1}};
   const PlotBox& box = axis.box;
   const int most = *std::max_element(picture.dueForecast.begin(), picture.dueForecast.end());
-  const CountScale scale = countScale(most);
-  panelHeading(cairo, box, "Cards due in the next 30 days", {{kForecastColour, false, "cards due"}});
-  countAxis(cairo, box, scale);
+  const CountScale scale = panelFrame(cairo, box, "Cards due in the next 30 days",
+                                      {{kForecastColour, false, "cards due"}}, most);
   for (int k = 0; k < kForecastDays; ++k)
     dayBar(cairo, axis, picture.today + k, scale.top, picture.dueForecast[k], kForecastColour);
   if (most == 0) emptyNote(cairo, box, "Nothing due in the next 30 days");

@@ -1,14 +1,13 @@
 // The progress picture rendered to PNG or SVG bytes with cairo and written whole to its file.
 #include "plot/progress_picture.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
 
+#include "plot/picture_bytes.h"
 #include "plot/picture_file.h"
 #include "plot/progress_drawing.h"
 #include "plot/progress_layout.h"
@@ -16,11 +15,6 @@
 namespace quillow {
 
 namespace {
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -61,25 +55,9 @@ void giveSvgTitle(std::string& svg, const std::string& title) {
 // The picture as the bytes of its file, or "" with `why` set.
 std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, std::string& why) {
   const ProgressPicture cleaned = cleanedPicture(picture);
-  std::string bytes;
-  cairo_surface_t* surface =
-      format == PictureFormat::Svg
-          ? cairo_svg_surface_create_for_stream(appendBytes, &bytes, kPictureWidth, kPictureHeight)
-          : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
-  cairo_t* cairo = cairo_create(surface);
-  drawProgress(cairo, cleaned);
-  cairo_status_t status = cairo_status(cairo);
-  cairo_destroy(cairo);
-  if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::Png)
-    status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    why = std::string("the picture could not be drawn (") + cairo_status_to_string(status) + ")";
-    return "";
-  }
-  if (format == PictureFormat::Svg) giveSvgTitle(bytes, cleaned.title);
+  std::string bytes =
+      paintedPicture(format, [&cleaned](cairo_t* cairo) { drawProgress(cairo, cleaned); }, why);
+  if (why.empty() && format == PictureFormat::Svg) giveSvgTitle(bytes, cleaned.title);
   return bytes;
 }
 
