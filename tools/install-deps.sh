@@ -4,11 +4,12 @@
 set -euo pipefail
 # Building the program and its package: `tools/install-deps.sh package` installs these alone.
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev libx11-dev
-                libpugixml-dev libutf8proc-dev libcli11-dev scdoc dpkg-dev file)
+                libpugixml-dev libutf8proc-dev libcli11-dev libcairo2-dev scdoc dpkg-dev
+                file)
 # Testing, fuzzing, measuring and checking the package, on top of those.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux
                clang libclang-rt-14-dev llvm python3 openbox man-db desktop-file-utils appstream
-               lintian)
+               lintian fonts-dejavu-core)
 packages=("${build_packages[@]}")
 [ "${1:-}" = package ] || packages+=("${test_packages[@]}")
 missing=()
