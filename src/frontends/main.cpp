@@ -56,7 +56,9 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) 
   std::unique_ptr<quillow::Display> display;
   if (line.display != quillow::DisplayChoice::Terminal) {
     std::string why;
-    display = quillow::openSdlDisplay(why, line.window);
+    std::string notice;
+    display = quillow::openSdlDisplay(why, line.window, &notice);
+    if (!notice.empty()) std::cerr << notice << "\n";
     if (display) return display;
     noWindow = "cannot open a window (" + (why.empty() ? std::string("no display") : why) + ")";
     if (line.display == quillow::DisplayChoice::Window) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "console/errors.h"
@@ -155,6 +156,21 @@ bool isStandInDriver(const char* driver) {
   return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The scale asked for, or the largest whole one below it at which the window fits the usable
+// area of the desktop it opens on (the screen less the panels), so its title bar stays in reach.
+int scaleThatFits(int asked, std::string* notice) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return asked;
+  const int scale = fittingScale(asked, kFrameWidth, kFrameHeight, area.w, area.h);
+  if (scale < asked && notice != nullptr) {
+    *notice = "Quillow: scale " + std::to_string(asked) + " does not fit the desktop (" +
+              std::to_string(area.w) + " x " + std::to_string(area.h) + " usable); the window " +
+              "takes scale " + std::to_string(scale) + " (" + std::to_string(kFrameWidth * scale) +
+              " x " + std::to_string(kFrameHeight * scale) + ").";
+  }
+  return scale;
+}
+
 }  // namespace
 
 // Where the signal watcher finds the event type that carries a signal into the event queue.
@@ -170,8 +186,8 @@ struct SignalEvents {
   }
 };
 
-std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options) {
-  const int scale = options.scale;
+std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options,
+                                        std::string* notice) {
   // The watcher comes first, so that every thread SDL starts leaves the signals to it.
   auto events = std::make_shared<SignalEvents>();
   auto watcher = std::make_unique<SignalWatcher>([events](int number) {
@@ -201,6 +217,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
     SDL_Quit();
     return nullptr;
   }
+  const int scale = scaleThatFits(options.scale, notice);
   SDL_Window* window =
       SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kFrameWidth * scale, kFrameHeight * scale,
