@@ -2,8 +2,15 @@
 # manual page and the package's documents, all made at build time from sources in dist/.
 
 set(QUILLOW_APPSTREAM_ID "org.quillow.quillow")
-set(QUILLOW_HOMEPAGE "https://quillow.example" CACHE STRING
-    "The web address the AppStream metadata gives for the project and its screenshots")
+# The one place of the maintainer's name and address: the package's control file and its
+# changelog take them from here. A packager gives their own with -DQUILLOW_MAINTAINER=..., or
+# through DEBFULLNAME and DEBEMAIL as Debian's own tools take them, when the build folder is made.
+set(QUILLOW_DEFAULT_MAINTAINER "The Quillow developers <developers@quillow.example>")
+if(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
+  set(QUILLOW_DEFAULT_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+endif()
+set(QUILLOW_MAINTAINER "${QUILLOW_DEFAULT_MAINTAINER}" CACHE STRING
+    "The package maintainer's name and address, as Name <address>")
 
 # The icons at every desktop size, drawn by the console from the blank picture file.
 add_library(quillow_icon STATIC tools/app_icon.cpp)
@@ -56,6 +63,8 @@ find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME DesktopFiles.LauncherIsValid
   COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/quillow.desktop)
 add_test(NAME DesktopFiles.MetainfoIsValid
-  COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${QUILLOW_METAINFO})
+  COMMAND ${APPSTREAMCLI} validate --pedantic ${QUILLOW_METAINFO})
+add_test(NAME DesktopFiles.LicenceIsStatedAlike
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_licence.sh ${CMAKE_SOURCE_DIR} ${QUILLOW_METAINFO})
 add_test(NAME DesktopFiles.ManualShowsWithoutWarnings
   COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL})
