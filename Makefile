@@ -29,7 +29,7 @@ test: build
 
 # The Debian package, build/quillow_<version>_<arch>.deb, for the program installed under /usr.
 package: deps
-	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr -DQUILLOW_DEBIAN_FLAGS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target quillow quillow_desktop_files
 	@cd $(BUILD) && cpack -G DEB
 
