@@ -27,6 +27,15 @@ add_custom_command(OUTPUT ${QUILLOW_ICON_FILES}
   COMMAND quillow_icons ${CMAKE_SOURCE_DIR}/data ${QUILLOW_ICON_FOLDER}
   DEPENDS quillow_icons ${CMAKE_SOURCE_DIR}/data/blank1.rus
   COMMENT "Drawing the icons")
+# The window's own icon, the same picture at 64 x 64, compiled into the window display.
+add_executable(quillow_window_icon tools/make_window_icon.cpp)
+target_link_libraries(quillow_window_icon PRIVATE quillow_icon)
+set(QUILLOW_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/window_icon_pixels.cpp)
+add_custom_command(OUTPUT ${QUILLOW_WINDOW_ICON_SOURCE}
+  COMMAND quillow_window_icon ${CMAKE_SOURCE_DIR}/data ${QUILLOW_WINDOW_ICON_SOURCE}
+  DEPENDS quillow_window_icon ${CMAKE_SOURCE_DIR}/data/blank1.rus
+  COMMENT "Drawing the window's icon")
+target_sources(quillow_sdl PRIVATE ${QUILLOW_WINDOW_ICON_SOURCE})
 
 # The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
 find_program(SCDOC scdoc REQUIRED)

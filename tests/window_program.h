@@ -45,6 +45,7 @@ class WindowProgram {
              const std::vector<std::pair<std::string, std::string>>& environment = {},
              const std::vector<std::string>& arguments = {});
   xsession::XClient& client() { return client_; }
+  const std::string& displayName() const { return server_.displayName(); }
   unsigned long window() const { return window_; }
   int waitForExit(std::chrono::milliseconds timeout);
   std::string output() const;

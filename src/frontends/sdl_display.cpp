@@ -1,5 +1,5 @@
 // The SDL2 window: nearest-neighbour scaled frames, EGA colours, keys as a PC delivers them,
-// Alt+Enter for full screen.
+// Alt+Enter for full screen, the program's icon, a scale that fits the desktop.
 #include "frontends/sdl_display.h"
 
 #include <SDL.h>
@@ -19,6 +19,7 @@
 #include "frontends/sdl_keys.h"
 #include "frontends/sdl_x11.h"
 #include "frontends/signal_watcher.h"
+#include "frontends/window_icon.h"
 
 namespace quillow {
 
@@ -98,7 +99,10 @@ class SdlDisplay : public Display {
   }
 
   void handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) throw ProgramExit(ExitReason::WindowClosed);
+    // Closed by the window manager, or destroyed by another client: the same end.
+    if (event.type == SDL_QUIT || xWindowDestroyed(event)) {
+      throw ProgramExit(ExitReason::WindowClosed);
+    }
     if (event.type == signalEvent_) throw ProgramExit(ExitReason::Signal, event.user.code);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -156,6 +160,16 @@ bool isStandInDriver(const char* driver) {
   return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The program's icon on the window, for the window manager's title bar and task list.
+void setWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kWindowIconPixels.data()), kWindowIconSide, kWindowIconSide, 32,
+      kWindowIconSide * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // The scale asked for, or the largest whole one below it at which the window fits the usable
 // area of the desktop it opens on (the screen less the panels), so its title bar stays in reach.
 int scaleThatFits(int asked, std::string* notice) {
@@ -202,7 +216,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  passOverLateWakeUps();
+  passOverErrorsOfNoFault();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* x11 = std::getenv("DISPLAY");
     why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
@@ -240,6 +254,8 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
   keepAspectWhenResized(window, kFrameWidth, kFrameHeight);
+  watchForOutsideClose(window);
+  setWindowIcon(window);
   events->type = SDL_RegisterEvents(1);
   if (const int early = events->early.exchange(0); early != 0) events->post(early);
   return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type,
