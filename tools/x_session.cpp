@@ -158,14 +158,17 @@ Window findTitled(Display* display, Window parent, const std::string& title, int
   if (XQueryTree(display, parent, &rootReturn, &parentReturn, &children, &count) == 0) return 0;
   Window found = 0;
   for (unsigned int i = 0; i < count && found == 0; ++i) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+    // The name's bytes as they stand, in whichever encoding (STRING or UTF8_STRING) it is kept.
+    XTextProperty name{};
+    if (XGetWMName(display, children[i], &name) != 0 && name.value != nullptr) {
       XWindowAttributes attributes;
-      if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+      if (name.format == 8 &&
+          title == std::string(reinterpret_cast<const char*>(name.value), name.nitems) &&
+          XGetWindowAttributes(display, children[i], &attributes) != 0 &&
           attributes.map_state == IsViewable) {
         found = children[i];
       }
-      XFree(name);
+      XFree(name.value);
     }
     if (found == 0 && depth > 0) found = findTitled(display, children[i], title, depth - 1);
   }
