@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "case_names.h"
 #include "harness.h"
 #include "window_program.h"
 #include "x_session.h"
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxChoiceCase{"FromAShellOnWayland", true, "", "wayland-0", false},
                       BoxChoiceCase{"NoDisplay", false, nullptr, nullptr, false},
                       BoxChoiceCase{"EmptyDisplays", false, "", "", false}),
-    [](const ::testing::TestParamInfo<BoxChoiceCase>& info) { return std::string(info.param.name); });
+    caseName<BoxChoiceCase>);
 
 // The program started with its standard error on the given descriptor and the message box
 // stand-in preloaded, noting in `note`.
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Quillow cannot use the lists folder: "},
         FailureCase{"TerminalAskedForWithNone", false, {"--terminal"},
                     "Quillow cannot use the terminal ("}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    caseName<FailureCase>);
 
 // Started from a shell, standard error is the terminal: the line goes there and no box comes.
 TEST(StartupFailureBox, NoBoxWhenStandardErrorIsATerminal) {

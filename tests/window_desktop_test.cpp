@@ -10,6 +10,7 @@
 #include "app_icon.h"
 #include "console/frame_render.h"
 #include "frontends/window_icon.h"
+#include "case_names.h"
 #include "harness.h"
 #include "window_picture.h"
 #include "window_program.h"
@@ -86,9 +87,7 @@ TEST_P(WindowClosedFromOutside, EndsCleanlyWithStatusZeroAndNoXlibText) {
 INSTANTIATE_TEST_SUITE_P(Places, WindowClosedFromOutside,
                          ::testing::Values(OutsideCloseCase{"OnTheTitleScreen", ""},
                                            OutsideCloseCase{"InTheMainMenu", "Return"}),
-                         [](const ::testing::TestParamInfo<OutsideCloseCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         caseName<OutsideCloseCase>);
 
 }  // namespace
 }  // namespace quillow::testing

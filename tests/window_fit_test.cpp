@@ -9,6 +9,7 @@
 
 #include "app/window_options.h"
 #include "console/frame_render.h"
+#include "case_names.h"
 #include "harness.h"
 #include "window_picture.h"
 #include "window_program.h"
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NothingFitsStillOne", 4, 600, 300, 1},
         FitCase{"OneAskedStaysOne", 1, 7680, 4320, 1},
         FitCase{"UnknownAreaKeepsTheAsked", 5, 0, 0, 5}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    caseName<FitCase>);
 
 // The real window on a screen of its own size, with the scale given on the command line.
 struct ScreenCase {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, WindowFit,
     ::testing::Values(ScreenCase{"EightOnTwelveEighty", 1280, 1024, 8, 2},
                       ScreenCase{"ThreeFitsFullHdExactlyInWidth", 1920, 1080, 3, 3}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    caseName<ScreenCase>);
 
 }  // namespace
 }  // namespace quillow::testing
