@@ -8,17 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "console/errors.h"
 #include "console/frame_render.h"
 #include "frontends/sdl_keys.h"
 #include "frontends/sdl_x11.h"
 #include "frontends/signal_watcher.h"
+#include "frontends/surface_frame.h"
 #include "frontends/window_icon.h"
 
 namespace quillow {
@@ -27,35 +25,15 @@ namespace {
 
 class SdlDisplay : public Display {
  public:
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
-             std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent, XModifierBits bits)
-      : window_(window),
-        renderer_(renderer),
-        texture_(texture),
-        keys_(bits),
-        watcher_(std::move(watcher)),
-        signalEvent_(signalEvent) {}
+  SdlDisplay(SDL_Window* window, std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent,
+             XModifierBits bits)
+      : window_(window), keys_(bits), watcher_(std::move(watcher)), signalEvent_(signalEvent) {}
   ~SdlDisplay() override { restore(); }
 
-  // The frame is rendered straight into the texture, which keeps it for redrawing.
+  // The frame is drawn straight into the window's own picture; the view (the console's
+  // screens) is kept for drawing it again when the window is uncovered or resized.
   void present(const ScreenView& screen) override {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      if (pitch == kFrameWidth * 4) {
-        renderFrame(screen, std::span(static_cast<std::uint32_t*>(pixels),
-                                      static_cast<std::size_t>(kFrameWidth) * kFrameHeight));
-      } else {
-        std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
-        renderFrame(screen, frame);
-        for (int y = 0; y < kFrameHeight; ++y) {
-          std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                      frame.data() + static_cast<std::size_t>(y) * kFrameWidth, kFrameWidth * 4);
-        }
-      }
-      SDL_UnlockTexture(texture_);
-    }
-    border_ = borderColour(screen);
+    screen_ = screen;
     // The window was created hidden: it is shown with its first frame, never empty.
     if (!shown_) {
       SDL_ShowWindow(window_);
@@ -82,12 +60,10 @@ class SdlDisplay : public Display {
 
   void restore() override {
     watcher_.reset();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (window_ != nullptr) SDL_Quit();
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    if (window_ != nullptr) {
+      SDL_DestroyWindow(window_);
+      SDL_Quit();
+    }
     window_ = nullptr;
   }
 
@@ -120,23 +96,15 @@ class SdlDisplay : public Display {
   }
 
   void draw() {
-    if (renderer_ == nullptr) return;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
-    const SDL_Rect target{(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2,
-                          kFrameWidth * scale, kFrameHeight * scale};
-    SDL_SetRenderDrawColor(renderer_, (border_ >> 16) & 0xFF, (border_ >> 8) & 0xFF, border_ & 0xFF,
-                           255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    if (window_ == nullptr || !shown_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    drawFrameOnSurface(screen_, surface);
+    SDL_UpdateWindowSurface(window_);
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::uint32_t border_ = 0;
+  ScreenView screen_;
   WindowKeyReader keys_;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
@@ -212,9 +180,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
     }
   });
   SDL_SetHint(SDL_HINT_VIDEODRIVER, realVideoDrivers().c_str());
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   passOverErrorsOfNoFault();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -237,15 +203,8 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
                        kFrameWidth * scale, kFrameHeight * scale,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
                            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kFrameWidth, kFrameHeight)
-               : nullptr;
-  if (texture == nullptr) {
+  if (window == nullptr) {
     why = SDL_GetError();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
   }
@@ -258,7 +217,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   setWindowIcon(window);
   events->type = SDL_RegisterEvents(1);
   if (const int early = events->early.exchange(0); early != 0) events->post(early);
-  return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type,
+  return std::make_unique<SdlDisplay>(window, std::move(watcher), events->type,
                                       xModifierBits(window));
 }
 
