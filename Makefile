@@ -32,9 +32,10 @@ test: build
 	@$(MAKE) --no-print-directory asan-test fuzz-replay
 
 # The Debian package, build-package/quillow_<version>_<arch>.deb, for the program installed
-# under /usr: the program and its desktop files, without the tests and their toolchain.
+# under /usr: the program and its desktop files, without the tests and their toolchain, built
+# with Debian's hardening flags.
 package: package-deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DQUILLOW_DEBIAN_FLAGS=ON >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target quillow quillow_desktop_files
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
