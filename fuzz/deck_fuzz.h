@@ -23,8 +23,8 @@ namespace quillow::fuzzing {
 
 inline bool storable(const WordPair& pair) {
   const auto fits = [](const std::string& field) {
-    return !field.empty() && field.size() <= static_cast<std::size_t>(kMaxExpressionLength) &&
-           field.front() != ' ' && field.back() != ' ';
+    // Blanks at the ends stay where the file quotes them, as the pair entry keeps them.
+    return !field.empty() && field.size() <= static_cast<std::size_t>(kMaxExpressionLength);
   };
   if (!fits(pair.english) || !fits(pair.russian)) return false;
   for (char c : pair.english) {
@@ -51,7 +51,7 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   DeckPairs read;
   try {
-    read = readDeckPairs(bytes, format, 0);
+    read = readDeckPairs(bytes, format);
   } catch (const DeckRefused&) {
     return 0;
   }
@@ -66,7 +66,7 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
     unicode.push_back({pair.english, *russian});
   }
   if (read.pairs.empty()) return 0;
-  const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format, 0);
+  const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format);
   FUZZ_CHECK(again.refusals.empty());
   FUZZ_CHECK(again.stressMarksDropped == 0);
   FUZZ_CHECK(again.pairs == read.pairs);

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                   CommandKind::UsageError,
                   "--russian-column"},
         ParseCase{"import extra", {"import", "d.tsv", "7", "8"}, CommandKind::UsageError, "8"},
+        ParseCase{"import one column for both",
+                  {"import", "d.tsv", "7", "--russian-column", "2", "--english-column", "2"},
+                  CommandKind::UsageError,
+                  "the same column"},
+        ParseCase{"import English column 65",
+                  {"import", "d.tsv", "7", "--english-column", "65"},
+                  CommandKind::UsageError,
+                  "--english-column"},
         ParseCase{"lists extra", {"lists", "7"}, CommandKind::UsageError, "7"},
         ParseCase{"lists", {"--lists", "dir", "lists"}, CommandKind::Lists, ""},
         ParseCase{"export", {"export", "07", "out.csv"}, CommandKind::Export, ""},
@@ -88,12 +96,14 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(exported.exportRequest.format, DeckFormat::Kvtml);
   EXPECT_FALSE(parseCommandLine({"export", "7"}, "").exportRequest.file.has_value());
   const CommandLine imported = parseCommandLine(
-      {"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2", "--replace", "--strict"},
+      {"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2", "--replace", "--strict",
+       "--english-column", "4"},
       "");
   EXPECT_EQ(imported.importRequest.file, "d.csv");
   EXPECT_EQ(imported.importRequest.numberText, "9");
   EXPECT_EQ(imported.importRequest.format, DeckFormat::Tsv);
   EXPECT_EQ(imported.importRequest.russianColumn, 2);
+  EXPECT_EQ(imported.importRequest.englishColumn, 4);
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
 }
@@ -194,7 +204,9 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(
       imported.err,
+      "deck.csv: line 1 (English, Russian) names the columns; it is not a pair\n"
       "deck.csv: line 4: Russian holds - (its key types ю), which cannot be typed in Russian\n"
+      "English from column 1, Russian from column 2.\n"
       "Wrote 2 pairs; refused 1 row (untypeable mark 1); dropped 0 stress marks.\nList 07.\n");
   EXPECT_EQ(folder.read("lists/RUSS07.DAT"),
             "yes,\x86"

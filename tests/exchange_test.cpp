@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "case_names.h"
+#include "exchange_fixture.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
@@ -21,40 +22,9 @@
 namespace quillow {
 namespace {
 
-using testing::TempFolder;
-
-std::string fixture(const std::string& name) {
-  return testing::readFile(std::string(QUILLOW_SOURCE_DIR) + "/tests/fixtures/" + name);
-}
-
-ImportRequest deckRequest(const std::string& file, const std::string& number) {
-  ImportRequest request;
-  request.file = file;
-  request.numberText = number;
-  return request;
-}
-
-// A console over a real temporary folder, as the commands run.
-struct ListsFolder {
-  TempFolder folder;
-  HeadlessDisplay display;
-  PosixHostFiles files{folder.path().string()};
-  FixedClock clock{0};
-  Console console{display, files, clock};
-  std::ostringstream report;
-
-  CommandStatus import(ImportRequest request) {
-    request.file = (folder.path() / request.file).string();
-    return importDeck(console, request, report);
-  }
-  std::string exported(const std::string& number, DeckFormat format) {
-    const std::string name = "out" + std::to_string(static_cast<int>(format));
-    ExportRequest request{number, (folder.path() / name).string(), format};
-    std::ostringstream out;
-    EXPECT_EQ(exportList(console, request, out, report), CommandStatus::Done) << report.str();
-    return folder.read(name);
-  }
-};
+using testing::deckRequest;
+using testing::fixture;
+using testing::ListsFolder;
 
 TEST(UnicodeLetters, EveryStoredLetterHasItsOwnCyrillicLetterAndBack) {
   std::set<std::string> letters;
@@ -325,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"tsv russian column given", "d.tsv", "a\tb\tда\n", 3,
                  "a,\x86"
                  "a,"},
-        DeckCase{"tsv russian column not given", "d.tsv", "a\tb\tда\n", 0, ""},
+        DeckCase{"tsv russian column not given", "d.tsv", "a\tb\tда\n", 0,
+                 "a,\x86"
+                 "a,"},
         DeckCase{"tsv russian column named", "d.tsv", "yes\tда\n", 2, kYesRecord},
         DeckCase{"tsv missing column", "d.tsv", "yes\tда\nno\n", 0, kYesRecord},
         DeckCase{"no Cyrillic anywhere", "d.tsv", "yes\tno\n", 0, ""},

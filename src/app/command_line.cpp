@@ -86,6 +86,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   importCommand->add_option("--russian-column", import.russianColumn, "The Russian column, from 1")
       ->check(CLI::Range(1, 64))
       ->type_name("K");
+  importCommand
+      ->add_option("--english-column", import.englishColumn,
+                   "The English column, from 1 (default: the one English can hold)")
+      ->check(CLI::Range(1, 64))
+      ->type_name("K");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
   importCommand->add_flag("--split", import.split,
                           "More than 200 pairs: lists N, N+1, ... of 200 each");
@@ -126,6 +131,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;
     import.format = formatNamed(importFormat);
+    if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
+      return usageError("--english-column and --russian-column name the same column");
   }
   return line;
 }

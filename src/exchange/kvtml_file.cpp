@@ -4,10 +4,14 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 namespace quillow {
 
 namespace {
+
+// What the documents of this program's export name as their generator, before the version.
+constexpr std::string_view kGenerator = "Quillow";
 
 // Translation ids beyond this are no column of a pair (no deck has that many languages).
 constexpr int kMostTranslations = 64;
@@ -34,7 +38,9 @@ ColumnRole identifierRole(const pugi::xml_node& identifier) {
 Deck readKvtmlDeck(std::string_view text) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      // A text of blanks alone is a field's text too.
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                           pugi::encoding_utf8);
   if (!parsed) {
     throw DeckRefused(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + ")");
@@ -43,6 +49,9 @@ Deck readKvtmlDeck(std::string_view text) {
   if (!root) throw DeckRefused("not a KVTML file: no <kvtml> element");
   Deck deck;
   deck.rowWord = "entry";
+  deck.columnWord = "translation";
+  deck.ownExport = std::string_view(root.child("information").child_value("generator"))
+                       .starts_with(kGenerator);
   for (const pugi::xml_node& identifier : root.child("identifiers").children("identifier")) {
     const int id = idOf(identifier);
     if (id < 0) continue;
@@ -75,7 +84,7 @@ std::string kvtmlDocument(const std::string& title, const std::vector<UnicodePai
   pugi::xml_node root = document.append_child("kvtml");
   root.append_attribute("version") = "2.0";
   pugi::xml_node information = root.append_child("information");
-  information.append_child("generator").text() = "Quillow 1.1";
+  information.append_child("generator").text() = (std::string(kGenerator) + " 1.1").c_str();
   information.append_child("title").text() = title.c_str();
   pugi::xml_node identifiers = root.append_child("identifiers");
   const char* names[] = {"English", "Russian"};

@@ -66,6 +66,7 @@ std::string damageOf(const ReadList& list) {
 }
 
 void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
+  report << deck.columnsTaken << "\n";
   report << (dryRun ? "Would write " : "Wrote ") << written << (written == 1 ? " pair" : " pairs")
          << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
   if (!deck.refusals.empty()) {
@@ -80,7 +81,16 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
     report << ")";
   }
   report << "; dropped " << deck.stressMarksDropped << " stress "
-         << (deck.stressMarksDropped == 1 ? "mark" : "marks") << ".\n";
+         << (deck.stressMarksDropped == 1 ? "mark" : "marks");
+  if (deck.breaksAsBlanks > 0) {
+    report << "; read " << deck.breaksAsBlanks << " HTML "
+           << (deck.breaksAsBlanks == 1 ? "break" : "breaks") << " as blanks";
+  }
+  if (deck.blankEndsTrimmed > 0) {
+    report << "; trimmed the blanks at the ends of " << deck.blankEndsTrimmed
+           << (deck.blankEndsTrimmed == 1 ? " field" : " fields");
+  }
+  report << ".\n";
 }
 
 // A list the import writes: its number, and the host's name for it with the folder's full path
@@ -246,11 +256,12 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
   DeckPairs deck;
   try {
-    deck = readDeckPairs(bytes, *format, request.russianColumn);
+    deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
+  for (const std::string& note : deck.notes) report << shown << ": " << note << "\n";
   for (const RowRefusal& row : deck.refusals)
     report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
@@ -304,22 +315,23 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return *refused;
   }
   const std::string name = listFileName(request.numberText);
-  ReadList list;
+  std::vector<WordPair> stored;
   try {
-    list = readWholeList(console, name);
+    stored = storedPairs(readWholeFile(console, name));
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
   std::size_t bad = 0;
-  const auto pairs = unicodePairs(list.pairs, bad);
+  const auto pairs = unicodePairs(stored, bad);
   if (!pairs) {
     report << "quillow: pair " << bad << " of " << name
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs);
+  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
   if (!request.file) {
     out << text;
     out.flush();

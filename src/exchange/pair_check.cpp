@@ -15,12 +15,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool isLatinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 using Refusal = std::optional<PairRefusal>;
@@ -72,9 +66,9 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
   return std::nullopt;
 }
 
-// Checks one side: blanks trimmed, not empty, stored, at most 32 bytes.
-Refusal storeField(PairField field, std::string_view text, std::string& stored) {
-  text = trimmed(text);
+// Checks one side: blanks trimmed unless kept, not empty, stored, at most 32 bytes.
+Refusal storeField(PairField field, std::string_view text, BlankEnds ends, std::string& stored) {
+  if (ends == BlankEnds::Trim) text = withoutEndBlanks(text);
   if (text.empty()) return PairRefusal{field, RefusalReason::Empty, ""};
   Refusal refusal =
       field == PairField::English ? storeEnglish(text, stored) : storeRussian(text, stored);
@@ -86,6 +80,17 @@ Refusal storeField(PairField field, std::string_view text, std::string& stored) 
 }
 
 }  // namespace
+
+std::string_view withoutEndBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool fieldHolds(PairField field, std::string_view text) {
+  std::string stored;
+  return !storeField(field, text, BlankEnds::Trim, stored).has_value();
+}
 
 const char* refusalReasonName(RefusalReason reason) {
   switch (reason) {
@@ -127,10 +132,10 @@ std::string refusalText(const PairRefusal& refusal) {
   return "";
 }
 
-PairCheck checkPair(std::string_view english, std::string_view russian) {
+PairCheck checkPair(std::string_view english, std::string_view russian, BlankEnds ends) {
   PairCheck check;
-  Refusal refusal = storeField(PairField::English, english, check.pair.english);
-  if (!refusal) refusal = storeField(PairField::Russian, russian, check.pair.russian);
+  Refusal refusal = storeField(PairField::English, english, ends, check.pair.english);
+  if (!refusal) refusal = storeField(PairField::Russian, russian, ends, check.pair.russian);
   if (refusal) {
     check.refusal = *refusal;
     check.pair = {};
