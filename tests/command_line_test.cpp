@@ -229,7 +229,21 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_NE(folder.read("back.kvtml").find("<text>нет</text>"), std::string::npos);
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "7"}).status,
             74);  // 7 is not 07
-  EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "1000"}).status, 65);
+  // A list number that is none is a bad value, as the usage table says.
+  for (const char* number : {"1000", "abc", "3.0", "+3"}) {
+    const Ran refused = runQuillowBinary(folder, {"--lists", "lists", "export", number});
+    EXPECT_EQ(refused.status, 64) << number;
+    EXPECT_NE(refused.err.find("Try 'quillow --help'"), std::string::npos) << refused.err;
+    EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "deck.csv", number}).status,
+              64)
+        << number;
+  }
+  EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "back.kvtml"}).status,
+            65);  // the file exists
+  EXPECT_EQ(
+      runQuillowBinary(folder, {"--lists", "lists", "export", "07", "back.kvtml", "--replace"})
+          .status,
+      0);
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "x.doc"}).status, 64);
 }
 

@@ -39,7 +39,10 @@ struct ListsFolder {
   }
   std::string exported(const std::string& number, DeckFormat format, bool plain = false) {
     const std::string name = "out" + std::to_string(static_cast<int>(format)) + (plain ? "p" : "");
-    ExportRequest request{number, (folder.path() / name).string(), format};
+    ExportRequest request;
+    request.numberText = number;
+    request.file = (folder.path() / name).string();
+    request.format = format;
     request.plain = plain;
     std::ostringstream out;
     EXPECT_EQ(exportList(console, request, out, report), CommandStatus::Done) << report.str();

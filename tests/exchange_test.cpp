@@ -322,7 +322,7 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // list 9 is taken
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"), "old,o\x93\x86,");
   split.numberText = "08";
-  EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // not a plain number
+  EXPECT_EQ(lists.import(split), CommandStatus::Usage);  // not a plain number
   split.numberText = "998";
   EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // 998, 999, 1000
   split.numberText = "10";
@@ -350,9 +350,9 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"),
             "yes,\x86"
             "a,");
-  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1000")), CommandStatus::NothingWritten);
+  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1000")), CommandStatus::Usage);
   // A number text that would make a path, as the number prompt refuses it.
-  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1/x")), CommandStatus::NothingWritten);
+  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1/x")), CommandStatus::Usage);
   EXPECT_EQ(lists.import(deckRequest("missing.tsv", "20")), CommandStatus::FileError);
   EXPECT_EQ(lists.import(deckRequest("two.dat", "20")), CommandStatus::Usage);
 }

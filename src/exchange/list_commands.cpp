@@ -99,6 +99,7 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
 struct TargetList {
   std::string number;
   std::string hostName;
+  std::string diskName;  // the name alone, as it is on the disk or will be
   bool exists = false;
 };
 
@@ -113,7 +114,8 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
       return equalIgnoringCase(n, name);
     });
     const bool exists = found != present.end();
-    targets.push_back({number, folder + (exists ? *found : name), exists});
+    const std::string diskName = exists ? *found : name;
+    targets.push_back({number, folder + diskName, diskName, exists});
   }
   return targets;
 }
@@ -129,11 +131,6 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
     return std::nullopt;
   }
   if (request.split) {
-    if (!isPlainNumber(request.numberText)) {
-      report << "quillow: --split needs a plain list number (1 to 999), not \""
-             << request.numberText << "\".\n";
-      return std::nullopt;
-    }
     const int first = std::stoi(request.numberText);
     const std::size_t lists =
         std::max<std::size_t>(1, (pairCount + kMostPairsInList - 1) / kMostPairsInList);
@@ -149,7 +146,7 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
   std::vector<TargetList> targets = targetsOf(console, numbers);
   for (const TargetList& target : targets) {
     if (!request.replace && target.exists) {
-      report << "quillow: list " << target.number << " (" << listFileName(target.number)
+      report << "quillow: list " << target.number << " (" << target.diskName
              << ") exists; --replace writes over it.\n";
       return std::nullopt;
     }
@@ -187,8 +184,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   std::vector<ListBefore> before;
   for (const TargetList& target : targets) {
     if (target.exists) {
-      const std::string name = listFileName(target.number);
-      before.push_back({name, readWholeFile(console, name)});
+      before.push_back({target.diskName, readWholeFile(console, target.diskName)});
     }
   }
   std::vector<std::string> made;
@@ -199,7 +195,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
       const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
                                        pairs.begin() + static_cast<std::ptrdiff_t>(to));
       if (targets[k].exists) {
-        rewriteList(console, listFileName(targets[k].number), part);
+        rewriteList(console, targets[k].diskName, part);
       } else {
         writeNewList(console, targets[k].hostName, part);
         made.push_back(targets[k].hostName);
@@ -220,13 +216,41 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   }
 }
 
-// The refusal of a command whose list number the number prompt would not take (nothing
-// written), or whose file's format is neither given nor told by its name (a usage error).
+// Writes the export to its file: a new file as a new list is made, or with --replace over a
+// plain file by the list rewrite (a scratch file beside it renamed over it, a link followed
+// to a plain file); a folder, a device or a pipe is never written into.
+CommandStatus writeExportFile(Console& console, const ExportRequest& request,
+                              const std::string& text, std::ostream& report) {
+  const std::string& file = *request.file;
+  const std::string& shown = request.shownFile.empty() ? file : request.shownFile;
+  try {
+    const HostFileFacts facts = console.files().LookUpFile(file);
+    if (facts.kind == HostFileKind::Missing) {
+      writeNewFile(console, file, text);
+    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
+      raiseError(error::kNotPlainFile);
+    } else if (!request.replace) {
+      report << "quillow: " << shown << " exists; --replace writes over it.\n";
+      return CommandStatus::NothingWritten;
+    } else {
+      rewriteListBytes(console, file, text);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+// The refusal of a command whose list number the number prompt would not take, or whose
+// file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
   if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n";
-    return CommandStatus::NothingWritten;
+    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
   }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
@@ -245,6 +269,12 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (!format) format = formatOfName(request.file);
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
+  }
+  if (request.split && !isPlainNumber(request.numberText)) {
+    report << "quillow: --split needs a plain list number (1 to 999), not \""
+           << request.numberText << "\".\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
   }
   std::string bytes;
   try {
@@ -289,7 +319,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     try {
       writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front().number) << ": "
+      report << "quillow: cannot write " << targets->front().diskName << ": "
              << errorText(raised.number());
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
@@ -314,9 +344,15 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
                                           request.file.value_or(""), report)) {
     return *refused;
   }
-  const std::string name = listFileName(request.numberText);
+  if (request.plain && *format == DeckFormat::Kvtml) {
+    report << "quillow: --plain is for tab- and comma-separated files, not KVTML.\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
+  }
+  std::string name = upperCase(listFileName(request.numberText));
   std::vector<WordPair> stored;
   try {
+    name = console.files().hostName(name);  // as it is on the disk
     stored = storedPairs(readWholeFile(console, name));
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
@@ -337,14 +373,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     out.flush();
     return out ? CommandStatus::Done : CommandStatus::FileError;
   }
-  try {
-    writeWholeFile(console, *request.file, text);
-  } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot write " << *request.file << ": " << errorText(raised.number())
-           << ".\n";
-    return CommandStatus::FileError;
-  }
-  return CommandStatus::Done;
+  return writeExportFile(console, request, text, report);
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {

@@ -65,7 +65,7 @@ std::vector<WordPair> storedPairs(std::string_view bytes) {
 }
 
 std::string errorText(int number) {
-  const char* what = "a file error";
+  const char* what = "the file could not be used";
   switch (number) {
     case error::kFileNotFound:
       what = "no such file";
@@ -89,12 +89,18 @@ std::string errorText(int number) {
       what = "the device is unavailable";
       break;
     case error::kNotPlainFile:
-      what = "not a plain file";
+      what = "not a plain file (a folder, a device, a pipe or a link where none may be)";
+      break;
+    case error::kDeviceFault:
+      what = "the device failed";
+      break;
+    case error::kBadFileFormat:
+      what = "the file is not in the form expected";
       break;
     default:
       break;
   }
-  return std::string(what) + " (error " + std::to_string(number) + ")";
+  return what;
 }
 
 }  // namespace quillow
