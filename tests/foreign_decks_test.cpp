@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "exchange/character_names.h"
 #include "exchange/column_choice.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/delimited_text.h"
@@ -261,6 +262,143 @@ INSTANTIATE_TEST_SUITE_P(
                       BlankRoundTrip{"CsvPlain", DeckFormat::Csv, true},
                       BlankRoundTrip{"Kvtml", DeckFormat::Kvtml, false}),
     testing::caseName<BlankRoundTrip>);
+
+TEST(ImportForeignDecks, AQuizProgramsTabSeparatedCsvWithTitleLines) {
+  ListsFolder lists;
+  lists.folder.write("animals.csv", fixture("quiz_window.csv"));
+  ASSERT_EQ(lists.import(deckRequest("animals.csv", "6")), CommandStatus::Done)
+      << lists.report.str();
+  EXPECT_EQ(lists.folder.read("RUSS6.DAT"),
+            records({{"dog", "собака"}, {"cat", "кошка"}, {"pike", "щука"}}));
+  const std::string report = lists.report.str();
+  EXPECT_TRUE(mentions(report, "animals.csv: line 1 (Title: Animals) names the file's title; it "
+                               "is not a pair\n"))
+      << report;
+  EXPECT_TRUE(mentions(report, "animals.csv: line 2 (Author: A. Learner, 2026) names the file's "
+                               "author; it is not a pair\n"))
+      << report;
+  EXPECT_TRUE(mentions(report, "Wrote 3 pairs; refused 0 rows")) << report;
+}
+
+TEST(ImportForeignDecks, AnOldKvtmlFileIsReadByItsLanguages) {
+  ListsFolder lists;
+  lists.folder.write("food.kvtml", fixture("old_trainer.kvtml"));
+  ASSERT_EQ(lists.import(deckRequest("food.kvtml", "8")), CommandStatus::Done)
+      << lists.report.str();
+  EXPECT_EQ(lists.folder.read("RUSS8.DAT"),
+            records({{"milk", "молоко"}, {"bread", "хлеб"}, {"tea", "чай"}}));
+  const std::string report = lists.report.str();
+  EXPECT_TRUE(mentions(report, "entry 4: English holds \"&\"")) << report;
+  EXPECT_TRUE(mentions(report, "English from column 1, Russian from column 2.")) << report;
+  // Without Russian in it, the refusal names the languages the file holds.
+  lists.folder.write("german.kvtml",
+                     "<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e></kvtml>");
+  EXPECT_EQ(lists.import(deckRequest("german.kvtml", "9")), CommandStatus::NothingWritten);
+  EXPECT_TRUE(mentions(lists.report.str(), "no column holds Russian letters; its languages are en, de"))
+      << lists.report.str();
+}
+
+TEST(ImportForeignDecks, AStrayQuoteInAFileThatNeverQuotesIsText) {
+  ListsFolder lists;
+  lists.folder.write("cards.txt", fixture("stray_quote.txt"));
+  ASSERT_EQ(lists.import(deckRequest("cards.txt", "3")), CommandStatus::Done)
+      << lists.report.str();
+  // Each stray quote is the row's own text, refused there: the other rows are taken.
+  EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"goodbye", "пока"}, {"yes", "да"}}));
+  for (const char* said : {"line 1: English holds \"\"\", which", "line 4: English holds \"\"\""}) {
+    EXPECT_TRUE(mentions(lists.report.str(), said)) << lists.report.str();
+  }
+  // With a flash-card header the quotes are the format's, and a broken one refuses the file.
+  lists.folder.write("strict.txt", "#separator:tab\n" + fixture("stray_quote.txt"));
+  EXPECT_EQ(lists.import(deckRequest("strict.txt", "4")), CommandStatus::NothingWritten);
+}
+
+TEST(ImportForeignDecks, InvisibleAndLookAlikeCharactersAreNamed) {
+  ListsFolder lists;
+  lists.folder.write("odd.tsv", fixture("invisible_characters.tsv"));
+  ASSERT_EQ(lists.import(deckRequest("odd.tsv", "3")), CommandStatus::Done)
+      << lists.report.str();
+  EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"dog", "собака"}}));
+  const std::string report = lists.report.str();
+  for (const char* said :
+       {"line 1: English holds U+200B ZERO WIDTH SPACE, which the field does not take",
+        "line 2: Russian holds U+00A0 NO-BREAK SPACE, which the field does not take",
+        "line 3: English holds the Cyrillic letter с, which the field does not take",
+        "line 4: Russian holds the sound reference [sound:khleb.mp3], which",
+        "line 5: Russian holds a carriage return, which the field does not take"}) {
+    EXPECT_TRUE(mentions(report, said)) << said << "\n" << report;
+  }
+  EXPECT_FALSE(mentions(report, "\r")) << report;
+  EXPECT_FALSE(mentions(report, "\xE2\x80\x8B")) << report;
+  EXPECT_FALSE(mentions(report, "\xC2\xA0")) << report;
+}
+
+TEST(CharacterNames, WhatCannotBeSeenIsNamedByCode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\n", "a line break"},
+      {"\t", "a tab"},
+      {"\x01", "U+0001, a control character"},
+      {"\xE2\x80\x8B", "U+200B ZERO WIDTH SPACE"},
+      {"\xEF\xBB\xBF", "U+FEFF ZERO WIDTH NO-BREAK SPACE"},
+      {"\xE2\x80\x83", "U+2003 EM SPACE"},
+      {"\xCC\x88", "U+0308, a combining mark"},
+      {"\xE2\x81\xA3", "U+2063, a character that cannot be seen"},
+      {"о", "the Cyrillic letter о"},
+      {"ο", "the Greek letter ο"},
+      {"é", "\"é\""},
+      {"!", "\"!\""}};
+  for (const auto& [character, name] : cases) EXPECT_EQ(characterName(character), name);
+}
+
+// What each file is, said instead of a false reason.
+TEST(ImportEncodings, EmptyAndUtf16FilesAreNamedAndMarkedUtf16IsRead) {
+  const auto utf16 = [](const std::u16string& text, bool little) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t unit : text) {
+      const char low = static_cast<char>(unit & 0xFF);
+      const char high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
+  const std::u16string deck = u"yes\tда\nno\tнет\n";
+  for (bool little : {true, false}) {
+    ListsFolder lists;
+    lists.folder.write("d.txt", utf16(deck, little));
+    ASSERT_EQ(lists.import(deckRequest("d.txt", "1")), CommandStatus::Done) << lists.report.str();
+    EXPECT_EQ(lists.folder.read("RUSS1.DAT"), records({{"yes", "да"}, {"no", "нет"}}));
+  }
+  const std::pair<std::string, const char*> refused[] = {
+      {"", "is refused: the file is empty; nothing written."},
+      {"\xEF\xBB\xBF \r\n\t", "is refused: the file holds only blanks"},
+      {utf16(deck, true).substr(2), "UTF-16 without a byte-order mark (save it as UTF-8)"},
+      {utf16(deck, false).substr(2), "UTF-16 without a byte-order mark (save it as UTF-8)"},
+      {utf16(deck, true) + "x", "not valid UTF-16: it ends inside a character"},
+      {utf16(u"a\tb\n\xD800", true), "not valid UTF-16 (line 2)"},
+      {std::string("yes\t\0\0\0\0\n", 9), "NUL bytes"}};
+  for (const auto& [bytes, said] : refused) {
+    ListsFolder lists;
+    lists.folder.write("d.tsv", bytes);
+    EXPECT_EQ(lists.import(deckRequest("d.tsv", "1")), CommandStatus::NothingWritten);
+    EXPECT_TRUE(mentions(lists.report.str(), said)) << said << "\n" << lists.report.str();
+    EXPECT_FALSE(lists.folder.exists("RUSS1.DAT"));
+  }
+}
+
+TEST(ExportPlain, NoLinesNamingTheColumnsForReadersThatTakeEveryLineAsAPair) {
+  ListsFolder lists;
+  lists.folder.write("RUSS07.DAT", recordText({"what; now", "\x9F\x98o"}) +
+                                       recordText({" yes", "\x86" "a"}));
+  EXPECT_EQ(lists.exported("07", DeckFormat::Tsv, true), "what; now\tчто\n\" yes\"\tда\n");
+  EXPECT_EQ(lists.exported("07", DeckFormat::Csv, true), "\"what; now\",что\r\n\" yes\",да\r\n");
+  ExportRequest kvtml;
+  kvtml.numberText = "07";
+  kvtml.format = DeckFormat::Kvtml;
+  kvtml.plain = true;
+  std::ostringstream out;
+  EXPECT_EQ(exportList(lists.console, kvtml, out, lists.report), CommandStatus::Usage);
+  EXPECT_TRUE(out.str().empty());
+}
 
 }  // namespace
 }  // namespace quillow

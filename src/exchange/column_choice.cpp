@@ -188,8 +188,16 @@ DeckColumns chooseColumns(const Deck& deck, ColumnRequest request) {
       russian = russianByContent(deck, others);
     }
   }
-  if (!russian)
-    throw DeckRefused("no column holds Russian letters (name it with --russian-column)");
+  if (!russian) {
+    std::string languages;
+    for (const std::string& language : deck.languages) {
+      if (!language.empty()) languages += (languages.empty() ? "" : ", ") + language;
+    }
+    // A file that names its languages says which it holds; a hint to a column would not help.
+    throw DeckRefused(languages.empty()
+                          ? "no column holds Russian letters (name it with --russian-column)"
+                          : "no column holds Russian letters; its languages are " + languages);
+  }
   DeckColumns columns;
   columns.russian = *russian;
   if (request.english > 0) {

@@ -34,6 +34,7 @@ struct Deck {
   const char* rowWord = "line";  // how a row is named in reports: "line", "entry"
   const char* columnWord = "column";  // how a column is named: "column", "translation"
   std::vector<std::string> notes;     // lines that were not read as rows, said in the report
+  std::vector<std::string> languages;  // the languages a KVTML file names ("en", "de")
 };
 
 // A pair as an exchanged file holds it: English, and Russian in real Cyrillic.

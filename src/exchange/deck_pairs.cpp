@@ -6,6 +6,7 @@
 
 #include "exchange/cyrillic_text.h"
 #include "exchange/column_choice.h"
+#include "exchange/deck_encoding.h"
 #include "exchange/delimited_text.h"
 #include "exchange/kvtml_file.h"
 #include "exchange/unicode_text.h"
@@ -92,6 +93,19 @@ DeckFormat sniffedTextFormat(std::string_view bytes) {
   return DeckFormat::Tsv;
 }
 
+DeckFormat sniffedCsvFormat(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::string_view first = bytes.substr(0, bytes.find('\n'));
+  std::string lower(first.substr(0, 7));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string_view title : {"title:", "author:"}) {
+    // The separator stands right after a title line's colon.
+    if (lower.starts_with(title))
+      return first.substr(title.size()).starts_with('\t') ? DeckFormat::Tsv : DeckFormat::Csv;
+  }
+  return first.find('\t') != std::string_view::npos ? DeckFormat::Tsv : DeckFormat::Csv;
+}
+
 std::string textOfHtml(std::string_view html, int& breaksAsBlanks) {
   std::string text;
   text.reserve(html.size());
@@ -154,10 +168,8 @@ std::string deckCellText(const Deck& deck, const std::string& raw, int& marks, i
 }
 
 DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request) {
-  if (const std::size_t line = firstInvalidUtf8Line(bytes)) {
-    throw DeckRefused("not valid UTF-8 (line " + std::to_string(line) + ")");
-  }
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::string text = deckTextOf(bytes);
+  bytes = text;
   const Deck deck = format == DeckFormat::Kvtml ? readKvtmlDeck(bytes)
                     : format == DeckFormat::Csv ? readCsvDeck(bytes)
                                                 : readTsvDeck(bytes);

@@ -27,6 +27,10 @@ bool isTextFileName(const std::string& name);
 // commas or semicolons and no tab, else tab-separated.
 DeckFormat sniffedTextFormat(std::string_view bytes);
 
+// What a .csv file holds: tab-separated when its first line has a tab (or is a title line,
+// "Title:" and a tab, as a quiz program saves a list as CSV), else comma-separated.
+DeckFormat sniffedCsvFormat(std::string_view bytes);
+
 struct RowRefusal {
   std::size_t line = 0;
   const char* rowWord = "line";
@@ -50,8 +54,8 @@ struct DeckPairs {
 std::string textOfHtml(std::string_view html, int& breaksAsBlanks);
 std::string textOfHtml(std::string_view html);
 
-// Reads the file's bytes as `format`: not valid UTF-8, not the format, or no column that holds
-// Russian letters refuses it (DeckRefused). The columns are chosen as chooseColumns says.
+// Reads the file's bytes as `format`: a file that deckTextOf refuses, not the format, or with no
+// column that holds Russian letters is refused (DeckRefused). The columns are chosen as chooseColumns says.
 DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request = {});
 
 // The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text

@@ -69,6 +69,24 @@ ColumnRole headerRole(const std::string& cell) {
   return title != nullptr && title->ignored ? ColumnRole::Ignored : ColumnRole::Unknown;
 }
 
+// Drops the rows at the start that give the file's title or author ("Title:<TAB>Animals", as
+// a quiz program's window saves its lists), each with a note.
+void takeTitleRows(Deck& deck) {
+  while (!deck.rows.empty()) {
+    const DeckRow& row = deck.rows.front();
+    const std::string first = lowered(row.cells.empty() ? "" : row.cells.front());
+    if (first != "title:" && first != "author:") return;
+    std::string text;
+    for (const std::string& cell : row.cells) {
+      if (!cell.empty()) text += (text.empty() ? "" : " ") + cell;
+    }
+    deck.notes.push_back("line " + std::to_string(row.line) + " (" + text +
+                         ") names the file's " + first.substr(0, first.size() - 1) +
+                         "; it is not a pair");
+    deck.rows.erase(deck.rows.begin());
+  }
+}
+
 // Takes a first row that titles the columns as the header, with a note that it is no pair.
 void takeHeaderRow(Deck& deck) {
   if (deck.rows.empty() || !isHeaderRow(deck.rows.front().cells)) return;
@@ -305,6 +323,7 @@ Deck readTsvDeck(std::string_view text) {
   std::erase_if(deck.rows, [](const DeckRow& row) {
     return !row.cells.empty() && !row.cells[0].empty() && row.cells[0][0] == '#';
   });
+  takeTitleRows(deck);
   if (columnNames.empty()) takeHeaderRow(deck);
   return deck;
 }
@@ -324,6 +343,7 @@ Deck readCsvDeck(std::string_view text) {
   }
   Deck deck;
   deck.rows = readDelimitedRows(text, separator, line);
+  takeTitleRows(deck);
   takeHeaderRow(deck);
   return deck;
 }

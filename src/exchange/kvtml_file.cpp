@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace quillow {
 
@@ -33,6 +34,42 @@ ColumnRole identifierRole(const pugi::xml_node& identifier) {
   return columnRoleOfName(identifier.child_value("name"));
 }
 
+// A KVTML 1 document (the older form): each <e> holds the original <o> and its translations
+// <t>, in columns 1, 2, ...; the "l" attribute of the first that carries one names a column's
+// language.
+Deck readKvtmlOneDeck(const pugi::xml_node& root) {
+  Deck deck;
+  deck.rowWord = "entry";
+  std::vector<bool> named;
+  std::size_t number = 0;
+  for (const pugi::xml_node& entry : root.children("e")) {
+    DeckRow row;
+    row.line = ++number;
+    for (const pugi::xml_node& side : entry.children()) {
+      const std::string_view tag = side.name();
+      if (tag != "o" && tag != "t") continue;
+      if (tag == "o" && !row.cells.empty()) continue;  // one original, first
+      if (tag == "t" && row.cells.empty()) row.cells.emplace_back();
+      if (row.cells.size() >= static_cast<std::size_t>(kMostTranslations)) break;
+      const std::size_t column = row.cells.size();
+      row.cells.emplace_back(side.child_value());
+      if (column >= named.size()) {
+        named.resize(column + 1, false);
+        deck.roles.resize(column + 1, ColumnRole::Unknown);
+        deck.languages.resize(column + 1);
+      }
+      const char* language = side.attribute("l").value();
+      if (!named[column] && *language != '\0') {
+        named[column] = true;
+        deck.roles[column] = columnRoleOfName(language);
+        deck.languages[column] = language;
+      }
+    }
+    deck.rows.push_back(std::move(row));
+  }
+  return deck;
+}
+
 }  // namespace
 
 Deck readKvtmlDeck(std::string_view text) {
@@ -47,6 +84,7 @@ Deck readKvtmlDeck(std::string_view text) {
   }
   const pugi::xml_node root = document.child("kvtml");
   if (!root) throw DeckRefused("not a KVTML file: no <kvtml> element");
+  if (!root.child("entries") && root.child("e")) return readKvtmlOneDeck(root);
   Deck deck;
   deck.rowWord = "entry";
   deck.columnWord = "translation";
@@ -58,6 +96,8 @@ Deck readKvtmlDeck(std::string_view text) {
     if (deck.roles.size() <= static_cast<std::size_t>(id))
       deck.roles.resize(id + 1, ColumnRole::Unknown);
     deck.roles[id] = identifierRole(identifier);
+    const char* locale = identifier.child_value("locale");
+    deck.languages.emplace_back(*locale != '\0' ? locale : identifier.child_value("name"));
   }
   std::size_t number = 0;
   for (const pugi::xml_node& entry : root.child("entries").children("entry")) {

@@ -7,6 +7,7 @@
 #include "console/errors.h"
 #include "cyrillic/expression_field.h"
 #include "exchange/cyrillic_text.h"
+#include "exchange/deck_encoding.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
@@ -283,9 +284,13 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
-  if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
+  // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
   try {
+    // The content is sniffed in UTF-8, whatever the file was in.
+    const std::string text = deckTextOf(bytes);
+    if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(text);
+    if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
     deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";

@@ -6,6 +6,7 @@
 #include "console/key_press.h"
 #include "cyrillic/expression_field.h"
 #include "cyrillic/russian_keys.h"
+#include "exchange/character_names.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/unicode_text.h"
 
@@ -27,7 +28,8 @@ Refusal storeEnglish(std::string_view text, std::string& stored) {
     const std::string character(text.substr(start, at - start));
     if (c == ',') return PairRefusal{PairField::English, RefusalReason::Comma, character};
     if (c >= 0x80 || !isEnglishFieldKey(KeyPress::character(static_cast<std::uint8_t>(c)))) {
-      return PairRefusal{PairField::English, RefusalReason::OtherCharacter, character};
+      return PairRefusal{PairField::English, RefusalReason::OtherCharacter,
+                         characterName(character)};
     }
   }
   stored = std::string(text);
@@ -61,7 +63,8 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
             character + " (its key types " + russianAsUnicode(letter).value_or("") + ")"};
       }
     }
-    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter, character};
+    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter,
+                       characterName(character)};
   }
   return std::nullopt;
 }
@@ -70,6 +73,11 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
 Refusal storeField(PairField field, std::string_view text, BlankEnds ends, std::string& stored) {
   if (ends == BlankEnds::Trim) text = withoutEndBlanks(text);
   if (text.empty()) return PairRefusal{field, RefusalReason::Empty, ""};
+  // A flash card's sound is named as such, not by the first of its letters a field refuses.
+  if (const std::string_view sound = soundReferenceIn(text); !sound.empty()) {
+    return PairRefusal{field, RefusalReason::OtherCharacter,
+                       "the sound reference " + std::string(sound)};
+  }
   Refusal refusal =
       field == PairField::English ? storeEnglish(text, stored) : storeRussian(text, stored);
   if (refusal) return refusal;
@@ -125,7 +133,7 @@ std::string refusalText(const PairRefusal& refusal) {
     case RefusalReason::LatinLetter:
       return "holds the Latin letter " + refusal.detail + "; Russian takes Cyrillic letters";
     case RefusalReason::OtherCharacter:
-      return "holds \"" + refusal.detail + "\", which the field does not take";
+      return "holds " + refusal.detail + ", which the field does not take";
     case RefusalReason::MissingColumn:
       return "is missing from the row";
   }

@@ -27,7 +27,8 @@ const char* refusalReasonName(RefusalReason reason);
 struct PairRefusal {
   PairField field = PairField::English;
   RefusalReason reason = RefusalReason::Empty;
-  std::string detail;  // the character refused, or the length
+  // The character refused (named as characterName names it, for OtherCharacter), or the length.
+  std::string detail;
 };
 
 // What is said of one refused field: "holds a comma, which would end the field in the list".
