@@ -69,7 +69,16 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
   const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format);
   FUZZ_CHECK(again.refusals.empty());
   FUZZ_CHECK(again.stressMarksDropped == 0);
+  FUZZ_CHECK(again.blankEndsTrimmed == 0);
   FUZZ_CHECK(again.pairs == read.pairs);
+  // Without the header, the pairs alone read back the same, unless the first pair itself
+  // names both languages ("English" and "русский") and so reads as the columns' names.
+  if (format != DeckFormat::Kvtml && !isHeaderRow({unicode[0].english, unicode[0].russian})) {
+    const DeckPairs plain =
+        readDeckPairs(deckText(format, "fuzz", unicode, DeckHeader::Plain), format);
+    FUZZ_CHECK(plain.refusals.empty());
+    FUZZ_CHECK(plain.pairs == read.pairs);
+  }
   return 0;
 }
 

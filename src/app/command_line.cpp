@@ -75,7 +75,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   exportCommand->add_option("--format", exportFormat, "The format, whatever FILE's name")
       ->check(CLI::IsMember({"tsv", "csv", "kvtml"}));
   exportCommand->add_flag("--plain", line.exportRequest.plain,
-                          "No lines naming the columns (for readers that take every line as a pair)");
+                          "The pairs alone, no header lines (for quiz programs)");
   exportCommand->add_flag("--replace", line.exportRequest.replace, "Write over a FILE that exists");
 
   CLI::App* importCommand = app.add_subcommand("import", "Read FILE into list N");
