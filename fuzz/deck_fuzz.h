@@ -72,8 +72,17 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
   FUZZ_CHECK(again.blankEndsTrimmed == 0);
   FUZZ_CHECK(again.pairs == read.pairs);
   // Without the header, the pairs alone read back the same, unless the first pair itself
-  // names both languages ("English" and "русский") and so reads as the columns' names.
-  if (format != DeckFormat::Kvtml && !isHeaderRow({unicode[0].english, unicode[0].russian})) {
+  // names both languages ("English" and "русский") and so reads as the columns' names, or
+  // no Russian field holds a letter (blanks and marks alone), so that no column shows Russian.
+  const bool russianLetters =
+      std::any_of(read.pairs.begin(), read.pairs.end(), [](const WordPair& pair) {
+        return std::any_of(pair.russian.begin(), pair.russian.end(), [](char c) {
+          return static_cast<std::uint8_t>(c) >= 128 || (c >= 'A' && c <= 'Z') ||
+                 (c >= 'a' && c <= 'z');
+        });
+      });
+  if (format != DeckFormat::Kvtml && russianLetters &&
+      !isHeaderRow({unicode[0].english, unicode[0].russian})) {
     const DeckPairs plain =
         readDeckPairs(deckText(format, "fuzz", unicode, DeckHeader::Plain), format);
     FUZZ_CHECK(plain.refusals.empty());

@@ -95,10 +95,10 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(exported.exportRequest.file, "out.txt");
   EXPECT_EQ(exported.exportRequest.format, DeckFormat::Kvtml);
   EXPECT_FALSE(parseCommandLine({"export", "7"}, "").exportRequest.file.has_value());
-  const CommandLine imported = parseCommandLine(
-      {"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2", "--replace", "--strict",
-       "--english-column", "4"},
-      "");
+  const CommandLine imported =
+      parseCommandLine({"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2",
+                        "--replace", "--strict", "--english-column", "4"},
+                       "");
   EXPECT_EQ(imported.importRequest.file, "d.csv");
   EXPECT_EQ(imported.importRequest.numberText, "9");
   EXPECT_EQ(imported.importRequest.format, DeckFormat::Tsv);

@@ -37,6 +37,14 @@ struct ListsFolder {
     request.file = (folder.path() / request.file).string();
     return importDeck(console, request, report);
   }
+  // The file written with these bytes, then imported into list `number` by `request`.
+  CommandStatus importWritten(const std::string& file, const std::string& bytes,
+                              const std::string& number, ImportRequest request = {}) {
+    folder.write(file, bytes);
+    request.file = file;
+    request.numberText = number;
+    return import(request);
+  }
   std::string exported(const std::string& number, DeckFormat format, bool plain = false) {
     const std::string name = "out" + std::to_string(static_cast<int>(format)) + (plain ? "p" : "");
     ExportRequest request;

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "case_names.h"
-#include "exchange_fixture.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
@@ -15,6 +14,7 @@
 #include "exchange/list_commands.h"
 #include "exchange/pair_check.h"
 #include "exchange/unicode_text.h"
+#include "exchange_fixture.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
 #include "wordlists/records.h"
@@ -252,10 +252,9 @@ class ImportCases : public ::testing::TestWithParam<DeckCase> {};
 TEST_P(ImportCases, ReadAsTheFileSays) {
   const DeckCase& c = GetParam();
   ListsFolder lists;
-  lists.folder.write(c.file, c.bytes);
-  ImportRequest request = deckRequest(c.file, "5");
+  ImportRequest request;
   request.russianColumn = c.russianColumn;
-  const CommandStatus status = lists.import(request);
+  const CommandStatus status = lists.importWritten(c.file, c.bytes, "5", request);
   if (std::string(c.records).empty()) {
     EXPECT_EQ(status, CommandStatus::NothingWritten) << lists.report.str();
     EXPECT_FALSE(lists.folder.exists("RUSS5.DAT"));

@@ -17,7 +17,9 @@ namespace {
 using testing::deckRequest;
 using testing::ListsFolder;
 
-const std::string kList = recordText({"yes", "\x86" "a"});
+const std::string kList = recordText({"yes",
+                                      "\x86"
+                                      "a"});
 
 CommandStatus exportTo(ListsFolder& lists, const std::string& path, bool replace = false) {
   ExportRequest request;
@@ -53,7 +55,7 @@ TEST(ExportFile, AnExistingFileIsKeptUnlessReplacedAndThenReplacedWhole) {
   EXPECT_NE(lists.folder.read("keep.tsv").find("yes\tда"), std::string::npos);
   struct stat after {};
   ::stat(keep.c_str(), &after);
-  EXPECT_NE(after.st_ino, before.st_ino);  // a new file renamed over the name
+  EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed over the name
   EXPECT_EQ(after.st_mode & 07777, 0640u);  // with the old file's mode
   EXPECT_EQ(lists.folder.names(), (std::vector<std::string>{"RUSS5.DAT", "keep.tsv"}));
 
@@ -61,8 +63,7 @@ TEST(ExportFile, AnExistingFileIsKeptUnlessReplacedAndThenReplacedWhole) {
   std::filesystem::create_directory(lists.folder.path() / "sub");
   lists.folder.write("sub/real.tsv", "old\n");
   std::filesystem::create_symlink("sub/real.tsv", lists.folder.path() / "link.tsv");
-  ASSERT_EQ(exportTo(lists, (lists.folder.path() / "link.tsv").string(), true),
-            CommandStatus::Done)
+  ASSERT_EQ(exportTo(lists, (lists.folder.path() / "link.tsv").string(), true), CommandStatus::Done)
       << lists.report.str();
   EXPECT_TRUE(std::filesystem::is_symlink(lists.folder.path() / "link.tsv"));
   EXPECT_NE(lists.folder.read("sub/real.tsv").find("yes\tда"), std::string::npos);

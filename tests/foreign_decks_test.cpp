@@ -46,12 +46,12 @@ TEST(HtmlText, BreakAndBlockElementsAreOneBlankBetweenWords) {
       {"<div>чай</div><div>кофе</div>", "чай кофе"},
       {"<p>one</p><p>two</p>", "one two"},
       {"<ul><li>a</li><li>b</li></ul>", "a b"},
-      {"a <br> b", "a  b"},          // the blanks that were there, no third one
-      {"<br>word<br>", "word"},      // nothing before or after: no blank
-      {"<b>bo</b>ld", "bold"},       // an inline element joins
+      {"a <br> b", "a  b"},      // the blanks that were there, no third one
+      {"<br>word<br>", "word"},  // nothing before or after: no blank
+      {"<b>bo</b>ld", "bold"},   // an inline element joins
       {"<span>a</span>b", "ab"},
       {"x<BR>y", "x y"},
-      {"x<brx>y", "xy"},             // not a break's name
+      {"x<brx>y", "xy"},  // not a break's name
       {"a&nbsp;b", "a b"}};
   for (const auto& [html, text] : cases) EXPECT_EQ(textOfHtml(html), text) << html;
   int breaks = 0;
@@ -61,15 +61,16 @@ TEST(HtmlText, BreakAndBlockElementsAreOneBlankBetweenWords) {
 
 TEST(ImportForeignDecks, HtmlBreaksSeparateWordsAndAreCounted) {
   ListsFolder lists;
-  lists.folder.write("deck.txt", fixture("html_breaks.txt"));
-  ASSERT_EQ(lists.import(deckRequest("deck.txt", "1")), CommandStatus::Done) << lists.report.str();
+  ASSERT_EQ(lists.importWritten("deck.txt", fixture("html_breaks.txt"), "1"), CommandStatus::Done)
+      << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS1.DAT"), records({{"to eat to have a meal", "есть"},
                                                      {"tea or coffee", "чай кофе"},
                                                      {"bread loaf", "хлеб"},
                                                      {"yes", "да"},
                                                      {"cat puss", "кошка"},
                                                      {"the end", "конец"}}));
-  EXPECT_TRUE(mentions(lists.report.str(), "; read 4 HTML breaks as blanks.")) << lists.report.str();
+  EXPECT_TRUE(mentions(lists.report.str(), "; read 4 HTML breaks as blanks."))
+      << lists.report.str();
 }
 
 struct HeaderCase {
@@ -117,11 +118,10 @@ class ForeignDecks : public ::testing::TestWithParam<ForeignCase> {};
 TEST_P(ForeignDecks, StoredAsTheFileMeansAndSaidSo) {
   const ForeignCase& c = GetParam();
   ListsFolder lists;
-  lists.folder.write(c.file, c.bytes);
-  ImportRequest request = deckRequest(c.file, "4");
+  ImportRequest request;
   request.englishColumn = c.columns.english;
   request.russianColumn = c.columns.russian;
-  const CommandStatus status = lists.import(request);
+  const CommandStatus status = lists.importWritten(c.file, c.bytes, "4", request);
   const std::string report = lists.report.str();
   if (c.pairs.empty()) {
     EXPECT_EQ(status, CommandStatus::NothingWritten) << report;
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImportForeignDecks, AThreeFieldVocabularyFileTakesTheMeaningNotThePronunciation) {
   ListsFolder lists;
-  lists.folder.write("words.txt", fixture("three_field_vocabulary.txt"));
-  ASSERT_EQ(lists.import(deckRequest("words.txt", "2")), CommandStatus::Done)
+  ASSERT_EQ(lists.importWritten("words.txt", fixture("three_field_vocabulary.txt"), "2"),
+            CommandStatus::Done)
       << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS2.DAT"), records({{"milk", "молоко"},
                                                      {"bread", "хлеб"},
@@ -215,13 +215,21 @@ TEST(ImportForeignDecks, AThreeFieldVocabularyFileTakesTheMeaningNotThePronuncia
 }
 
 TEST(Pronunciation, ALatinSpellingOfTheRussianSoundIsNoTranslation) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"moloko", "молоко", true},      {"malako", "молоко", true},  {"khlyep", "хлеб", true},
-      {"da svidanya", "до свидания", true}, {"spasiba", "спасибо", true},
-      {"nyet", "нет", true},           {"Zhuk", "жук", true},       {"milk", "молоко", false},
-      {"bread", "хлеб", false},        {"yes", "да", false},        {"no", "нет", false},
-      {"thank you", "спасибо", false}, {"goodbye", "до свидания", false},
-      {"moloko", "", false},           {"", "молоко", false}};
+  const std::tuple<const char*, const char*, bool> cases[] = {{"moloko", "молоко", true},
+                                                              {"malako", "молоко", true},
+                                                              {"khlyep", "хлеб", true},
+                                                              {"da svidanya", "до свидания", true},
+                                                              {"spasiba", "спасибо", true},
+                                                              {"nyet", "нет", true},
+                                                              {"Zhuk", "жук", true},
+                                                              {"milk", "молоко", false},
+                                                              {"bread", "хлеб", false},
+                                                              {"yes", "да", false},
+                                                              {"no", "нет", false},
+                                                              {"thank you", "спасибо", false},
+                                                              {"goodbye", "до свидания", false},
+                                                              {"moloko", "", false},
+                                                              {"", "молоко", false}};
   for (const auto& [latin, cyrillic, reads] : cases)
     EXPECT_EQ(readsAsPronunciation(latin, cyrillic), reads) << latin << " / " << cyrillic;
 }
@@ -238,8 +246,16 @@ class RoundTripWithBlanks : public ::testing::TestWithParam<BlankRoundTrip> {};
 TEST_P(RoundTripWithBlanks, ExportThenImportReplaceKeepsTheBlanksAtTheEnds) {
   const BlankRoundTrip& c = GetParam();
   ListsFolder lists;
-  const std::string bytes = recordText({" yes", "\x86" "a "}) + recordText({"no  ", "  \x95" "e\x98"}) +
-                            recordText({" ", " "}) + recordText({"(it's) ok", "\x86" "a"});
+  const std::string bytes = recordText({" yes",
+                                        "\x86"
+                                        "a "}) +
+                            recordText({"no  ",
+                                        "  \x95"
+                                        "e\x98"}) +
+                            recordText({" ", " "}) +
+                            recordText({"(it's) ok",
+                                        "\x86"
+                                        "a"});
   lists.folder.write("RUSS7.DAT", bytes);
   const std::string exported = lists.exported("7", c.format, c.plain);
   if (c.format == DeckFormat::Tsv) {
@@ -254,36 +270,37 @@ TEST_P(RoundTripWithBlanks, ExportThenImportReplaceKeepsTheBlanksAtTheEnds) {
   EXPECT_FALSE(mentions(lists.report.str(), "trimmed")) << lists.report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, RoundTripWithBlanks,
-    ::testing::Values(BlankRoundTrip{"Tsv", DeckFormat::Tsv, false},
-                      BlankRoundTrip{"TsvPlain", DeckFormat::Tsv, true},
-                      BlankRoundTrip{"Csv", DeckFormat::Csv, false},
-                      BlankRoundTrip{"CsvPlain", DeckFormat::Csv, true},
-                      BlankRoundTrip{"Kvtml", DeckFormat::Kvtml, false}),
-    testing::caseName<BlankRoundTrip>);
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripWithBlanks,
+                         ::testing::Values(BlankRoundTrip{"Tsv", DeckFormat::Tsv, false},
+                                           BlankRoundTrip{"TsvPlain", DeckFormat::Tsv, true},
+                                           BlankRoundTrip{"Csv", DeckFormat::Csv, false},
+                                           BlankRoundTrip{"CsvPlain", DeckFormat::Csv, true},
+                                           BlankRoundTrip{"Kvtml", DeckFormat::Kvtml, false}),
+                         testing::caseName<BlankRoundTrip>);
 
 TEST(ImportForeignDecks, AQuizProgramsTabSeparatedCsvWithTitleLines) {
   ListsFolder lists;
-  lists.folder.write("animals.csv", fixture("quiz_window.csv"));
-  ASSERT_EQ(lists.import(deckRequest("animals.csv", "6")), CommandStatus::Done)
+  ASSERT_EQ(lists.importWritten("animals.csv", fixture("quiz_window.csv"), "6"),
+            CommandStatus::Done)
       << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS6.DAT"),
             records({{"dog", "собака"}, {"cat", "кошка"}, {"pike", "щука"}}));
   const std::string report = lists.report.str();
-  EXPECT_TRUE(mentions(report, "animals.csv: line 1 (Title: Animals) names the file's title; it "
-                               "is not a pair\n"))
+  EXPECT_TRUE(mentions(report,
+                       "animals.csv: line 1 (Title: Animals) names the file's title; it "
+                       "is not a pair\n"))
       << report;
-  EXPECT_TRUE(mentions(report, "animals.csv: line 2 (Author: A. Learner, 2026) names the file's "
-                               "author; it is not a pair\n"))
+  EXPECT_TRUE(mentions(report,
+                       "animals.csv: line 2 (Author: A. Learner, 2026) names the file's "
+                       "author; it is not a pair\n"))
       << report;
   EXPECT_TRUE(mentions(report, "Wrote 3 pairs; refused 0 rows")) << report;
 }
 
 TEST(ImportForeignDecks, AnOldKvtmlFileIsReadByItsLanguages) {
   ListsFolder lists;
-  lists.folder.write("food.kvtml", fixture("old_trainer.kvtml"));
-  ASSERT_EQ(lists.import(deckRequest("food.kvtml", "8")), CommandStatus::Done)
+  ASSERT_EQ(lists.importWritten("food.kvtml", fixture("old_trainer.kvtml"), "8"),
+            CommandStatus::Done)
       << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS8.DAT"),
             records({{"milk", "молоко"}, {"bread", "хлеб"}, {"tea", "чай"}}));
@@ -294,14 +311,14 @@ TEST(ImportForeignDecks, AnOldKvtmlFileIsReadByItsLanguages) {
   lists.folder.write("german.kvtml",
                      "<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e></kvtml>");
   EXPECT_EQ(lists.import(deckRequest("german.kvtml", "9")), CommandStatus::NothingWritten);
-  EXPECT_TRUE(mentions(lists.report.str(), "no column holds Russian letters; its languages are en, de"))
+  EXPECT_TRUE(
+      mentions(lists.report.str(), "no column holds Russian letters; its languages are en, de"))
       << lists.report.str();
 }
 
 TEST(ImportForeignDecks, AStrayQuoteInAFileThatNeverQuotesIsText) {
   ListsFolder lists;
-  lists.folder.write("cards.txt", fixture("stray_quote.txt"));
-  ASSERT_EQ(lists.import(deckRequest("cards.txt", "3")), CommandStatus::Done)
+  ASSERT_EQ(lists.importWritten("cards.txt", fixture("stray_quote.txt"), "3"), CommandStatus::Done)
       << lists.report.str();
   // Each stray quote is the row's own text, refused there: the other rows are taken.
   EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"goodbye", "пока"}, {"yes", "да"}}));
@@ -315,8 +332,8 @@ TEST(ImportForeignDecks, AStrayQuoteInAFileThatNeverQuotesIsText) {
 
 TEST(ImportForeignDecks, InvisibleAndLookAlikeCharactersAreNamed) {
   ListsFolder lists;
-  lists.folder.write("odd.tsv", fixture("invisible_characters.tsv"));
-  ASSERT_EQ(lists.import(deckRequest("odd.tsv", "3")), CommandStatus::Done)
+  ASSERT_EQ(lists.importWritten("odd.tsv", fixture("invisible_characters.tsv"), "3"),
+            CommandStatus::Done)
       << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"dog", "собака"}}));
   const std::string report = lists.report.str();
@@ -387,8 +404,9 @@ TEST(ImportEncodings, EmptyAndUtf16FilesAreNamedAndMarkedUtf16IsRead) {
 
 TEST(ExportPlain, NoLinesNamingTheColumnsForReadersThatTakeEveryLineAsAPair) {
   ListsFolder lists;
-  lists.folder.write("RUSS07.DAT", recordText({"what; now", "\x9F\x98o"}) +
-                                       recordText({" yes", "\x86" "a"}));
+  lists.folder.write("RUSS07.DAT", recordText({"what; now", "\x9F\x98o"}) + recordText({" yes",
+                                                                                        "\x86"
+                                                                                        "a"}));
   EXPECT_EQ(lists.exported("07", DeckFormat::Tsv, true), "what; now\tчто\n\" yes\"\tда\n");
   EXPECT_EQ(lists.exported("07", DeckFormat::Csv, true), "\"what; now\",что\r\n\" yes\",да\r\n");
   ExportRequest kvtml;

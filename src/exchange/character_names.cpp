@@ -17,43 +17,42 @@ struct NamedCharacter {
 };
 
 // The characters that show as a blank or as nothing, by their Unicode names.
-constexpr NamedCharacter kInvisibleNames[] = {
-    {0x00A0, "NO-BREAK SPACE"},
-    {0x00AD, "SOFT HYPHEN"},
-    {0x034F, "COMBINING GRAPHEME JOINER"},
-    {0x061C, "ARABIC LETTER MARK"},
-    {0x1680, "OGHAM SPACE MARK"},
-    {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
-    {0x2000, "EN QUAD"},
-    {0x2001, "EM QUAD"},
-    {0x2002, "EN SPACE"},
-    {0x2003, "EM SPACE"},
-    {0x2004, "THREE-PER-EM SPACE"},
-    {0x2005, "FOUR-PER-EM SPACE"},
-    {0x2006, "SIX-PER-EM SPACE"},
-    {0x2007, "FIGURE SPACE"},
-    {0x2008, "PUNCTUATION SPACE"},
-    {0x2009, "THIN SPACE"},
-    {0x200A, "HAIR SPACE"},
-    {0x200B, "ZERO WIDTH SPACE"},
-    {0x200C, "ZERO WIDTH NON-JOINER"},
-    {0x200D, "ZERO WIDTH JOINER"},
-    {0x200E, "LEFT-TO-RIGHT MARK"},
-    {0x200F, "RIGHT-TO-LEFT MARK"},
-    {0x2028, "LINE SEPARATOR"},
-    {0x2029, "PARAGRAPH SEPARATOR"},
-    {0x202A, "LEFT-TO-RIGHT EMBEDDING"},
-    {0x202B, "RIGHT-TO-LEFT EMBEDDING"},
-    {0x202C, "POP DIRECTIONAL FORMATTING"},
-    {0x202D, "LEFT-TO-RIGHT OVERRIDE"},
-    {0x202E, "RIGHT-TO-LEFT OVERRIDE"},
-    {0x202F, "NARROW NO-BREAK SPACE"},
-    {0x205F, "MEDIUM MATHEMATICAL SPACE"},
-    {0x2060, "WORD JOINER"},
-    {0x3000, "IDEOGRAPHIC SPACE"},
-    {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
-    {0xFFFC, "OBJECT REPLACEMENT CHARACTER"},
-    {0xFFFD, "REPLACEMENT CHARACTER"}};
+constexpr NamedCharacter kInvisibleNames[] = {{0x00A0, "NO-BREAK SPACE"},
+                                              {0x00AD, "SOFT HYPHEN"},
+                                              {0x034F, "COMBINING GRAPHEME JOINER"},
+                                              {0x061C, "ARABIC LETTER MARK"},
+                                              {0x1680, "OGHAM SPACE MARK"},
+                                              {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
+                                              {0x2000, "EN QUAD"},
+                                              {0x2001, "EM QUAD"},
+                                              {0x2002, "EN SPACE"},
+                                              {0x2003, "EM SPACE"},
+                                              {0x2004, "THREE-PER-EM SPACE"},
+                                              {0x2005, "FOUR-PER-EM SPACE"},
+                                              {0x2006, "SIX-PER-EM SPACE"},
+                                              {0x2007, "FIGURE SPACE"},
+                                              {0x2008, "PUNCTUATION SPACE"},
+                                              {0x2009, "THIN SPACE"},
+                                              {0x200A, "HAIR SPACE"},
+                                              {0x200B, "ZERO WIDTH SPACE"},
+                                              {0x200C, "ZERO WIDTH NON-JOINER"},
+                                              {0x200D, "ZERO WIDTH JOINER"},
+                                              {0x200E, "LEFT-TO-RIGHT MARK"},
+                                              {0x200F, "RIGHT-TO-LEFT MARK"},
+                                              {0x2028, "LINE SEPARATOR"},
+                                              {0x2029, "PARAGRAPH SEPARATOR"},
+                                              {0x202A, "LEFT-TO-RIGHT EMBEDDING"},
+                                              {0x202B, "RIGHT-TO-LEFT EMBEDDING"},
+                                              {0x202C, "POP DIRECTIONAL FORMATTING"},
+                                              {0x202D, "LEFT-TO-RIGHT OVERRIDE"},
+                                              {0x202E, "RIGHT-TO-LEFT OVERRIDE"},
+                                              {0x202F, "NARROW NO-BREAK SPACE"},
+                                              {0x205F, "MEDIUM MATHEMATICAL SPACE"},
+                                              {0x2060, "WORD JOINER"},
+                                              {0x3000, "IDEOGRAPHIC SPACE"},
+                                              {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
+                                              {0xFFFC, "OBJECT REPLACEMENT CHARACTER"},
+                                              {0xFFFD, "REPLACEMENT CHARACTER"}};
 
 std::string codeText(char32_t code) {
   char text[16];
@@ -101,8 +100,8 @@ std::string_view soundReferenceIn(std::string_view text) {
   const std::size_t start = text.find("[sound:");
   if (start == std::string_view::npos) return {};
   const std::size_t end = text.find(']', start);
-  return text.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                          : end - start + 1);
+  return text.substr(start,
+                     end == std::string_view::npos ? std::string_view::npos : end - start + 1);
 }
 
 }  // namespace quillow

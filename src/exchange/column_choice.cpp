@@ -15,8 +15,8 @@ namespace {
 
 // The Russian letters in Latin letters, lower case, as a pronunciation would spell them.
 constexpr std::string_view kLatinOfLetter[33] = {
-    "a", "b", "v", "g",  "d",  "e",  "zh",   "z", "i", "i", "k",  "l",  "m",  "n", "o", "p", "r",
-    "s", "t", "u", "f",  "kh", "ts", "ch",   "sh", "shch", "", "y", "", "e", "yu", "ya", "e"};
+    "a", "b", "v", "g", "d",  "e",  "zh", "z",  "i",    "i", "k", "l", "m", "n",  "o",  "p", "r",
+    "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya", "e"};
 
 // The Latin spelling of a Cyrillic text; other characters as they are.
 std::string latinOf(std::string_view cyrillic) {
@@ -45,16 +45,37 @@ std::string soundKey(std::string_view latin) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (c < 'a' || c > 'z') continue;
     switch (c) {
-      case 'o': c = 'a'; break;
-      case 'e': case 'y': case 'j': c = 'i'; break;
-      case 'b': c = 'p'; break;
-      case 'd': c = 't'; break;
-      case 'g': c = 'k'; break;
-      case 'v': case 'w': c = 'f'; break;
-      case 'z': c = 's'; break;
-      case 'x': c = 'k'; break;
-      case 'h': continue;
-      default: break;
+      case 'o':
+        c = 'a';
+        break;
+      case 'e':
+      case 'y':
+      case 'j':
+        c = 'i';
+        break;
+      case 'b':
+        c = 'p';
+        break;
+      case 'd':
+        c = 't';
+        break;
+      case 'g':
+        c = 'k';
+        break;
+      case 'v':
+      case 'w':
+        c = 'f';
+        break;
+      case 'z':
+        c = 's';
+        break;
+      case 'x':
+        c = 'k';
+        break;
+      case 'h':
+        continue;
+      default:
+        break;
     }
     if (key.empty() || key.back() != c) key += c;
   }
@@ -183,8 +204,7 @@ DeckColumns chooseColumns(const Deck& deck, ColumnRequest request) {
       russian.reset();
     if (!russian) {
       std::vector<std::size_t> others = candidates;
-      if (request.english > 0)
-        std::erase(others, static_cast<std::size_t>(request.english - 1));
+      if (request.english > 0) std::erase(others, static_cast<std::size_t>(request.english - 1));
       russian = russianByContent(deck, others);
     }
   }

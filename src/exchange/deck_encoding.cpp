@@ -61,9 +61,8 @@ std::string deckTextOf(std::string_view bytes) {
   if (bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark)) {
     text = utf8OfUtf16(bytes.substr(2), bytes.starts_with(kUtf16LittleMark));
   } else if (bytes.find('\0') != std::string_view::npos) {
-    throw DeckRefused(looksLikeUtf16(bytes)
-                          ? "UTF-16 without a byte-order mark (save it as UTF-8)"
-                          : "it holds NUL bytes, so it is no text file");
+    throw DeckRefused(looksLikeUtf16(bytes) ? "UTF-16 without a byte-order mark (save it as UTF-8)"
+                                            : "it holds NUL bytes, so it is no text file");
   } else {
     if (const std::size_t line = firstInvalidUtf8Line(bytes)) {
       throw DeckRefused("not valid UTF-8 (line " + std::to_string(line) + ")");

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "exchange/cyrillic_text.h"
 #include "exchange/column_choice.h"
+#include "exchange/cyrillic_text.h"
 #include "exchange/deck_encoding.h"
 #include "exchange/delimited_text.h"
 #include "exchange/kvtml_file.h"
@@ -61,9 +61,10 @@ bool isBreakingTag(std::string_view tag) {
   std::string name(tag.substr(0, end));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   static constexpr std::string_view kBreaking[] = {
-      "br", "div", "p", "li", "ul", "ol", "dl", "dt", "dd", "tr", "td", "th", "table",
-      "h1", "h2", "h3", "h4", "h5", "h6", "hr", "blockquote", "pre", "section", "article",
-      "header", "footer", "address", "figure", "figcaption", "nav", "aside", "main"};
+      "br",     "div",    "p",       "li",     "ul",         "ol",  "dl",      "dt",
+      "dd",     "tr",     "td",      "th",     "table",      "h1",  "h2",      "h3",
+      "h4",     "h5",     "h6",      "hr",     "blockquote", "pre", "section", "article",
+      "header", "footer", "address", "figure", "figcaption", "nav", "aside",   "main"};
   return std::find(std::begin(kBreaking), std::end(kBreaking), name) != std::end(kBreaking);
 }
 

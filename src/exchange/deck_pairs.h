@@ -42,8 +42,8 @@ struct DeckPairs {
   std::vector<RowRefusal> refusals;
   std::array<int, kRefusalReasonCount> refusedByReason{};
   int stressMarksDropped = 0;
-  int breaksAsBlanks = 0;    // HTML break and block elements read as one blank each
-  int blankEndsTrimmed = 0;  // fields of the pairs whose blanks at the ends were trimmed
+  int breaksAsBlanks = 0;          // HTML break and block elements read as one blank each
+  int blankEndsTrimmed = 0;        // fields of the pairs whose blanks at the ends were trimmed
   std::vector<std::string> notes;  // lines of the file not read as rows, and why
   std::string columnsTaken;        // "English from column 3, Russian from column 1."
 };
@@ -55,7 +55,8 @@ std::string textOfHtml(std::string_view html, int& breaksAsBlanks);
 std::string textOfHtml(std::string_view html);
 
 // Reads the file's bytes as `format`: a file that deckTextOf refuses, not the format, or with no
-// column that holds Russian letters is refused (DeckRefused). The columns are chosen as chooseColumns says.
+// column that holds Russian letters is refused (DeckRefused). The columns are chosen as
+// chooseColumns says.
 DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request = {});
 
 // The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text

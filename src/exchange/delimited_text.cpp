@@ -36,14 +36,12 @@ struct ColumnTitle {
   bool ignored;
 };
 constexpr ColumnTitle kColumnTitles[] = {
-    {"front", false},         {"back", false},          {"question", false},
-    {"answer", false},        {"word", false},          {"words", false},
-    {"translation", false},   {"term", false},          {"definition", false},
-    {"meaning", false},       {"foreign word", false},  {"tags", true},
-    {"tag", true},            {"notes", true},          {"note", true},
-    {"comment", true},        {"comments", true},       {"example", true},
-    {"examples", true},       {"pronunciation", true},  {"transcription", true},
-    {"notetype", true},       {"deck", true},           {"guid", true}};
+    {"front", false},        {"back", false},    {"question", false},     {"answer", false},
+    {"word", false},         {"words", false},   {"translation", false},  {"term", false},
+    {"definition", false},   {"meaning", false}, {"foreign word", false}, {"tags", true},
+    {"tag", true},           {"notes", true},    {"note", true},          {"comment", true},
+    {"comments", true},      {"example", true},  {"examples", true},      {"pronunciation", true},
+    {"transcription", true}, {"notetype", true}, {"deck", true},          {"guid", true}};
 
 const ColumnTitle* titleNamed(const std::string& cell) {
   const std::string lower = lowered(cell);
@@ -80,9 +78,8 @@ void takeTitleRows(Deck& deck) {
     for (const std::string& cell : row.cells) {
       if (!cell.empty()) text += (text.empty() ? "" : " ") + cell;
     }
-    deck.notes.push_back("line " + std::to_string(row.line) + " (" + text +
-                         ") names the file's " + first.substr(0, first.size() - 1) +
-                         "; it is not a pair");
+    deck.notes.push_back("line " + std::to_string(row.line) + " (" + text + ") names the file's " +
+                         first.substr(0, first.size() - 1) + "; it is not a pair");
     deck.rows.erase(deck.rows.begin());
   }
 }
@@ -200,8 +197,8 @@ std::optional<std::pair<std::string, std::size_t>> wholeQuotedField(std::string_
 
 }  // namespace
 
-std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
-                                       std::size_t firstLine, Quoting quoting) {
+std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator, std::size_t firstLine,
+                                       Quoting quoting) {
   std::vector<DeckRow> rows;
   std::size_t line = firstLine;
   std::size_t at = 0;
@@ -379,8 +376,9 @@ std::string csvField(std::string_view field) {
 }
 
 std::string tsvDeckText(const std::vector<UnicodePair>& pairs, DeckHeader header) {
-  std::string text =
-      header == DeckHeader::Written ? "#separator:tab\n#html:false\n#columns:English\tRussian\n" : "";
+  std::string text = header == DeckHeader::Written
+                         ? "#separator:tab\n#html:false\n#columns:English\tRussian\n"
+                         : "";
   for (const UnicodePair& pair : pairs)
     text += tsvField(pair.english) + '\t' + tsvField(pair.russian) + '\n';
   return text;

@@ -18,8 +18,8 @@ enum class Quoting { Rfc4180, WholeFieldOnly };
 // CR LF); a cell that starts with a double quote runs to the closing quote ("" is a quote) and
 // may hold separators and line ends. Blank lines are skipped. With Rfc4180, a quote that never
 // closes, or that is followed by anything but a separator or a line end, refuses the file.
-std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
-                                       std::size_t firstLine, Quoting quoting = Quoting::Rfc4180);
+std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator, std::size_t firstLine,
+                                       Quoting quoting = Quoting::Rfc4180);
 
 // Whether the first row of a file names its columns rather than holding a pair: every cell
 // that is not empty is a column's title (a language, "Front", "Translation", "Tags" ...), and

@@ -76,8 +76,8 @@ Deck readKvtmlDeck(std::string_view text) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
       // A text of blanks alone is a field's text too.
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                           pugi::encoding_utf8);
+      document.load_buffer(text.data(), text.size(),
+                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!parsed) {
     throw DeckRefused(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + ")");
@@ -88,8 +88,8 @@ Deck readKvtmlDeck(std::string_view text) {
   Deck deck;
   deck.rowWord = "entry";
   deck.columnWord = "translation";
-  deck.ownExport = std::string_view(root.child("information").child_value("generator"))
-                       .starts_with(kGenerator);
+  deck.ownExport =
+      std::string_view(root.child("information").child_value("generator")).starts_with(kGenerator);
   for (const pugi::xml_node& identifier : root.child("identifiers").children("identifier")) {
     const int id = idOf(identifier);
     if (id < 0) continue;

@@ -272,8 +272,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     return *refused;
   }
   if (request.split && !isPlainNumber(request.numberText)) {
-    report << "quillow: --split needs a plain list number (1 to 999), not \""
-           << request.numberText << "\".\n"
+    report << "quillow: --split needs a plain list number (1 to 999), not \"" << request.numberText
+           << "\".\n"
            << kUsageHint << "\n";
     return CommandStatus::Usage;
   }

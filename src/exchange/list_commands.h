@@ -43,8 +43,8 @@ struct ExportRequest {
   std::optional<std::string> file;  // nothing: tab-separated to `out`
   std::optional<DeckFormat> format;
   std::string shownFile;  // the file as the user named it, for the reports; empty: `file`
-  bool plain = false;    // no lines naming the columns (tab- and comma-separated)
-  bool replace = false;  // write over a file that exists
+  bool plain = false;     // no lines naming the columns (tab- and comma-separated)
+  bool replace = false;   // write over a file that exists
 };
 
 // Writes list N as UTF-8 in the format to the file, or to `out`. A file that exists is

@@ -65,42 +65,26 @@ std::vector<WordPair> storedPairs(std::string_view bytes) {
 }
 
 std::string errorText(int number) {
-  const char* what = "the file could not be used";
-  switch (number) {
-    case error::kFileNotFound:
-      what = "no such file";
-      break;
-    case error::kFileAlreadyExists:
-      what = "the name is taken";
-      break;
-    case error::kDiskFull:
-      what = "the disk is full";
-      break;
-    case error::kPermissionDenied:
-      what = "permission denied (write-protected)";
-      break;
-    case error::kDiskNotReady:
-      what = "the drive is not ready";
-      break;
-    case error::kDeviceIoError:
-      what = "an input/output error";
-      break;
-    case error::kDeviceUnavailable:
-      what = "the device is unavailable";
-      break;
-    case error::kNotPlainFile:
-      what = "not a plain file (a folder, a device, a pipe or a link where none may be)";
-      break;
-    case error::kDeviceFault:
-      what = "the device failed";
-      break;
-    case error::kBadFileFormat:
-      what = "the file is not in the form expected";
-      break;
-    default:
-      break;
+  struct ErrorWords {
+    int number;
+    const char* words;
+  };
+  static constexpr ErrorWords kErrorWords[] = {
+      {error::kFileNotFound, "no such file"},
+      {error::kFileAlreadyExists, "the name is taken"},
+      {error::kDiskFull, "the disk is full"},
+      {error::kPermissionDenied, "permission denied (write-protected)"},
+      {error::kDiskNotReady, "the drive is not ready"},
+      {error::kDeviceIoError, "an input/output error"},
+      {error::kDeviceUnavailable, "the device is unavailable"},
+      {error::kNotPlainFile,
+       "not a plain file (a folder, a device, a pipe or a link where none may be)"},
+      {error::kDeviceFault, "the device failed"},
+      {error::kBadFileFormat, "the file is not in the form expected"}};
+  for (const ErrorWords& known : kErrorWords) {
+    if (known.number == number) return known.words;
   }
-  return what;
+  return "the file could not be used";
 }
 
 }  // namespace quillow

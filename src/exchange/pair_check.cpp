@@ -63,8 +63,7 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
             character + " (its key types " + russianAsUnicode(letter).value_or("") + ")"};
       }
     }
-    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter,
-                       characterName(character)};
+    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter, characterName(character)};
   }
   return std::nullopt;
 }
