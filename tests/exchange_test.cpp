@@ -225,6 +225,10 @@ TEST(ImportDecks, AKvtmlFileOfTheTrainersWithRussianFirst) {
   EXPECT_NE(lists.report.str().find("refused 1 row (other character 1); dropped 1 stress mark."),
             std::string::npos)
       << lists.report.str();
+  EXPECT_NE(lists.report.str().find(
+                "English from column 2 (translation 1), Russian from column 1 (translation 0)."),
+            std::string::npos)
+      << lists.report.str();
 }
 
 struct DeckCase {

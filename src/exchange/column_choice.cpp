@@ -234,14 +234,15 @@ DeckColumns chooseColumns(const Deck& deck, ColumnRequest request) {
 }
 
 std::string columnsText(const Deck& deck, const DeckColumns& columns) {
-  // A KVTML translation is named by its id, from 0; a column from 1.
-  const std::size_t first = std::string_view(deck.columnWord) == "column" ? 1 : 0;
-  const std::string word = deck.columnWord;
-  std::string text = "English from " + word + " " + std::to_string(columns.english + first) +
-                     ", Russian from " + word + " " + std::to_string(columns.russian + first);
+  // Columns count from 1, as the options name them; a KVTML translation's id from 0.
+  const auto column = [&](std::size_t k) {
+    return "column " + std::to_string(k + 1) +
+           (deck.translationIds ? " (translation " + std::to_string(k) + ")" : "");
+  };
+  std::string text =
+      "English from " + column(columns.english) + ", Russian from " + column(columns.russian);
   if (columns.pronunciation) {
-    text += " (" + word + " " + std::to_string(*columns.pronunciation + first) +
-            " reads as the Russian's pronunciation)";
+    text += " (" + column(*columns.pronunciation) + " reads as the Russian's pronunciation)";
   }
   return text + ".";
 }

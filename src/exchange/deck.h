@@ -32,7 +32,7 @@ struct Deck {
   bool html = false;             // cells hold HTML: tags and entities
   bool ownExport = false;        // written by this program's export: every blank is the field's
   const char* rowWord = "line";  // how a row is named in reports: "line", "entry"
-  const char* columnWord = "column";   // how a column is named: "column", "translation"
+  bool translationIds = false;         // KVTML 2: column k holds translation id k - 1
   std::vector<std::string> notes;      // lines that were not read as rows, said in the report
   std::vector<std::string> languages;  // the languages a KVTML file names ("en", "de")
 };

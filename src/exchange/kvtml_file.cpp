@@ -87,7 +87,7 @@ Deck readKvtmlDeck(std::string_view text) {
   if (!root.child("entries") && root.child("e")) return readKvtmlOneDeck(root);
   Deck deck;
   deck.rowWord = "entry";
-  deck.columnWord = "translation";
+  deck.translationIds = true;
   deck.ownExport =
       std::string_view(root.child("information").child_value("generator")).starts_with(kGenerator);
   for (const pugi::xml_node& identifier : root.child("identifiers").children("identifier")) {
