@@ -276,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"csv semicolons", "d.csv", "yes;да;note, with comma\nno;нет;x\n", 0,
                  kYesNoRecords},
         DeckCase{"csv sep line", "d.csv", "sep=|\nyes|да\n", 0, kYesRecord},
+        DeckCase{"csv tab sep line", "d.csv", "sep=\t\nyes\tда\n", 0, kYesRecord},
+        DeckCase{"csv with tabs", "d.csv", "yes\tда, да\nno\tнет\n", 0, kNoRecord},
         DeckCase{"csv quoted", "d.csv", "\"yes\",\"да\"\n\"no\"\"\",нет\n", 0, kYesRecord},
         DeckCase{"csv byte order mark", "d.csv", "\xEF\xBB\xBFyes,да\n", 0, kYesRecord},
         DeckCase{"csv unclosed quote", "d.csv", "yes,\"да\n", 0, ""},

@@ -99,6 +99,7 @@ DeckFormat sniffedCsvFormat(std::string_view bytes) {
   const std::string_view first = bytes.substr(0, bytes.find('\n'));
   std::string lower(first.substr(0, 7));
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.starts_with("sep=")) return DeckFormat::Csv;  // its separator line says the rest
   for (const std::string_view title : {"title:", "author:"}) {
     // The separator stands right after a title line's colon.
     if (lower.starts_with(title))
