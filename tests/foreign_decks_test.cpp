@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,20 +60,6 @@ TEST(HtmlText, BreakAndBlockElementsAreOneBlankBetweenWords) {
   EXPECT_EQ(breaks, 2);
 }
 
-TEST(ImportForeignDecks, HtmlBreaksSeparateWordsAndAreCounted) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("deck.txt", fixture("html_breaks.txt"), "1"), CommandStatus::Done)
-      << lists.report.str();
-  EXPECT_EQ(lists.folder.read("RUSS1.DAT"), records({{"to eat to have a meal", "есть"},
-                                                     {"tea or coffee", "чай кофе"},
-                                                     {"bread loaf", "хлеб"},
-                                                     {"yes", "да"},
-                                                     {"cat puss", "кошка"},
-                                                     {"the end", "конец"}}));
-  EXPECT_TRUE(mentions(lists.report.str(), "; read 4 HTML breaks as blanks."))
-      << lists.report.str();
-}
-
 struct HeaderCase {
   const char* name;
   std::vector<std::string> cells;
@@ -107,11 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
 struct ForeignCase {
   const char* name;
   const char* file;
-  const char* bytes;
+  const char* bytes;  // the file's bytes, or the name of a sample file in tests/fixtures
   ColumnRequest columns;
   std::vector<std::pair<std::string, std::string>> pairs;  // none: nothing may be written
   std::vector<std::string> said;                           // parts of the report
+  std::vector<std::string> unsaid = {};                    // bytes the report must not hold
 };
+
+// The project's sample files in the forms other tools write, by name.
+constexpr const char* kSampleFiles[] = {"html_breaks.txt", "three_field_vocabulary.txt",
+                                        "quiz_window.csv", "old_trainer.kvtml",
+                                        "stray_quote.txt", "invisible_characters.tsv"};
+
+std::string caseBytes(const char* bytes) {
+  for (const char* sample : kSampleFiles) {
+    if (std::string_view(sample) == bytes) return fixture(sample);
+  }
+  return bytes;
+}
 
 class ForeignDecks : public ::testing::TestWithParam<ForeignCase> {};
 
@@ -121,7 +121,7 @@ TEST_P(ForeignDecks, StoredAsTheFileMeansAndSaidSo) {
   ImportRequest request;
   request.englishColumn = c.columns.english;
   request.russianColumn = c.columns.russian;
-  const CommandStatus status = lists.importWritten(c.file, c.bytes, "4", request);
+  const CommandStatus status = lists.importWritten(c.file, caseBytes(c.bytes), "4", request);
   const std::string report = lists.report.str();
   if (c.pairs.empty()) {
     EXPECT_EQ(status, CommandStatus::NothingWritten) << report;
@@ -130,7 +130,9 @@ TEST_P(ForeignDecks, StoredAsTheFileMeansAndSaidSo) {
     ASSERT_EQ(status, CommandStatus::Done) << report;
     EXPECT_EQ(lists.folder.read("RUSS4.DAT"), records(c.pairs)) << report;
   }
-  for (const std::string& part : c.said) EXPECT_TRUE(mentions(report, part)) << report;
+  for (const std::string& part : c.said)
+    EXPECT_TRUE(mentions(report, part)) << part << "\n" << report;
+  for (const std::string& part : c.unsaid) EXPECT_FALSE(mentions(report, part)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,24 +197,76 @@ INSTANTIATE_TEST_SUITE_P(
                     "\" yes\",\"да \"\n",
                     {},
                     {{" yes", "да "}},
-                    {"Wrote 1 pair; refused 0 rows; dropped 0 stress marks.\n"}}),
+                    {"Wrote 1 pair; refused 0 rows; dropped 0 stress marks.\n"}},
+        ForeignCase{"flash card HTML breaks",
+                    "deck.txt",
+                    "html_breaks.txt",
+                    {},
+                    {{"to eat to have a meal", "есть"},
+                     {"tea or coffee", "чай кофе"},
+                     {"bread loaf", "хлеб"},
+                     {"yes", "да"},
+                     {"cat puss", "кошка"},
+                     {"the end", "конец"}},
+                    {"; read 4 HTML breaks as blanks."}},
+        ForeignCase{"three field vocabulary takes the meaning",
+                    "words.txt",
+                    "three_field_vocabulary.txt",
+                    {},
+                    {{"milk", "молоко"},
+                     {"bread", "хлеб"},
+                     {"yes", "да"},
+                     {"thank you", "спасибо"},
+                     {"goodbye", "до свидания"}},
+                    {"English from column 3, Russian from column 1 (column 2 reads as the "
+                     "Russian's pronunciation)."}},
+        ForeignCase{"quiz program tab csv with title lines",
+                    "animals.csv",
+                    "quiz_window.csv",
+                    {},
+                    {{"dog", "собака"}, {"cat", "кошка"}, {"pike", "щука"}},
+                    {"animals.csv: line 1 (Title: Animals) names the file's title; it is not a "
+                     "pair\n",
+                     "animals.csv: line 2 (Author: A. Learner, 2026) names the file's author; it "
+                     "is not a pair\n",
+                     "Wrote 3 pairs; refused 0 rows"}},
+        ForeignCase{
+            "KVTML 1 by its languages",
+            "food.kvtml",
+            "old_trainer.kvtml",
+            {},
+            {{"milk", "молоко"}, {"bread", "хлеб"}, {"tea", "чай"}},
+            {"entry 4: English holds \"&\"", "English from column 1, Russian from column 2."}},
+        ForeignCase{"KVTML 1 without Russian names its languages",
+                    "german.kvtml",
+                    "<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e></kvtml>",
+                    {},
+                    {},
+                    {"no column holds Russian letters; its languages are en, de"}},
+        ForeignCase{"stray quotes of a file that never quotes are text",
+                    "cards.txt",
+                    "stray_quote.txt",
+                    {},
+                    {{"goodbye", "пока"}, {"yes", "да"}},
+                    {"line 1: English holds \"\"\", which", "line 4: English holds \"\"\""}},
+        ForeignCase{"stray quote under a flash card header refuses the file",
+                    "strict.txt",
+                    "#separator:tab\n\"Hello\" (greeting)\tпривет\ngoodbye\tпока\n",
+                    {},
+                    {},
+                    {"text follows a quoted field's closing quote on line 2"}},
+        ForeignCase{"invisible and look-alike characters named",
+                    "odd.tsv",
+                    "invisible_characters.tsv",
+                    {},
+                    {{"dog", "собака"}},
+                    {"line 1: English holds U+200B ZERO WIDTH SPACE, which the field does not take",
+                     "line 2: Russian holds U+00A0 NO-BREAK SPACE, which the field does not take",
+                     "line 3: English holds the Cyrillic letter с, which the field does not take",
+                     "line 4: Russian holds the sound reference [sound:khleb.mp3], which",
+                     "line 5: Russian holds a carriage return, which the field does not take"},
+                    {"\r", "\xE2\x80\x8B", "\xC2\xA0"}}),
     testing::caseName<ForeignCase>);
-
-TEST(ImportForeignDecks, AThreeFieldVocabularyFileTakesTheMeaningNotThePronunciation) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("words.txt", fixture("three_field_vocabulary.txt"), "2"),
-            CommandStatus::Done)
-      << lists.report.str();
-  EXPECT_EQ(lists.folder.read("RUSS2.DAT"), records({{"milk", "молоко"},
-                                                     {"bread", "хлеб"},
-                                                     {"yes", "да"},
-                                                     {"thank you", "спасибо"},
-                                                     {"goodbye", "до свидания"}}));
-  EXPECT_TRUE(mentions(lists.report.str(),
-                       "English from column 3, Russian from column 1 (column 2 reads as the "
-                       "Russian's pronunciation)."))
-      << lists.report.str();
-}
 
 TEST(Pronunciation, ALatinSpellingOfTheRussianSoundIsNoTranslation) {
   const std::tuple<const char*, const char*, bool> cases[] = {{"moloko", "молоко", true},
@@ -277,78 +331,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTripWithBlanks,
                                            BlankRoundTrip{"CsvPlain", DeckFormat::Csv, true},
                                            BlankRoundTrip{"Kvtml", DeckFormat::Kvtml, false}),
                          testing::caseName<BlankRoundTrip>);
-
-TEST(ImportForeignDecks, AQuizProgramsTabSeparatedCsvWithTitleLines) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("animals.csv", fixture("quiz_window.csv"), "6"),
-            CommandStatus::Done)
-      << lists.report.str();
-  EXPECT_EQ(lists.folder.read("RUSS6.DAT"),
-            records({{"dog", "собака"}, {"cat", "кошка"}, {"pike", "щука"}}));
-  const std::string report = lists.report.str();
-  EXPECT_TRUE(mentions(report,
-                       "animals.csv: line 1 (Title: Animals) names the file's title; it "
-                       "is not a pair\n"))
-      << report;
-  EXPECT_TRUE(mentions(report,
-                       "animals.csv: line 2 (Author: A. Learner, 2026) names the file's "
-                       "author; it is not a pair\n"))
-      << report;
-  EXPECT_TRUE(mentions(report, "Wrote 3 pairs; refused 0 rows")) << report;
-}
-
-TEST(ImportForeignDecks, AnOldKvtmlFileIsReadByItsLanguages) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("food.kvtml", fixture("old_trainer.kvtml"), "8"),
-            CommandStatus::Done)
-      << lists.report.str();
-  EXPECT_EQ(lists.folder.read("RUSS8.DAT"),
-            records({{"milk", "молоко"}, {"bread", "хлеб"}, {"tea", "чай"}}));
-  const std::string report = lists.report.str();
-  EXPECT_TRUE(mentions(report, "entry 4: English holds \"&\"")) << report;
-  EXPECT_TRUE(mentions(report, "English from column 1, Russian from column 2.")) << report;
-  // Without Russian in it, the refusal names the languages the file holds.
-  lists.folder.write("german.kvtml",
-                     "<kvtml><e><o l=\"en\">dog</o><t l=\"de\">Hund</t></e></kvtml>");
-  EXPECT_EQ(lists.import(deckRequest("german.kvtml", "9")), CommandStatus::NothingWritten);
-  EXPECT_TRUE(
-      mentions(lists.report.str(), "no column holds Russian letters; its languages are en, de"))
-      << lists.report.str();
-}
-
-TEST(ImportForeignDecks, AStrayQuoteInAFileThatNeverQuotesIsText) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("cards.txt", fixture("stray_quote.txt"), "3"), CommandStatus::Done)
-      << lists.report.str();
-  // Each stray quote is the row's own text, refused there: the other rows are taken.
-  EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"goodbye", "пока"}, {"yes", "да"}}));
-  for (const char* said : {"line 1: English holds \"\"\", which", "line 4: English holds \"\"\""}) {
-    EXPECT_TRUE(mentions(lists.report.str(), said)) << lists.report.str();
-  }
-  // With a flash-card header the quotes are the format's, and a broken one refuses the file.
-  lists.folder.write("strict.txt", "#separator:tab\n" + fixture("stray_quote.txt"));
-  EXPECT_EQ(lists.import(deckRequest("strict.txt", "4")), CommandStatus::NothingWritten);
-}
-
-TEST(ImportForeignDecks, InvisibleAndLookAlikeCharactersAreNamed) {
-  ListsFolder lists;
-  ASSERT_EQ(lists.importWritten("odd.tsv", fixture("invisible_characters.tsv"), "3"),
-            CommandStatus::Done)
-      << lists.report.str();
-  EXPECT_EQ(lists.folder.read("RUSS3.DAT"), records({{"dog", "собака"}}));
-  const std::string report = lists.report.str();
-  for (const char* said :
-       {"line 1: English holds U+200B ZERO WIDTH SPACE, which the field does not take",
-        "line 2: Russian holds U+00A0 NO-BREAK SPACE, which the field does not take",
-        "line 3: English holds the Cyrillic letter с, which the field does not take",
-        "line 4: Russian holds the sound reference [sound:khleb.mp3], which",
-        "line 5: Russian holds a carriage return, which the field does not take"}) {
-    EXPECT_TRUE(mentions(report, said)) << said << "\n" << report;
-  }
-  EXPECT_FALSE(mentions(report, "\r")) << report;
-  EXPECT_FALSE(mentions(report, "\xE2\x80\x8B")) << report;
-  EXPECT_FALSE(mentions(report, "\xC2\xA0")) << report;
-}
 
 TEST(CharacterNames, WhatCannotBeSeenIsNamedByCode) {
   const std::pair<const char*, const char*> cases[] = {
