@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"nothing", {}, CommandKind::Run, ""},
         ParseCase{"help", {"--help"}, CommandKind::Help, "--russian-column"},
+        ParseCase{
+            "help names the English column", {"--help"}, CommandKind::Help, "--english-column"},
+        ParseCase{"help names the plain export", {"--help"}, CommandKind::Help, "--plain"},
         ParseCase{"short help", {"-h"}, CommandKind::Help, "--user-lists"},
         ParseCase{"version", {"--version"}, CommandKind::Version, "Quillow 1.1 (build 1.1.0)"},
         ParseCase{"unknown option", {"--colour"}, CommandKind::UsageError, "--colour"},
@@ -95,6 +98,10 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(exported.exportRequest.file, "out.txt");
   EXPECT_EQ(exported.exportRequest.format, DeckFormat::Kvtml);
   EXPECT_FALSE(parseCommandLine({"export", "7"}, "").exportRequest.file.has_value());
+  const ExportRequest plain =
+      parseCommandLine({"export", "7", "f.tsv", "--plain", "--replace"}, "").exportRequest;
+  EXPECT_TRUE(plain.plain && plain.replace);
+  EXPECT_FALSE(exported.exportRequest.plain || exported.exportRequest.replace);
   const CommandLine imported =
       parseCommandLine({"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2",
                         "--replace", "--strict", "--english-column", "4"},
