@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"nothing", {}, CommandKind::Run, ""},
         ParseCase{"help", {"--help"}, CommandKind::Help, "--russian-column"},
+        ParseCase{
+            "help names the English column", {"--help"}, CommandKind::Help, "--english-column"},
+        ParseCase{"help names the plain export", {"--help"}, CommandKind::Help, "--plain"},
         ParseCase{"short help", {"-h"}, CommandKind::Help, "--user-lists"},
         ParseCase{"version", {"--version"}, CommandKind::Version, "Quillow 1.1 (build 1.1.0)"},
         ParseCase{"unknown option", {"--colour"}, CommandKind::UsageError, "--colour"},
@@ -75,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                   CommandKind::UsageError,
                   "--russian-column"},
         ParseCase{"import extra", {"import", "d.tsv", "7", "8"}, CommandKind::UsageError, "8"},
+        ParseCase{"import one column for both",
+                  {"import", "d.tsv", "7", "--russian-column", "2", "--english-column", "2"},
+                  CommandKind::UsageError,
+                  "the same column"},
+        ParseCase{"import English column 65",
+                  {"import", "d.tsv", "7", "--english-column", "65"},
+                  CommandKind::UsageError,
+                  "--english-column"},
         ParseCase{"lists extra", {"lists", "7"}, CommandKind::UsageError, "7"},
         ParseCase{"lists", {"--lists", "dir", "lists"}, CommandKind::Lists, ""},
         ParseCase{"export", {"export", "07", "out.csv"}, CommandKind::Export, ""},
@@ -198,13 +209,19 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(exported.exportRequest.file, "out.txt");
   EXPECT_EQ(exported.exportRequest.format, DeckFormat::Kvtml);
   EXPECT_FALSE(parseCommandLine({"export", "7"}, "").exportRequest.file.has_value());
-  const CommandLine imported = parseCommandLine(
-      {"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2", "--replace", "--strict"},
-      "");
+  const ExportRequest plain =
+      parseCommandLine({"export", "7", "f.tsv", "--plain", "--replace"}, "").exportRequest;
+  EXPECT_TRUE(plain.plain && plain.replace);
+  EXPECT_FALSE(exported.exportRequest.plain || exported.exportRequest.replace);
+  const CommandLine imported =
+      parseCommandLine({"import", "d.csv", "9", "--format", "tsv", "--russian-column", "2",
+                        "--replace", "--strict", "--english-column", "4"},
+                       "");
   EXPECT_EQ(imported.importRequest.file, "d.csv");
   EXPECT_EQ(imported.importRequest.numberText, "9");
   EXPECT_EQ(imported.importRequest.format, DeckFormat::Tsv);
   EXPECT_EQ(imported.importRequest.russianColumn, 2);
+  EXPECT_EQ(imported.importRequest.englishColumn, 4);
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
 }
@@ -359,7 +376,9 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(
       imported.err,
+      "deck.csv: line 1 (English, Russian) names the columns; it is not a pair\n"
       "deck.csv: line 4: Russian holds - (its key types ю), which cannot be typed in Russian\n"
+      "English from column 1, Russian from column 2.\n"
       "Wrote 2 pairs; refused 1 row (untypeable mark 1); dropped 0 stress marks.\nList 07.\n");
   EXPECT_EQ(folder.read("lists/RUSS07.DAT"),
             "yes,\x86"
@@ -382,7 +401,21 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_NE(folder.read("back.kvtml").find("<text>нет</text>"), std::string::npos);
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "7"}).status,
             74);  // 7 is not 07
-  EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "1000"}).status, 65);
+  // A list number that is none is a bad value, as the usage table says.
+  for (const char* number : {"1000", "abc", "3.0", "+3"}) {
+    const Ran refused = runQuillowBinary(folder, {"--lists", "lists", "export", number});
+    EXPECT_EQ(refused.status, 64) << number;
+    EXPECT_NE(refused.err.find("Try 'quillow --help'"), std::string::npos) << refused.err;
+    EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "deck.csv", number}).status,
+              64)
+        << number;
+  }
+  EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "back.kvtml"}).status,
+            65);  // the file exists
+  EXPECT_EQ(
+      runQuillowBinary(folder, {"--lists", "lists", "export", "07", "back.kvtml", "--replace"})
+          .status,
+      0);
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "x.doc"}).status, 64);
 }
 

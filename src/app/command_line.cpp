@@ -87,6 +87,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->add_option("--format", exportFormat, "tsv, csv or kvtml, whatever FILE's name says")
       ->check(oneOf(formats))
       ->type_name("FORMAT");
+  exportCommand->add_flag("--plain", line.exportRequest.plain,
+                          "The pairs alone, no header lines (for quiz programs)");
+  exportCommand->add_flag("--replace", line.exportRequest.replace, "Write over a FILE that exists");
 
   CLI::App* importCommand = app.add_subcommand("import", "Read the pairs of FILE into list N");
   ImportRequest& import = line.importRequest;
@@ -102,6 +105,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   importCommand
       ->add_option("--russian-column", import.russianColumn,
                    "Take the Russian from column K, counted from 1")
+      ->check(wholeNumberFrom(1, 64))
+      ->type_name("K");
+  importCommand
+      ->add_option("--english-column", import.englishColumn,
+                   "Take the English from column K (default: the one English can hold)")
       ->check(wholeNumberFrom(1, 64))
       ->type_name("K");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
@@ -152,6 +160,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;
     import.format = formatNamed(importFormat);
+    if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
+      return usageError("--english-column and --russian-column name the same column");
   }
   return line;
 }

@@ -7,6 +7,7 @@
 #include "console/errors.h"
 #include "cyrillic/expression_field.h"
 #include "exchange/cyrillic_text.h"
+#include "exchange/deck_encoding.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
@@ -71,9 +72,11 @@ enum class SummaryOf { Written, DryRun, StoppedByStrict };
 
 void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written,
                    SummaryOf what) {
+  report << deck.columnsTaken << "\n";
   report << (what == SummaryOf::Written ? "Wrote " : "Would write ") << written
          << (written == 1 ? " pair" : " pairs")
-         << (what == SummaryOf::StoppedByStrict ? " without --strict" : "") << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
+         << (what == SummaryOf::StoppedByStrict ? " without --strict" : "") << "; refused "
+         << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
   if (!deck.refusals.empty()) {
     report << " (";
     bool first = true;
@@ -86,7 +89,16 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
     report << ")";
   }
   report << "; dropped " << deck.stressMarksDropped << " stress "
-         << (deck.stressMarksDropped == 1 ? "mark" : "marks") << ".\n";
+         << (deck.stressMarksDropped == 1 ? "mark" : "marks");
+  if (deck.breaksAsBlanks > 0) {
+    report << "; read " << deck.breaksAsBlanks << " HTML "
+           << (deck.breaksAsBlanks == 1 ? "break" : "breaks") << " as blanks";
+  }
+  if (deck.blankEndsTrimmed > 0) {
+    report << "; trimmed the blanks at the ends of " << deck.blankEndsTrimmed
+           << (deck.blankEndsTrimmed == 1 ? " field" : " fields");
+  }
+  report << ".\n";
 }
 
 // A list the import writes: its number, and the host's name for it with the folder's full path
@@ -95,6 +107,7 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
 struct TargetList {
   std::string number;
   std::string hostName;
+  std::string diskName;  // the name alone, as it is on the disk or will be
   bool exists = false;
 };
 
@@ -109,7 +122,8 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
       return equalIgnoringCase(n, name);
     });
     const bool exists = found != present.end();
-    targets.push_back({number, folder + (exists ? *found : name), exists});
+    const std::string diskName = exists ? *found : name;
+    targets.push_back({number, folder + diskName, diskName, exists});
   }
   return targets;
 }
@@ -125,11 +139,6 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
     return std::nullopt;
   }
   if (request.split) {
-    if (!isPlainNumber(request.numberText)) {
-      report << "quillow: --split needs a plain list number (1 to 999), not \""
-             << request.numberText << "\".\n";
-      return std::nullopt;
-    }
     const int first = std::stoi(request.numberText);
     const std::size_t lists =
         std::max<std::size_t>(1, (pairCount + kMostPairsInList - 1) / kMostPairsInList);
@@ -145,7 +154,7 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
   std::vector<TargetList> targets = targetsOf(console, numbers);
   for (const TargetList& target : targets) {
     if (!request.replace && target.exists) {
-      report << "quillow: list " << target.number << " (" << listFileName(target.number)
+      report << "quillow: list " << target.number << " (" << target.diskName
              << ") exists; --replace writes over it.\n";
       return std::nullopt;
     }
@@ -183,8 +192,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   std::vector<ListBefore> before;
   for (const TargetList& target : targets) {
     if (target.exists) {
-      const std::string name = listFileName(target.number);
-      before.push_back({name, readWholeFile(console, name)});
+      before.push_back({target.diskName, readWholeFile(console, target.diskName)});
     }
   }
   std::vector<std::string> made;
@@ -195,7 +203,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
       const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
                                        pairs.begin() + static_cast<std::ptrdiff_t>(to));
       if (targets[k].exists) {
-        rewriteList(console, listFileName(targets[k].number), part);
+        rewriteList(console, targets[k].diskName, part);
       } else {
         writeNewList(console, targets[k].hostName, part);
         made.push_back(targets[k].hostName);
@@ -216,13 +224,41 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   }
 }
 
-// The refusal of a command whose list number the number prompt would not take (nothing
-// written), or whose file's format is neither given nor told by its name (a usage error).
+// Writes the export to its file: a new file as a new list is made, or with --replace over a
+// plain file by the list rewrite (a scratch file beside it renamed over it, a link followed
+// to a plain file); a folder, a device or a pipe is never written into.
+CommandStatus writeExportFile(Console& console, const ExportRequest& request,
+                              const std::string& text, std::ostream& report) {
+  const std::string& file = *request.file;
+  const std::string& shown = request.shownFile.empty() ? file : request.shownFile;
+  try {
+    const HostFileFacts facts = console.files().LookUpFile(file);
+    if (facts.kind == HostFileKind::Missing) {
+      writeNewFile(console, file, text);
+    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
+      raiseError(error::kNotPlainFile);
+    } else if (!request.replace) {
+      report << "quillow: " << shown << " exists; --replace writes over it.\n";
+      return CommandStatus::NothingWritten;
+    } else {
+      rewriteListBytes(console, file, text);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+// The refusal of a command whose list number the number prompt would not take, or whose
+// file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
   if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n";
-    return CommandStatus::NothingWritten;
+    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
   }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
@@ -242,6 +278,12 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }
+  if (request.split && !isPlainNumber(request.numberText)) {
+    report << "quillow: --split needs a plain list number (1 to 999), not \"" << request.numberText
+           << "\".\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
+  }
   std::string bytes;
   try {
     bytes = readWholeFile(console, request.file);
@@ -249,14 +291,19 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     report << "quillow: cannot read " << shown << ": " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
-  if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
+  // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
   try {
-    deck = readDeckPairs(bytes, *format, request.russianColumn);
+    // The content is sniffed in UTF-8, whatever the file was in.
+    const std::string text = deckTextOf(bytes);
+    if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(text);
+    if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
+    deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
+  for (const std::string& note : deck.notes) report << shown << ": " << note << "\n";
   for (const RowRefusal& row : deck.refusals)
     report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
@@ -285,7 +332,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     try {
       writeLists(console, *targets, deck.pairs, notPutBack);
     } catch (const ErrorRaised& raised) {
-      report << "quillow: cannot write " << listFileName(targets->front().number) << " in "
+      report << "quillow: cannot write " << targets->front().diskName << " in "
              << console.files().host().folderName() << ": " << errorText(raised.number());
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
@@ -311,36 +358,36 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
                                           request.file.value_or(""), report)) {
     return *refused;
   }
-  const std::string name = listFileName(request.numberText);
-  ReadList list;
+  if (request.plain && *format == DeckFormat::Kvtml) {
+    report << "quillow: --plain is for tab- and comma-separated files, not KVTML.\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
+  }
+  std::string name = upperCase(listFileName(request.numberText));
+  std::vector<WordPair> stored;
   try {
-    list = readWholeList(console, name);
+    name = console.files().hostName(name);  // as it is on the disk
+    stored = storedPairs(readWholeFile(console, name));
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
     return CommandStatus::FileError;
   }
   std::size_t bad = 0;
-  const auto pairs = unicodePairs(list.pairs, bad);
+  const auto pairs = unicodePairs(stored, bad);
   if (!pairs) {
     report << "quillow: pair " << bad << " of " << name
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs);
+  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
   if (!request.file) {
     out << text;
     out.flush();
     return out ? CommandStatus::Done : CommandStatus::FileError;
   }
-  try {
-    writeWholeFile(console, *request.file, text);
-  } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot write " << *request.file << ": " << errorText(raised.number())
-           << ".\n";
-    return CommandStatus::FileError;
-  }
-  return CommandStatus::Done;
+  return writeExportFile(console, request, text, report);
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {

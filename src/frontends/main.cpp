@@ -40,7 +40,10 @@ int runListCommand(const quillow::CommandLine& line, const std::string& folder) 
     status = quillow::listLists(console, std::cout, std::cerr);
   } else if (line.kind == quillow::CommandKind::Export) {
     quillow::ExportRequest request = line.exportRequest;
-    if (request.file) request.file = quillow::fromCurrentFolder(*request.file);
+    if (request.file) {
+      request.shownFile = *request.file;
+      request.file = quillow::fromCurrentFolder(*request.file);
+    }
     status = quillow::exportList(console, request, std::cout, std::cerr);
   } else {
     quillow::ImportRequest request = line.importRequest;
