@@ -1,20 +1,24 @@
 # The two commands: `make run` and `make test`. Everything else is CMake's.
 # `make fuzz` fuzzes every target for FUZZ_SECONDS each, all at once; `make package` makes the
-# Debian package.
+# Debian package in a build folder of its own, with only what building the package needs.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps configure build run test package asan-test fuzz-build fuzz-replay fuzz clean
+.PHONY: deps package-deps configure build run test package asan-test fuzz-build fuzz-replay fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
 
+package-deps:
+	@bash tools/install-deps.sh package
+
 configure: deps
-	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,11 +31,13 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory asan-test fuzz-replay
 
-# The Debian package, build/quillow_<version>_<arch>.deb, for the program installed under /usr.
-package: deps
-	@cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target quillow quillow_desktop_files
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package, build-package/quillow_<version>_<arch>.deb, for the program installed
+# under /usr: the program and its desktop files, without the tests and their toolchain, built
+# with Debian's hardening flags.
+package: package-deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DQUILLOW_DEBIAN_FLAGS=ON >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target quillow quillow_desktop_files
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps
@@ -56,4 +62,4 @@ fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

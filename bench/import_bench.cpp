@@ -74,7 +74,7 @@ void ReadDeckPairs(benchmark::State& state) {
   BenchConsole bench;
   for (auto _ : state) {
     const DeckPairs pairs =
-        readDeckPairs(readWholeFile(bench.console, "deck.tsv"), DeckFormat::Tsv, 0);
+        readDeckPairs(readWholeFile(bench.console, "deck.tsv"), DeckFormat::Tsv);
     if (pairs.pairs.size() != static_cast<std::size_t>(kRows))
       state.SkipWithError("rows were refused");
     benchmark::DoNotOptimize(pairs.pairs.data());

@@ -2,8 +2,15 @@
 # manual page and the package's documents, all made at build time from sources in dist/.
 
 set(QUILLOW_APPSTREAM_ID "org.quillow.quillow")
-set(QUILLOW_HOMEPAGE "https://quillow.example" CACHE STRING
-    "The web address the AppStream metadata gives for the project and its screenshots")
+# The one place of the maintainer's name and address: the package's control file and its
+# changelog take them from here. A packager gives their own with -DQUILLOW_MAINTAINER=..., or
+# through DEBFULLNAME and DEBEMAIL as Debian's own tools take them, when the build folder is made.
+set(QUILLOW_DEFAULT_MAINTAINER "The Quillow developers <developers@quillow.example>")
+if(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
+  set(QUILLOW_DEFAULT_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+endif()
+set(QUILLOW_MAINTAINER "${QUILLOW_DEFAULT_MAINTAINER}" CACHE STRING
+    "The package maintainer's name and address, as Name <address>")
 
 # The icons at every desktop size, drawn by the console from the blank picture file.
 add_library(quillow_icon STATIC tools/app_icon.cpp)
@@ -20,14 +27,25 @@ add_custom_command(OUTPUT ${QUILLOW_ICON_FILES}
   COMMAND quillow_icons ${CMAKE_SOURCE_DIR}/data ${QUILLOW_ICON_FOLDER}
   DEPENDS quillow_icons ${CMAKE_SOURCE_DIR}/data/blank1.rus
   COMMENT "Drawing the icons")
+# The window's own icon, the same picture at 64 x 64, compiled into the window display.
+add_executable(quillow_window_icon tools/make_window_icon.cpp)
+target_link_libraries(quillow_window_icon PRIVATE quillow_icon)
+set(QUILLOW_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/window_icon_pixels.cpp)
+add_custom_command(OUTPUT ${QUILLOW_WINDOW_ICON_SOURCE}
+  COMMAND quillow_window_icon ${CMAKE_SOURCE_DIR}/data ${QUILLOW_WINDOW_ICON_SOURCE}
+  DEPENDS quillow_window_icon ${CMAKE_SOURCE_DIR}/data/blank1.rus
+  COMMENT "Drawing the window's icon")
+target_sources(quillow_sdl PRIVATE ${QUILLOW_WINDOW_ICON_SOURCE})
 
 # The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
 find_program(SCDOC scdoc REQUIRED)
 find_program(GZIP gzip REQUIRED)
+# The page names the data folder of the prefix the build is for (@QUILLOW_DATA_DIR@).
 set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
+configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.scd @ONLY)
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}
-  COMMAND ${SCDOC} < ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd > ${QUILLOW_MANUAL}
-  DEPENDS ${CMAKE_SOURCE_DIR}/dist/quillow.1.scd
+  COMMAND ${SCDOC} < ${CMAKE_BINARY_DIR}/quillow.1.scd > ${QUILLOW_MANUAL}
+  DEPENDS ${CMAKE_BINARY_DIR}/quillow.1.scd
   COMMENT "Making the manual page")
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}.gz
   COMMAND ${GZIP} -9n -c ${QUILLOW_MANUAL} > ${QUILLOW_MANUAL}.gz
@@ -50,12 +68,17 @@ install(FILES dist/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillow)
 
 # The checks of these files that their own tools make, as tests; the tests' build makes them.
+if(NOT QUILLOW_TESTS)
+  return()
+endif()
 add_dependencies(quillow_tests quillow_desktop_files)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME DesktopFiles.LauncherIsValid
   COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/quillow.desktop)
 add_test(NAME DesktopFiles.MetainfoIsValid
-  COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${QUILLOW_METAINFO})
+  COMMAND ${APPSTREAMCLI} validate --pedantic ${QUILLOW_METAINFO})
+add_test(NAME DesktopFiles.LicenceIsStatedAlike
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_licence.sh ${CMAKE_SOURCE_DIR} ${QUILLOW_METAINFO})
 add_test(NAME DesktopFiles.ManualShowsWithoutWarnings
-  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL})
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_manual.sh ${QUILLOW_MANUAL} ${QUILLOW_DATA_DIR})

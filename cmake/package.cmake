@@ -3,6 +3,28 @@
 # for, so the package installs under the prefix the build was configured with (`make package`
 # configures /usr).
 
+# The package is built as Debian builds its own (`make package` turns this on): the flags of
+# dpkg-buildflags with every hardening feature (fortified string and memory calls, stack
+# protector, relocations read-only and bound at start, -z now), and the installed program without
+# the compilers' .comment section, as dh_strip leaves it. The flags are those of the whole build
+# folder, so the libraries linked into the program are built with them too.
+option(QUILLOW_DEBIAN_FLAGS "Build with the flags of dpkg-buildflags, hardening included" OFF)
+if(QUILLOW_DEBIAN_FLAGS)
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE QUILLOW_DEBIAN_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  string(APPEND CMAKE_CXX_FLAGS " ${QUILLOW_DEBIAN_CPPFLAGS} ${QUILLOW_DEBIAN_CXXFLAGS}")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                  --remove-section=.note \"\$ENV{DESTDIR}${CMAKE_INSTALL_FULL_BINDIR}/quillow\"
+                  COMMAND_ERROR_IS_FATAL ANY)")
+endif()
+
 # Installing needs only what is installed: `make package` builds the program and its desktop
 # files, not the tests and tools that the whole build has.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -10,7 +32,8 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "quillow")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Quillow developers")
-set(CPACK_PACKAGE_CONTACT "The Quillow developers <developers@quillow.example>")
+set(CPACK_PACKAGE_CONTACT "${QUILLOW_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUILLOW_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary trainer for English speakers who learn Russian")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quillow keeps numbered word lists of English expressions and their Russian\n"
@@ -25,5 +48,4 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLOW_HOMEPAGE}")
 include(CPack)

@@ -23,8 +23,8 @@ namespace quillow::fuzzing {
 
 inline bool storable(const WordPair& pair) {
   const auto fits = [](const std::string& field) {
-    return !field.empty() && field.size() <= static_cast<std::size_t>(kMaxExpressionLength) &&
-           field.front() != ' ' && field.back() != ' ';
+    // Blanks at the ends stay where the file quotes them, as the pair entry keeps them.
+    return !field.empty() && field.size() <= static_cast<std::size_t>(kMaxExpressionLength);
   };
   if (!fits(pair.english) || !fits(pair.russian)) return false;
   for (char c : pair.english) {
@@ -51,7 +51,7 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   DeckPairs read;
   try {
-    read = readDeckPairs(bytes, format, 0);
+    read = readDeckPairs(bytes, format);
   } catch (const DeckRefused&) {
     return 0;
   }
@@ -66,10 +66,28 @@ inline int fuzzDeckReader(DeckFormat format, const std::uint8_t* data, std::size
     unicode.push_back({pair.english, *russian});
   }
   if (read.pairs.empty()) return 0;
-  const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format, 0);
+  const DeckPairs again = readDeckPairs(deckText(format, "fuzz", unicode), format);
   FUZZ_CHECK(again.refusals.empty());
   FUZZ_CHECK(again.stressMarksDropped == 0);
+  FUZZ_CHECK(again.blankEndsTrimmed == 0);
   FUZZ_CHECK(again.pairs == read.pairs);
+  // Without the header, the pairs alone read back the same, unless the first pair itself
+  // names both languages ("English" and "русский") and so reads as the columns' names, or
+  // no Russian field holds a letter (blanks and marks alone), so that no column shows Russian.
+  const bool russianLetters =
+      std::any_of(read.pairs.begin(), read.pairs.end(), [](const WordPair& pair) {
+        return std::any_of(pair.russian.begin(), pair.russian.end(), [](char c) {
+          return static_cast<std::uint8_t>(c) >= 128 || (c >= 'A' && c <= 'Z') ||
+                 (c >= 'a' && c <= 'z');
+        });
+      });
+  if (format != DeckFormat::Kvtml && russianLetters &&
+      !isHeaderRow({unicode[0].english, unicode[0].russian})) {
+    const DeckPairs plain =
+        readDeckPairs(deckText(format, "fuzz", unicode, DeckHeader::Plain), format);
+    FUZZ_CHECK(plain.refusals.empty());
+    FUZZ_CHECK(plain.pairs == read.pairs);
+  }
   return 0;
 }
 

@@ -6,7 +6,7 @@ build=${1:?build folder}
 seconds=${2:?seconds}
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(list_reader_fuzz read_field_fuzz number_text_fuzz image_file_fuzz russian_key_fuzz tsv_reader_fuzz
-         csv_reader_fuzz kvtml_reader_fuzz terminal_keys_fuzz cell_reader_fuzz)
+         csv_reader_fuzz kvtml_reader_fuzz terminal_keys_fuzz cell_reader_fuzz column_choice_fuzz)
 # FUZZ_TARGETS="a b" fuzzes only those.
 if [ -n "${FUZZ_TARGETS:-}" ]; then read -r -a targets <<<"$FUZZ_TARGETS"; fi
 mkdir -p "$build/logs" "$build/artifacts"

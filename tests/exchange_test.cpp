@@ -14,6 +14,7 @@
 #include "exchange/list_commands.h"
 #include "exchange/pair_check.h"
 #include "exchange/unicode_text.h"
+#include "exchange_fixture.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
 #include "wordlists/records.h"
@@ -21,40 +22,9 @@
 namespace quillow {
 namespace {
 
-using testing::TempFolder;
-
-std::string fixture(const std::string& name) {
-  return testing::readFile(std::string(QUILLOW_SOURCE_DIR) + "/tests/fixtures/" + name);
-}
-
-ImportRequest deckRequest(const std::string& file, const std::string& number) {
-  ImportRequest request;
-  request.file = file;
-  request.numberText = number;
-  return request;
-}
-
-// A console over a real temporary folder, as the commands run.
-struct ListsFolder {
-  TempFolder folder;
-  HeadlessDisplay display;
-  PosixHostFiles files{folder.path().string()};
-  FixedClock clock{0};
-  Console console{display, files, clock};
-  std::ostringstream report;
-
-  CommandStatus import(ImportRequest request) {
-    request.file = (folder.path() / request.file).string();
-    return importDeck(console, request, report);
-  }
-  std::string exported(const std::string& number, DeckFormat format) {
-    const std::string name = "out" + std::to_string(static_cast<int>(format));
-    ExportRequest request{number, (folder.path() / name).string(), format};
-    std::ostringstream out;
-    EXPECT_EQ(exportList(console, request, out, report), CommandStatus::Done) << report.str();
-    return folder.read(name);
-  }
-};
+using testing::deckRequest;
+using testing::fixture;
+using testing::ListsFolder;
 
 TEST(UnicodeLetters, EveryStoredLetterHasItsOwnCyrillicLetterAndBack) {
   std::set<std::string> letters;
@@ -255,6 +225,10 @@ TEST(ImportDecks, AKvtmlFileOfTheTrainersWithRussianFirst) {
   EXPECT_NE(lists.report.str().find("refused 1 row (other character 1); dropped 1 stress mark."),
             std::string::npos)
       << lists.report.str();
+  EXPECT_NE(lists.report.str().find(
+                "English from column 2 (translation 1), Russian from column 1 (translation 0)."),
+            std::string::npos)
+      << lists.report.str();
 }
 
 struct DeckCase {
@@ -282,10 +256,9 @@ class ImportCases : public ::testing::TestWithParam<DeckCase> {};
 TEST_P(ImportCases, ReadAsTheFileSays) {
   const DeckCase& c = GetParam();
   ListsFolder lists;
-  lists.folder.write(c.file, c.bytes);
-  ImportRequest request = deckRequest(c.file, "5");
+  ImportRequest request;
   request.russianColumn = c.russianColumn;
-  const CommandStatus status = lists.import(request);
+  const CommandStatus status = lists.importWritten(c.file, c.bytes, "5", request);
   if (std::string(c.records).empty()) {
     EXPECT_EQ(status, CommandStatus::NothingWritten) << lists.report.str();
     EXPECT_FALSE(lists.folder.exists("RUSS5.DAT"));
@@ -303,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"csv semicolons", "d.csv", "yes;да;note, with comma\nno;нет;x\n", 0,
                  kYesNoRecords},
         DeckCase{"csv sep line", "d.csv", "sep=|\nyes|да\n", 0, kYesRecord},
+        DeckCase{"csv tab sep line", "d.csv", "sep=\t\nyes\tда\n", 0, kYesRecord},
+        DeckCase{"csv with tabs", "d.csv", "yes\tда, да\nno\tнет\n", 0, kNoRecord},
         DeckCase{"csv quoted", "d.csv", "\"yes\",\"да\"\n\"no\"\"\",нет\n", 0, kYesRecord},
         DeckCase{"csv byte order mark", "d.csv", "\xEF\xBB\xBFyes,да\n", 0, kYesRecord},
         DeckCase{"csv unclosed quote", "d.csv", "yes,\"да\n", 0, ""},
@@ -325,7 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"tsv russian column given", "d.tsv", "a\tb\tда\n", 3,
                  "a,\x86"
                  "a,"},
-        DeckCase{"tsv russian column not given", "d.tsv", "a\tb\tда\n", 0, ""},
+        DeckCase{"tsv russian column not given", "d.tsv", "a\tb\tда\n", 0,
+                 "a,\x86"
+                 "a,"},
         DeckCase{"tsv russian column named", "d.tsv", "yes\tда\n", 2, kYesRecord},
         DeckCase{"tsv missing column", "d.tsv", "yes\tда\nno\n", 0, kYesRecord},
         DeckCase{"no Cyrillic anywhere", "d.tsv", "yes\tno\n", 0, ""},
@@ -350,7 +327,7 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // list 9 is taken
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"), "old,o\x93\x86,");
   split.numberText = "08";
-  EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // not a plain number
+  EXPECT_EQ(lists.import(split), CommandStatus::Usage);  // not a plain number
   split.numberText = "998";
   EXPECT_EQ(lists.import(split), CommandStatus::NothingWritten);  // 998, 999, 1000
   split.numberText = "10";
@@ -371,16 +348,21 @@ TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   EXPECT_EQ(lists.import(deckRequest("two.tsv", "9")), CommandStatus::NothingWritten);  // exists
   ImportRequest strict = deckRequest("two.tsv", "9");
   strict.replace = strict.strict = true;
+  lists.report.str("");
   EXPECT_EQ(lists.import(strict), CommandStatus::NothingWritten);
+  // What would have been written without --strict, not "0 pairs".
+  EXPECT_NE(lists.report.str().find("Would write 1 pair without --strict; refused 1 row"),
+            std::string::npos)
+      << lists.report.str();
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"), "old,o\x93\x86,");
   strict.strict = false;
   EXPECT_EQ(lists.import(strict), CommandStatus::Done);
   EXPECT_EQ(lists.folder.read("RUSS9.DAT"),
             "yes,\x86"
             "a,");
-  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1000")), CommandStatus::NothingWritten);
+  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1000")), CommandStatus::Usage);
   // A number text that would make a path, as the number prompt refuses it.
-  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1/x")), CommandStatus::NothingWritten);
+  EXPECT_EQ(lists.import(deckRequest("two.tsv", "1/x")), CommandStatus::Usage);
   EXPECT_EQ(lists.import(deckRequest("missing.tsv", "20")), CommandStatus::FileError);
   EXPECT_EQ(lists.import(deckRequest("two.dat", "20")), CommandStatus::Usage);
 }

@@ -24,6 +24,7 @@ Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& a
     ::dup2(out, 1);
     ::dup2(err, 2);
     ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("TERM", "dumb", 1);
     for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv = {const_cast<char*>(QUILLOW_BINARY)};

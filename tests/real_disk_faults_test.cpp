@@ -1,5 +1,6 @@
 // Real disk faults: the program in a small tmpfs that is filled up, or made read-only, while
-// every writing workflow runs; each shows its message and no list is left half written.
+// every writing workflow runs; each shows its message and no list is left half written. And the
+// real program started on a folder that was read-only before it began.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -13,68 +14,12 @@
 #include "console/errors.h"
 #include "console/folder_lock.h"
 #include "harness.h"
+#include "small_disk.h"
 #include "soak.h"
+#include "terminal_tmux.h"
 
 namespace quillow::testing {
 namespace {
-
-// A tmpfs mounted over a temporary folder for the life of the object; unmounted in every case.
-class SmallDisk {
- public:
-  explicit SmallDisk(const std::string& options) {
-    if (::geteuid() != 0) {
-      why_ = "mounting a tmpfs needs root";
-      return;
-    }
-    if (::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
-      why_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-      return;
-    }
-    mounted_ = true;
-  }
-  ~SmallDisk() {
-    if (mounted_ && ::umount(folder_.path().c_str()) != 0)
-      ::umount2(folder_.path().c_str(), MNT_DETACH);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-
-  bool mounted() const { return mounted_; }
-  const std::string& why() const { return why_; }
-  TempFolder& folder() { return folder_; }
-  bool makeReadOnly(const std::string& options) {
-    return ::mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                   options.c_str()) == 0;
-  }
-  // Writes a file of zeros until the disk refuses more.
-  // Fills the disk with a file of zeros, then gives `spare` bytes back.
-  void fill(std::uintmax_t spare = 0) {
-    const std::filesystem::path path = folder_.path() / "filler";
-    std::FILE* filler = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(filler, nullptr);
-    std::setvbuf(filler, nullptr, _IONBF, 0);
-    const std::string block(512, '\0');
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
-    }
-    while (std::fwrite(block.data(), 1, 1, filler) == 1) {
-    }
-    std::fclose(filler);
-    const std::uintmax_t size = std::filesystem::file_size(path);
-    std::filesystem::resize_file(path, size > spare ? size - spare : 0);
-  }
-
- private:
-  TempFolder folder_;
-  bool mounted_ = false;
-  std::string why_;
-};
-
-#define SKIP_UNLESS_MOUNTED(disk)   \
-  do {                              \
-    if (!(disk).mounted()) {        \
-      GTEST_SKIP() << (disk).why(); \
-    }                               \
-  } while (false)
 
 std::string record(const std::string& english, const std::string& russian) {
   return english + "," + russian + ",";
@@ -268,6 +213,66 @@ TEST(RealDiskFaults, AReadOnlyFolderStillHasOneLock) {
     EXPECT_EQ(namesIn(folder.path()).size(), 0u);
     EXPECT_EQ(std::filesystem::exists(folder.path() / kFolderLockName), lockFileThere);
   }
+}
+
+// Lists on a share, a CD or a teacher's folder: the program starts on a folder it cannot
+// write, a list is looked at and tested, and a new list meets the write-protected message; the
+// lists and export commands read it as well. Nothing in the folder changes.
+TEST(RealDiskFaults, AFolderReadOnlyBeforeTheStartIsLookedAtAndTested) {
+  SmallDisk disk("size=256k,mode=0755");
+  SKIP_UNLESS_MOUNTED(disk);
+  TempFolder& folder = disk.folder();
+  std::string list;
+  for (int i = 0; i < 4; ++i) list += storedPair(i);  // a self-test needs four pairs
+  folder.write("RUSS1.DAT", list);
+  ASSERT_TRUE(disk.makeReadOnly("size=256k,mode=0755")) << std::strerror(errno);
+  const std::vector<std::string> before = folder.names();
+
+  const std::string inFolder = "cd " + shellQuoted(folder.path().string()) + " && ";
+  EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " lists 2>&1; echo status $?"),
+            "1   4 pairs  waa = да\nstatus 0\n");
+  EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " export 1 2>&1 | tail -1"),
+            "wad\tда\n");
+  // An import, which writes, is refused in words that name the folder in full.
+  TempFolder decks;
+  decks.write("deck.tsv", "yes\tда\n");
+  EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " import " +
+                       shellQuoted((decks.path() / "deck.tsv").string()) +
+                       " 2 2>&1; echo status $?"),
+            "quillow: cannot write Russ2.DAT in " + folder.path().string() +
+                ": permission denied (write-protected) (error 70); nothing written.\nstatus 74\n");
+
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
+  // Looking at the list.
+  ASSERT_TRUE(runSteps(tmux, {{"", "Press <Enter> to begin."},
+                              {"Enter", "<2> do file management?"},
+                              {"2", "<4> look at a word list?"},
+                              {"4", "Which file do you want to look at?"},
+                              {"1 Enter", "You are looking at Russ1.DAT"}}));
+  EXPECT_NE(tmux.screen().find("wad"), std::string::npos) << tmux.screen();
+  // A new list: the folder refuses its scratch file. Then a self-test of list 1: typed answers
+  // from Russian to English, the first one wrong.
+  ASSERT_TRUE(runSteps(tmux, {{"Enter", "<4> look at a word list?"},
+                              {"1", "What number file do you want this file to be?"},
+                              {"5 Enter", "The new file will be called   Russ5.DAT"},
+                              {"Enter", "Your disk is write protected."},
+                              {"Escape", "<4> look at a word list?"},
+                              {"Escape", "<2> do file management?"},
+                              {"1", "<3> go over missed vocabulary?"},
+                              {"1", "Enter beginning file number:"},
+                              {"1 Enter", "Enter ending file number:"},
+                              {"1 Enter", "<2>  to type in the answers?"},
+                              {"2", "<1> translate from Russian to English?"},
+                              {"1", "Type your answer:   _"}}));
+  tmux.sendText("zzz");
+  ASSERT_TRUE(runSteps(tmux, {{"Enter", "The correct answer is:"}}));
+  EXPECT_GE(tmux.waitForAny({"waa", "wab", "wac", "wad"}), 0) << tmux.screen();
+  ASSERT_TRUE(runSteps(tmux, {{"Escape", "<3> change the type of test?"},
+                              {"Escape", "<3> go over missed vocabulary?"},
+                              {"Escape", "<2> do file management?"},
+                              {"Escape", kExitMarker + "0"}}));
+  EXPECT_EQ(folder.read("RUSS1.DAT"), list);
+  EXPECT_EQ(folder.names(), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "frontends/no_window.h"
 #include "frontends/sdl_display.h"
 
 namespace quillow {
@@ -41,7 +42,7 @@ TEST(SdlDisplay, NoDisplayGivesAReasonInsteadOfAWindowNobodySees) {
     const char* display;
     const char* reasonContains;
   };
-  const Case cases[] = {{nullptr, "DISPLAY is not set"}, {":987", ":987"}};
+  const Case cases[] = {{nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"}, {":987", ":987"}};
   for (const Case& c : cases) {
     EnvironmentOverride environment;
     environment.set("DISPLAY", c.display);
@@ -52,6 +53,30 @@ TEST(SdlDisplay, NoDisplayGivesAReasonInsteadOfAWindowNobodySees) {
     EXPECT_EQ(display, nullptr) << (c.display ? c.display : "(unset)");
     EXPECT_NE(why.find(c.reasonContains), std::string::npos) << why;
     EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+  }
+}
+
+// The reason names the variables a user can look at, both of them, in every case.
+TEST(SdlDisplay, TheReasonNamesBothDisplayVariables) {
+  const struct {
+    const char* x11;
+    const char* wayland;
+    const char* forced;
+    const char* reason;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {"", "", nullptr, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {":5", nullptr, nullptr,
+       "the display :5 (DISPLAY) cannot be opened, and WAYLAND_DISPLAY is not set"},
+      {nullptr, "wayland-0", nullptr,
+       "the Wayland display wayland-0 (WAYLAND_DISPLAY) cannot be opened, and DISPLAY is not set"},
+      {":5", "wayland-1", nullptr,
+       "neither the display :5 (DISPLAY) nor the Wayland display wayland-1 (WAYLAND_DISPLAY) can "
+       "be opened"},
+      {":5", nullptr, "x11 not available", "x11 not available"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(noWindowReason(c.x11, c.wayland, c.forced), c.reason);
   }
 }
 

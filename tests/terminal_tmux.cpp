@@ -97,40 +97,31 @@ pid_t TmuxSession::programPid() const {
   return pid;
 }
 
-namespace {
-
-// Sends the keys, then waits for the text; a failure shows the screen.
-::testing::AssertionResult step(const TmuxSession& tmux, const std::string& keys,
-                                const std::string& text) {
-  if (!keys.empty()) tmux.sendKeys(keys);
-  if (tmux.waitFor(text)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << text << "\" did not come:\n" << tmux.screen();
+::testing::AssertionResult runSteps(const TmuxSession& tmux, std::initializer_list<KeyStep> steps) {
+  for (const KeyStep& step : steps) {
+    if (!step.keys.empty()) tmux.sendKeys(step.keys);
+    if (!tmux.waitFor(step.text)) {
+      return ::testing::AssertionFailure() << "\"" << step.text << "\" did not come:\n"
+                                           << tmux.screen();
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
-
-}  // namespace
 
 ::testing::AssertionResult startNewList(const TmuxSession& tmux, const std::string& numberKeys,
                                         const std::string& fileName) {
-  for (const auto& [keys, text] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"", "Press <Enter> to begin."},
-           {"Enter", "<2> do file management?"},
-           {"2", "<1> make a new word list?"},
-           {"1", "What number file do you want this file to be?"},
-           {numberKeys + " Enter", "The new file will be called   " + fileName},
-           {"Enter", "Type English word or expression: _"}}) {
-    if (auto result = step(tmux, keys, text); !result) return result;
-  }
-  return ::testing::AssertionSuccess();
+  return runSteps(tmux, {{"", "Press <Enter> to begin."},
+                         {"Enter", "<2> do file management?"},
+                         {"2", "<1> make a new word list?"},
+                         {"1", "What number file do you want this file to be?"},
+                         {numberKeys + " Enter", "The new file will be called   " + fileName},
+                         {"Enter", "Type English word or expression: _"}});
 }
 
 ::testing::AssertionResult quitFromEnglishField(const TmuxSession& tmux) {
-  for (const auto& [keys, text] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"Escape", "<1> make a new word list?"},
-           {"Escape", "<2> do file management?"},
-           {"Escape", kExitMarker + "0"}}) {
-    if (auto result = step(tmux, keys, text); !result) return result;
-  }
-  return ::testing::AssertionSuccess();
+  return runSteps(tmux, {{"Escape", "<1> make a new word list?"},
+                         {"Escape", "<2> do file management?"},
+                         {"Escape", kExitMarker + "0"}});
 }
 
 }  // namespace quillow::testing

@@ -57,6 +57,14 @@ class TmuxSession {
   std::string socket_;
 };
 
+// One key step: tmux key names to send (none for ""), then the text to wait for.
+struct KeyStep {
+  std::string keys;
+  std::string text;
+};
+// The steps in turn; a failure names the text that did not come and shows the screen.
+::testing::AssertionResult runSteps(const TmuxSession& tmux, std::initializer_list<KeyStep> steps);
+
 // From the title screen to the English field of a new list: the number prompt gets
 // `numberKeys` (tmux key names) and Enter, the name `fileName` is confirmed.
 ::testing::AssertionResult startNewList(const TmuxSession& tmux, const std::string& numberKeys,

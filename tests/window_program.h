@@ -14,10 +14,11 @@
 namespace quillow::testing {
 
 // Starts the real program in `folder` on the given X display, with these variables added to
-// its environment; its output goes to `log`.
+// its environment and these arguments; its output goes to `log`.
 pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
                    const std::filesystem::path& log,
-                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+                   const std::vector<std::pair<std::string, std::string>>& environment = {},
+                   const std::vector<std::string>& arguments = {});
 
 // The exit status, or -1 when the program had not ended within the time (it is then killed).
 int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
@@ -41,8 +42,10 @@ class WindowProgram {
   // environment; false and `why` when something did not come up. The window manager, when
   // there is one, is stopped before the server.
   bool start(std::string& why,
-             const std::vector<std::pair<std::string, std::string>>& environment = {});
+             const std::vector<std::pair<std::string, std::string>>& environment = {},
+             const std::vector<std::string>& arguments = {});
   xsession::XClient& client() { return client_; }
+  const std::string& displayName() const { return server_.displayName(); }
   unsigned long window() const { return window_; }
   int waitForExit(std::chrono::milliseconds timeout);
   std::string output() const;

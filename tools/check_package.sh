@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# The package as a user meets it, run as root by CI after the tests: lintian finds no error,
-# apt installs it, the installed quillow answers --version and --help, shows its manual and runs
-# from an empty folder, its desktop files validate where they were installed; then it is
-# removed, and nothing it installed may be left.
+# The package as a user meets it, run as root by CI after the tests: lintian at its strictest
+# (every tag shown, pedantic and experimental ones too) finds nothing at all, apt installs it,
+# the installed quillow answers --version and --help, shows its manual (which names the
+# installed data folder) and runs from an empty folder and from a read-only one, its desktop
+# files validate where they were installed, at their validators' strictest (a warning, or a
+# pedantic note of appstreamcli's, fails); then it is removed, and nothing it installed may be
+# left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shopt -s nullglob
-debs=(build/quillow_*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "expected one build/quillow_*.deb, found ${#debs[@]}"; exit 1; }
+debs=(build-package/quillow_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "expected one build-package/quillow_*.deb, found ${#debs[@]}"; exit 1; }
 deb="${debs[0]}"
 step() { echo "== $*"; }
 
-step "lintian $deb"
-lintian --fail-on error "$deb"
+step "lintian -I -E --pedantic $deb"
+tags=$(lintian -I -E --pedantic "$deb")
+[ -z "$tags" ] || { echo "lintian shows:"; echo "$tags"; exit 1; }
 
 step "apt-get install ./$deb"
 export DEBIAN_FRONTEND=noninteractive
@@ -25,9 +29,11 @@ command -v quillow
 (cd / && quillow --version)
 (cd / && quillow --help) >/dev/null
 # The page man finds by the program's name, checked as the build's own page is.
-tools/check_manual.sh "$(man -w quillow)"
-desktop-file-validate /usr/share/applications/quillow.desktop
-appstreamcli validate --no-net /usr/share/metainfo/*quillow*.metainfo.xml
+tools/check_manual.sh "$(man -w quillow)" /usr/share/quillow
+notes=$(desktop-file-validate --warn-kde /usr/share/applications/quillow.desktop)
+[ -z "$notes" ] || { echo "desktop-file-validate says:"; echo "$notes"; exit 1; }
+appstreamcli validate --pedantic --explain /usr/share/metainfo/*quillow*.metainfo.xml
+grep -qF "GPL-3.0-or-later" /usr/share/doc/quillow/copyright
 for size in 16 24 32 48 64 128 256; do
   [ -s "/usr/share/icons/hicolor/${size}x${size}/apps/quillow.png" ]
 done

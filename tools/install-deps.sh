@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quillow need.
+# Installs the Debian packages that building, running and testing Quillow need; with the
+# argument `package`, only those that building its Debian package needs.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libx11-dev libxtst-dev xvfb xauth x11-utils tmux clang libclang-rt-14-dev llvm
-          python3 libpugixml-dev libutf8proc-dev libcli11-dev openbox scdoc man-db desktop-file-utils
-          appstream dpkg-dev file lintian)
+# Building the program and its package: `tools/install-deps.sh package` installs these alone.
+build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev libx11-dev
+                libpugixml-dev libutf8proc-dev libcli11-dev libcairo2-dev scdoc dpkg-dev
+                file)
+# Testing, fuzzing, measuring and checking the package, on top of those.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux
+               clang libclang-rt-14-dev llvm python3 openbox man-db desktop-file-utils appstream
+               lintian fonts-dejavu-core xdotool)
+packages=("${build_packages[@]}")
+[ "${1:-}" = package ] || packages+=("${test_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

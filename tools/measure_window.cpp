@@ -213,8 +213,12 @@ int main(int argc, char** argv) {
   }
   const double startupRatio = median(startup[0]) / median(startup[1]);
   const double peakRatio = median(peak[0]) / median(peak[1]);
-  std::printf("start-up ratio %.2f (target at most 1.5): %s\n", startupRatio, startupRatio <= 1.5 ? "met" : "MISSED");
-  std::printf("peak memory ratio %.2f (target at most 1.3): %s\n", peakRatio, peakRatio <= 1.3 ? "met" : "MISSED");
+  // The targets: start-up and peak memory each at most 1.15 times the bare window's.
+  constexpr double kStartupTarget = 1.15, kPeakTarget = 1.15;
+  std::printf("start-up ratio %.2f (target at most %.2f): %s\n", startupRatio, kStartupTarget,
+              startupRatio <= kStartupTarget ? "met" : "MISSED");
+  std::printf("peak memory ratio %.2f (target at most %.2f): %s\n", peakRatio, kPeakTarget,
+              peakRatio <= kPeakTarget ? "met" : "MISSED");
   std::printf("quillow idle CPU %.4f %% of a core (target under 0.1): %s\n", idle[0],
               idle[0] >= 0 && idle[0] < 0.1 ? "met" : "MISSED");
   return failed ? 1 : 0;

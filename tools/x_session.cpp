@@ -3,6 +3,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -157,14 +158,17 @@ Window findTitled(Display* display, Window parent, const std::string& title, int
   if (XQueryTree(display, parent, &rootReturn, &parentReturn, &children, &count) == 0) return 0;
   Window found = 0;
   for (unsigned int i = 0; i < count && found == 0; ++i) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+    // The name's bytes as they stand, in whichever encoding (STRING or UTF8_STRING) it is kept.
+    XTextProperty name{};
+    if (XGetWMName(display, children[i], &name) != 0 && name.value != nullptr) {
       XWindowAttributes attributes;
-      if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+      if (name.format == 8 &&
+          title == std::string(reinterpret_cast<const char*>(name.value), name.nitems) &&
+          XGetWindowAttributes(display, children[i], &attributes) != 0 &&
           attributes.map_state == IsViewable) {
         found = children[i];
       }
-      XFree(name);
+      XFree(name.value);
     }
     if (found == 0 && depth > 0) found = findTitled(display, children[i], title, depth - 1);
   }
@@ -279,6 +283,30 @@ std::pair<int, int> XClient::windowSize(unsigned long window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(asDisplay(display_), window, &attributes) == 0) return {0, 0};
   return {attributes.width, attributes.height};
+}
+
+std::optional<WindowPicture> XClient::windowIcon(unsigned long window) {
+  Display* display = asDisplay(display_);
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, icon, 0, 1L << 20, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) != Success) {
+    return std::nullopt;
+  }
+  // Format 32 comes to the client as longs: width, height, then the pixels, row by row.
+  std::optional<WindowPicture> picture;
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  if (data != nullptr && format == 32 && count >= 2 && count >= 2 + values[0] * values[1]) {
+    picture = WindowPicture{0, 0, static_cast<int>(values[0]), static_cast<int>(values[1]), {}};
+    for (unsigned long i = 0; i < values[0] * values[1]; ++i) {
+      picture->pixels.push_back(static_cast<std::uint32_t>(values[2 + i]));
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return picture;
 }
 
 WindowManager::~WindowManager() { stopChild(pid_); }

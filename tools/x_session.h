@@ -98,6 +98,9 @@ class XClient {
   bool windowManagerFramesNewWindows(std::chrono::milliseconds timeout);
   // The window's size now, or 0 x 0 when it cannot be read.
   std::pair<int, int> windowSize(unsigned long window);
+  // The first icon the window gives the window manager (_NET_WM_ICON), as a picture at 0, 0 of
+  // 0xAARRGGBB pixels; nothing when it has none.
+  std::optional<WindowPicture> windowIcon(unsigned long window);
 
  private:
   void* display_ = nullptr;  // Display*, kept opaque so that users need no X11 headers

@@ -3,6 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <sstream>
+
+#include "app/command_help.h"
 
 namespace quillow {
 
@@ -36,26 +39,33 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const std::string& version) {
   CommandLine line;
   CLI::App app{"Quillow: a vocabulary trainer for English speakers who learn Russian.", "quillow"};
-  app.set_help_flag("-h,--help", "Show every option and command, then end");
+  // Set first: the commands take the program's formatter, help flag and refusal words.
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.failure_message(refusedCommandLine);
+  app.set_help_flag("-h,--help", "Show this help, then end");
+  app.footer("Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
+             "'quillow COMMAND --help' shows one command alone.");
   std::string listsFolder;
   bool userLists = false;
   bool window = false;
   bool terminal = false;
   bool showVersion = false;
-  CLI::Option* lists = app.add_option("--lists", listsFolder,
-                                      "The folder of the word lists (default: the current folder)")
-                           ->type_name("DIR");
-  CLI::Option* user =
-      app.add_flag("--user-lists", userLists,
-                   "Keep the lists in $XDG_DATA_HOME/quillow (~/.local/share/quillow)");
+  CLI::Option* lists =
+      app.add_option("--lists", listsFolder,
+                     "Keep the word lists in DIR (default: the current folder)")
+          ->type_name("DIR");
+  CLI::Option* user = app.add_flag("--user-lists", userLists,
+                                   "Keep the word lists in $XDG_DATA_HOME/quillow/lists "
+                                   "(~/.local/share/quillow/lists), as the menu entry does");
   lists->excludes(user);
   CLI::Option* windowFlag =
       app.add_flag("--window", window, "Use the window; end when none can open");
-  CLI::Option* terminalFlag = app.add_flag("--terminal", terminal, "Use the terminal display");
+  CLI::Option* terminalFlag = app.add_flag("--terminal", terminal, "Use the terminal");
   windowFlag->excludes(terminalFlag);
-  app.add_option("--scale", line.window.scale, "The window's whole-number scale (default 2)")
-      ->check(CLI::Range(1, 8))
-      ->type_name("1..8");
+  app.add_option("--scale", line.window.scale,
+                 "Show each pixel of the screen as N x N, N from 1 to 8 (default 2)")
+      ->check(wholeNumberFrom(1, 8))
+      ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
   app.require_subcommand(0, 1);
@@ -64,27 +74,43 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::App* listsCommand =
       app.add_subcommand("lists", "One line per list: its number, pairs and first pair");
   CLI::App* exportCommand = app.add_subcommand(
-      "export", "Write list N as UTF-8 (tab-separated to the output without FILE)");
+      "export", "Write list N as UTF-8 to FILE (tab-separated to the output without FILE)");
   std::string exportFormat;
   std::string exportFile;
   exportCommand
       ->add_option("N", line.exportRequest.numberText, "The list's number as typed (7, 07)")
       ->required();
-  CLI::Option* exportFileOption =
-      exportCommand->add_option("FILE", exportFile, "The file: .tsv, .txt, .csv or .kvtml");
-  exportCommand->add_option("--format", exportFormat, "The format, whatever FILE's name")
-      ->check(CLI::IsMember({"tsv", "csv", "kvtml"}));
+  CLI::Option* exportFileOption = exportCommand->add_option(
+      "FILE", exportFile, "The file to write: .tsv or .txt, .csv, or .kvtml");
+  const std::vector<std::string> formats = {"tsv", "csv", "kvtml"};
+  exportCommand
+      ->add_option("--format", exportFormat, "tsv, csv or kvtml, whatever FILE's name says")
+      ->check(oneOf(formats))
+      ->type_name("FORMAT");
+  exportCommand->add_flag("--plain", line.exportRequest.plain,
+                          "The pairs alone, no header lines (for quiz programs)");
+  exportCommand->add_flag("--replace", line.exportRequest.replace, "Write over a FILE that exists");
 
-  CLI::App* importCommand = app.add_subcommand("import", "Read FILE into list N");
+  CLI::App* importCommand = app.add_subcommand("import", "Read the pairs of FILE into list N");
   ImportRequest& import = line.importRequest;
   std::string importFormat;
-  importCommand->add_option("FILE", import.file, "A .tsv, .txt, .csv or .kvtml file")->required();
+  importCommand->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file")
+      ->required();
   importCommand->add_option("N", import.numberText, "The list's number as typed (7, 07)")
       ->required();
-  importCommand->add_option("--format", importFormat, "The format, whatever FILE's name")
-      ->check(CLI::IsMember({"tsv", "csv", "kvtml"}));
-  importCommand->add_option("--russian-column", import.russianColumn, "The Russian column, from 1")
-      ->check(CLI::Range(1, 64))
+  importCommand
+      ->add_option("--format", importFormat, "tsv, csv or kvtml, whatever FILE's name says")
+      ->check(oneOf(formats))
+      ->type_name("FORMAT");
+  importCommand
+      ->add_option("--russian-column", import.russianColumn,
+                   "Take the Russian from column K, counted from 1")
+      ->check(wholeNumberFrom(1, 64))
+      ->type_name("K");
+  importCommand
+      ->add_option("--english-column", import.englishColumn,
+                   "Take the English from column K (default: the one English can hold)")
+      ->check(wholeNumberFrom(1, 64))
       ->type_name("K");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
   importCommand->add_flag("--split", import.split,
@@ -100,7 +126,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     line.text = app.help("", CLI::AppFormatMode::All);
     return line;
   } catch (const CLI::ParseError& error) {
-    return usageError(error.what());
+    // Through the program's failure message, which words it.
+    std::ostringstream out;
+    std::ostringstream refusal;
+    app.exit(error, out, refusal);
+    CommandLine refused;
+    refused.kind = CommandKind::UsageError;
+    refused.text = refusal.str();
+    while (refused.text.ends_with('\n')) refused.text.pop_back();
+    return refused;
   }
   if (showVersion) {
     line.kind = CommandKind::Version;
@@ -126,6 +160,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;
     import.format = formatNamed(importFormat);
+    if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
+      return usageError("--english-column and --russian-column name the same column");
   }
   return line;
 }

@@ -300,6 +300,10 @@ void FileServices::CopyOwnerAndMode(int number, const HostFileFacts& facts) {
   check(host_->setMode(handle, facts.mode));
 }
 
+void FileServices::GiveNewFileMode(int number) {
+  check(host_->setMode(channel(number).handle, newFileMode()));
+}
+
 std::string_view FileServices::InputBytes(int number) const {
   const Channel& open = channel(number);
   if (open.mode != FileMode::Input) raiseError(error::kBadFileFormat);

@@ -78,6 +78,8 @@ class FileServices {
   // Gives the file open on the channel the owner and group (where the process may) and the
   // permission bits of `facts`.
   void CopyOwnerAndMode(int channel, const HostFileFacts& facts);
+  // Gives the file open on the channel the mode of a file the program makes (newFileMode).
+  void GiveNewFileMode(int channel);
   // The whole file read by an input channel.
   std::string_view InputBytes(int channel) const;
 

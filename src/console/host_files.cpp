@@ -292,4 +292,21 @@ int errorNumberForHostError(int hostError) {
   }
 }
 
+std::uint32_t newFileMode() {
+  // The umask is read where the kernel shows it; setting it to learn it would change it.
+  std::uint32_t mask = 022;
+  if (FILE* status = ::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (::fgets(line, sizeof line, status) != nullptr) {
+      unsigned int value = 0;
+      if (::sscanf(line, "Umask: %o", &value) == 1) {
+        mask = value;
+        break;
+      }
+    }
+    ::fclose(status);
+  }
+  return 0644u & ~mask;
+}
+
 }  // namespace quillow

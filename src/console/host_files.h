@@ -94,6 +94,10 @@ class HostFiles {
   virtual int unlockFolder(int handle) = 0;
 };
 
+// The permission bits a file made by the program takes, as the process's umask gives them
+// (0644 less the umask's bits), for a file that is made private first and then handed over.
+std::uint32_t newFileMode();
+
 // The real file system, in one folder.
 class PosixHostFiles : public HostFiles {
  public:

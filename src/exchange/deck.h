@@ -21,13 +21,20 @@ enum class ColumnRole { Unknown, English, Russian, Ignored };
 struct DeckRow {
   std::size_t line = 0;  // the line of the file (an entry's number in KVTML)
   std::vector<std::string> cells;
+  // quoted[k]: cell k stood in quotes, which say where it begins and ends, so the blanks at
+  // its ends are its own (may be shorter than cells).
+  std::vector<bool> quoted;
 };
 
 struct Deck {
   std::vector<ColumnRole> roles;  // what the file's header says of column k (may be shorter)
   std::vector<DeckRow> rows;
   bool html = false;             // cells hold HTML: tags and entities
+  bool ownExport = false;        // written by this program's export: every blank is the field's
   const char* rowWord = "line";  // how a row is named in reports: "line", "entry"
+  bool translationIds = false;         // KVTML 2: column k holds translation id k - 1
+  std::vector<std::string> notes;      // lines that were not read as rows, said in the report
+  std::vector<std::string> languages;  // the languages a KVTML file names ("en", "de")
 };
 
 // A pair as an exchanged file holds it: English, and Russian in real Cyrillic.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "exchange/column_choice.h"
 #include "exchange/cyrillic_text.h"
+#include "exchange/deck_encoding.h"
 #include "exchange/delimited_text.h"
 #include "exchange/kvtml_file.h"
 #include "exchange/unicode_text.h"
@@ -22,89 +24,6 @@ std::string extensionOf(const std::string& name) {
   std::string extension = name.substr(dot + 1);
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
-}
-
-bool holdsRussianLetter(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    if (isRussianLetter(nextCodePoint(text, at))) return true;
-  }
-  return false;
-}
-
-struct Columns {
-  std::size_t english = 0;
-  std::size_t russian = 0;
-};
-
-ColumnRole roleOf(const Deck& deck, std::size_t column) {
-  return column < deck.roles.size() ? deck.roles[column] : ColumnRole::Unknown;
-}
-
-std::size_t widestRow(const Deck& deck) {
-  std::size_t widest = 0;
-  for (const DeckRow& row : deck.rows) widest = std::max(widest, row.cells.size());
-  return std::max(widest, deck.roles.size());
-}
-
-// The columns that may hold a pair, in order: every column the header does not ignore.
-std::vector<std::size_t> pairColumns(const Deck& deck) {
-  std::vector<std::size_t> columns;
-  for (std::size_t k = 0; k < widestRow(deck); ++k) {
-    if (roleOf(deck, k) != ColumnRole::Ignored) columns.push_back(k);
-  }
-  return columns;
-}
-
-std::optional<std::size_t> columnOfRole(const Deck& deck, ColumnRole role) {
-  for (std::size_t k = 0; k < deck.roles.size(); ++k) {
-    if (deck.roles[k] == role) return k;
-  }
-  return std::nullopt;
-}
-
-// Of the first two pair columns, the one more of whose cells hold Russian letters.
-std::optional<std::size_t> russianByContent(const Deck& deck,
-                                            const std::vector<std::size_t>& candidates) {
-  std::optional<std::size_t> best;
-  std::size_t bestCount = 0;
-  for (std::size_t i = 0; i < std::min<std::size_t>(2, candidates.size()); ++i) {
-    std::size_t count = 0;
-    for (const DeckRow& row : deck.rows) {
-      const std::size_t k = candidates[i];
-      if (k < row.cells.size() && holdsRussianLetter(row.cells[k])) ++count;
-    }
-    if (count > bestCount) {
-      best = candidates[i];
-      bestCount = count;
-    }
-  }
-  return best;
-}
-
-Columns chooseColumns(const Deck& deck, int russianColumn) {
-  const std::vector<std::size_t> candidates = pairColumns(deck);
-  std::optional<std::size_t> russian;
-  if (russianColumn > 0) {
-    russian = static_cast<std::size_t>(russianColumn - 1);
-  } else {
-    russian = columnOfRole(deck, ColumnRole::Russian);
-    if (!russian) russian = russianByContent(deck, candidates);
-  }
-  if (!russian)
-    throw DeckRefused("no column holds Russian letters (name it with --russian-column)");
-  std::optional<std::size_t> english;
-  if (russianColumn == 0) english = columnOfRole(deck, ColumnRole::English);
-  for (std::size_t k : candidates) {
-    if (!english && k != *russian) english = k;
-  }
-  if (!english || *english == *russian)
-    throw DeckRefused("there is no English column beside the Russian one");
-  return {*english, *russian};
-}
-
-std::string cellText(const Deck& deck, const DeckRow& row, std::size_t column, int& marks) {
-  const std::string& raw = row.cells[column];
-  return normalisedText(deck.html ? textOfHtml(raw) : raw, marks);
 }
 
 // An entity's text (&amp; &lt; &#1076; &#x434; ...), or nothing for one that is not known.
@@ -133,6 +52,22 @@ std::optional<std::string> entityText(std::string_view name) {
   return utf8Of(value);
 }
 
+// A tag (what stands between < and >) of an element that breaks the line or makes a block:
+// <br>, <br/>, <div>, </p>, <li> ...; the text on either side of it is two words, not one.
+bool isBreakingTag(std::string_view tag) {
+  if (tag.starts_with("/")) tag.remove_prefix(1);
+  std::size_t end = 0;
+  while (end < tag.size() && std::isalnum(static_cast<unsigned char>(tag[end]))) ++end;
+  std::string name(tag.substr(0, end));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kBreaking[] = {
+      "br",     "div",    "p",       "li",     "ul",         "ol",  "dl",      "dt",
+      "dd",     "tr",     "td",      "th",     "table",      "h1",  "h2",      "h3",
+      "h4",     "h5",     "h6",      "hr",     "blockquote", "pre", "section", "article",
+      "header", "footer", "address", "figure", "figcaption", "nav", "aside",   "main"};
+  return std::find(std::begin(kBreaking), std::end(kBreaking), name) != std::end(kBreaking);
+}
+
 }  // namespace
 
 bool isTextFileName(const std::string& name) { return extensionOf(name) == "txt"; }
@@ -159,17 +94,41 @@ DeckFormat sniffedTextFormat(std::string_view bytes) {
   return DeckFormat::Tsv;
 }
 
-std::string textOfHtml(std::string_view html) {
+DeckFormat sniffedCsvFormat(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::string_view first = bytes.substr(0, bytes.find('\n'));
+  std::string lower(first.substr(0, 7));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.starts_with("sep=")) return DeckFormat::Csv;  // its separator line says the rest
+  for (const std::string_view title : {"title:", "author:"}) {
+    // The separator stands right after a title line's colon.
+    if (lower.starts_with(title))
+      return first.substr(title.size()).starts_with('\t') ? DeckFormat::Tsv : DeckFormat::Csv;
+  }
+  return first.find('\t') != std::string_view::npos ? DeckFormat::Tsv : DeckFormat::Csv;
+}
+
+std::string textOfHtml(std::string_view html, int& breaksAsBlanks) {
   std::string text;
   text.reserve(html.size());
+  bool breakPending = false;  // a break or block element since the last text
+  auto append = [&](std::string_view part) {
+    if (breakPending && !text.empty() && text.back() != ' ' && part != " ") {
+      text += ' ';
+      ++breaksAsBlanks;
+    }
+    breakPending = false;
+    text.append(part);
+  };
   for (std::size_t at = 0; at < html.size();) {
     const char c = html[at];
     if (c == '<') {
       const std::size_t close = html.find('>', at);
       if (close == std::string_view::npos) {
-        text.append(html.substr(at));
+        append(html.substr(at));
         break;
       }
+      breakPending = breakPending || isBreakingTag(html.substr(at + 1, close - at - 1));
       at = close + 1;
       continue;
     }
@@ -177,53 +136,77 @@ std::string textOfHtml(std::string_view html) {
       const std::size_t semicolon = html.find(';', at);
       if (semicolon != std::string_view::npos && semicolon - at <= 10) {
         if (const auto decoded = entityText(html.substr(at + 1, semicolon - at - 1))) {
-          text += *decoded;
+          append(*decoded);
           at = semicolon + 1;
           continue;
         }
       }
     }
     if (html.substr(at).starts_with("\xC2\xA0")) {  // a no-break space as it is
-      text += ' ';
+      append(" ");
       at += 2;
       continue;
     }
-    text += c;
+    append(html.substr(at, 1));
     ++at;
   }
   return text;
 }
 
-std::string deckText(DeckFormat format, const std::string& title,
-                     const std::vector<UnicodePair>& pairs) {
-  return format == DeckFormat::Kvtml ? kvtmlDocument(title, pairs)
-         : format == DeckFormat::Csv ? csvDeckText(pairs)
-                                     : tsvDeckText(pairs);
+std::string textOfHtml(std::string_view html) {
+  int breaks = 0;
+  return textOfHtml(html, breaks);
 }
 
-DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, int russianColumn) {
-  if (const std::size_t line = firstInvalidUtf8Line(bytes)) {
-    throw DeckRefused("not valid UTF-8 (line " + std::to_string(line) + ")");
-  }
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+std::string deckText(DeckFormat format, const std::string& title,
+                     const std::vector<UnicodePair>& pairs, DeckHeader header) {
+  return format == DeckFormat::Kvtml ? kvtmlDocument(title, pairs)
+         : format == DeckFormat::Csv ? csvDeckText(pairs, header)
+                                     : tsvDeckText(pairs, header);
+}
+
+std::string deckCellText(const Deck& deck, const std::string& raw, int& marks, int& breaks) {
+  return normalisedText(deck.html ? textOfHtml(raw, breaks) : raw, marks);
+}
+
+DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request) {
+  const std::string text = deckTextOf(bytes);
+  bytes = text;
   const Deck deck = format == DeckFormat::Kvtml ? readKvtmlDeck(bytes)
                     : format == DeckFormat::Csv ? readCsvDeck(bytes)
                                                 : readTsvDeck(bytes);
-  const Columns columns = chooseColumns(deck, russianColumn);
+  const DeckColumns columns = chooseColumns(deck, request);
   DeckPairs result;
+  result.notes = deck.notes;
+  result.columnsTaken = columnsText(deck, columns);
   for (const DeckRow& row : deck.rows) {
     PairCheck check;
+    int trimmed = 0;
     if (row.cells.size() <= columns.english || row.cells.size() <= columns.russian) {
       const PairField field =
           row.cells.size() <= columns.english ? PairField::English : PairField::Russian;
       check.refusal = {field, RefusalReason::MissingColumn, ""};
     } else {
-      const std::string english = cellText(deck, row, columns.english, result.stressMarksDropped);
-      const std::string russian = cellText(deck, row, columns.russian, result.stressMarksDropped);
-      check = checkPair(english, russian);
+      // A field's blanks are its own where the file says where it ends: this program's own
+      // export, or a quoted cell of plain text; other blanks at the ends are trimmed.
+      std::string texts[2];
+      const std::size_t column[2] = {columns.english, columns.russian};
+      for (int side = 0; side < 2; ++side) {
+        texts[side] = deckCellText(deck, row.cells[column[side]], result.stressMarksDropped,
+                                   result.breaksAsBlanks);
+        const bool quoted = column[side] < row.quoted.size() && row.quoted[column[side]];
+        if (deck.ownExport || (quoted && !deck.html)) continue;
+        const std::string_view kept = withoutEndBlanks(texts[side]);
+        if (kept.size() != texts[side].size()) {
+          ++trimmed;
+          texts[side] = std::string(kept);
+        }
+      }
+      check = checkPair(texts[0], texts[1], BlankEnds::Keep);
     }
     if (check.accepted) {
       result.pairs.push_back(std::move(check.pair));
+      result.blankEndsTrimmed += trimmed;
     } else {
       result.refusals.push_back({row.line, deck.rowWord, check.refusal});
       ++result.refusedByReason[static_cast<std::size_t>(check.refusal.reason)];

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/column_choice.h"
 #include "exchange/deck.h"
+#include "exchange/delimited_text.h"
 #include "exchange/pair_check.h"
 #include "wordlists/word_pair.h"
 
@@ -25,6 +27,10 @@ bool isTextFileName(const std::string& name);
 // commas or semicolons and no tab, else tab-separated.
 DeckFormat sniffedTextFormat(std::string_view bytes);
 
+// What a .csv file holds: tab-separated when its first line has a tab (or is a title line,
+// "Title:" and a tab, as a quiz program saves a list as CSV), else comma-separated.
+DeckFormat sniffedCsvFormat(std::string_view bytes);
+
 struct RowRefusal {
   std::size_t line = 0;
   const char* rowWord = "line";
@@ -36,20 +42,28 @@ struct DeckPairs {
   std::vector<RowRefusal> refusals;
   std::array<int, kRefusalReasonCount> refusedByReason{};
   int stressMarksDropped = 0;
+  int breaksAsBlanks = 0;          // HTML break and block elements read as one blank each
+  int blankEndsTrimmed = 0;        // fields of the pairs whose blanks at the ends were trimmed
+  std::vector<std::string> notes;  // lines of the file not read as rows, and why
+  std::string columnsTaken;        // "English from column 3, Russian from column 1."
 };
 
 // The cell with HTML read as text: tags dropped, entities decoded, a no-break space a blank.
+// A break or block element (<br>, <div>, <p>, <li> ...) between two pieces of text is one
+// blank, counted in `breaksAsBlanks`: "to eat<br>to have a meal" is "to eat to have a meal".
+std::string textOfHtml(std::string_view html, int& breaksAsBlanks);
 std::string textOfHtml(std::string_view html);
 
-// Reads the file's bytes as `format`: not valid UTF-8, not the format, or no column that holds
-// Russian letters refuses it (DeckRefused). `russianColumn` (from 1; 0 for none) names the
-// Russian column; otherwise the header's names, else the content, find it. English is the first
-// other column that is not ignored.
-DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, int russianColumn);
+// Reads the file's bytes as `format`: a file that deckTextOf refuses, not the format, or with no
+// column that holds Russian letters is refused (DeckRefused). The columns are chosen as
+// chooseColumns says.
+DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request = {});
 
-// The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text.
+// The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text
+// (without the lines that name the columns when Plain).
 std::string deckText(DeckFormat format, const std::string& title,
-                     const std::vector<UnicodePair>& pairs);
+                     const std::vector<UnicodePair>& pairs,
+                     DeckHeader header = DeckHeader::Written);
 
 // "line 4: Russian holds a comma, which would end the field in the list".
 std::string rowRefusalText(const RowRefusal& row);

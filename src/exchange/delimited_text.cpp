@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace quillow {
 
@@ -19,27 +21,79 @@ std::string_view withoutLineEnd(std::string_view line) {
   return line;
 }
 
+// A row of blanks alone, none of them in quotes.
 bool isBlankRow(const DeckRow& row) {
+  if (std::find(row.quoted.begin(), row.quoted.end(), true) != row.quoted.end()) return false;
   return std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) {
     return cell.find_first_not_of(" \t\r") == std::string::npos;
   });
 }
 
-// A header row names its columns: every cell that is not empty is a name of a known role.
-bool namesColumns(const DeckRow& row) {
-  bool named = false;
-  for (const std::string& cell : row.cells) {
-    const ColumnRole role = columnRoleOfName(cell);
-    if (role == ColumnRole::Unknown && !cell.empty()) return false;
-    named = named || role != ColumnRole::Unknown;
+// Words that title a column without naming a language, and whether such a column is no side
+// of a pair (tags, notes, a pronunciation).
+struct ColumnTitle {
+  std::string_view name;
+  bool ignored;
+};
+constexpr ColumnTitle kColumnTitles[] = {
+    {"front", false},        {"back", false},    {"question", false},     {"answer", false},
+    {"word", false},         {"words", false},   {"translation", false},  {"term", false},
+    {"definition", false},   {"meaning", false}, {"foreign word", false}, {"tags", true},
+    {"tag", true},           {"notes", true},    {"note", true},          {"comment", true},
+    {"comments", true},      {"example", true},  {"examples", true},      {"pronunciation", true},
+    {"transcription", true}, {"notetype", true}, {"deck", true},          {"guid", true}};
+
+const ColumnTitle* titleNamed(const std::string& cell) {
+  const std::string lower = lowered(cell);
+  for (const ColumnTitle& title : kColumnTitles) {
+    if (title.name == lower) return &title;
   }
-  return named;
+  return nullptr;
 }
 
+bool holdsCyrillic(std::string_view text) {
+  // Every Cyrillic letter of U+0400-U+04FF starts with the byte D0-D3 in UTF-8.
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xD0 && byte <= 0xD3;
+  });
+}
+
+// The role a header cell gives its column.
+ColumnRole headerRole(const std::string& cell) {
+  const ColumnRole role = columnRoleOfName(cell);
+  if (role != ColumnRole::Unknown) return role;
+  const ColumnTitle* title = titleNamed(cell);
+  return title != nullptr && title->ignored ? ColumnRole::Ignored : ColumnRole::Unknown;
+}
+
+// Drops the rows at the start that give the file's title or author ("Title:<TAB>Animals", as
+// a quiz program's window saves its lists), each with a note.
+void takeTitleRows(Deck& deck) {
+  while (!deck.rows.empty()) {
+    const DeckRow& row = deck.rows.front();
+    const std::string first = lowered(row.cells.empty() ? "" : row.cells.front());
+    if (first != "title:" && first != "author:") return;
+    std::string text;
+    for (const std::string& cell : row.cells) {
+      if (!cell.empty()) text += (text.empty() ? "" : " ") + cell;
+    }
+    deck.notes.push_back("line " + std::to_string(row.line) + " (" + text + ") names the file's " +
+                         first.substr(0, first.size() - 1) + "; it is not a pair");
+    deck.rows.erase(deck.rows.begin());
+  }
+}
+
+// Takes a first row that titles the columns as the header, with a note that it is no pair.
 void takeHeaderRow(Deck& deck) {
-  if (deck.rows.empty() || !namesColumns(deck.rows.front())) return;
-  for (const std::string& cell : deck.rows.front().cells)
-    deck.roles.push_back(columnRoleOfName(cell));
+  if (deck.rows.empty() || !isHeaderRow(deck.rows.front().cells)) return;
+  std::string names;
+  for (const std::string& cell : deck.rows.front().cells) {
+    deck.roles.push_back(headerRole(cell));
+    if (!cell.empty()) names += (names.empty() ? "" : ", ") + cell;
+  }
+  deck.notes.push_back("line " + std::to_string(deck.rows.front().line) + " (" + names +
+                       ") names the columns; it is not a pair");
   deck.rows.erase(deck.rows.begin());
 }
 
@@ -83,6 +137,25 @@ std::size_t countOutsideQuotes(std::string_view line, char separator) {
 
 }  // namespace
 
+bool isHeaderRow(const std::vector<std::string>& cells) {
+  bool titled = false;
+  bool english = false;
+  bool russian = false;
+  bool cyrillic = false;
+  for (const std::string& cell : cells) {
+    if (cell.empty()) continue;
+    const ColumnRole role = columnRoleOfName(cell);
+    if (role == ColumnRole::Unknown && titleNamed(cell) == nullptr) return false;
+    titled = true;
+    english = english || role == ColumnRole::English;
+    russian = russian || role == ColumnRole::Russian;
+    cyrillic = cyrillic || holdsCyrillic(cell);
+  }
+  // Without Cyrillic the row cannot be a pair; with it, only naming both languages makes it
+  // a header: "English<TAB>английский" is a pair.
+  return titled && (!cyrillic || (english && russian));
+}
+
 ColumnRole columnRoleOfName(const std::string& name) {
   const std::string lower = lowered(name);
   if (lower == "english" || lower == "en" || lower.rfind("en_", 0) == 0 ||
@@ -96,8 +169,36 @@ ColumnRole columnRoleOfName(const std::string& name) {
   return ColumnRole::Unknown;
 }
 
-std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
-                                       std::size_t firstLine) {
+namespace {
+
+// The quoted field at `at` (on its opening quote) read whole on its line: its text, and where
+// it ends, when it is well-formed (inner quotes doubled, the closing quote followed by the
+// separator or the line's end); nothing otherwise.
+std::optional<std::pair<std::string, std::size_t>> wholeQuotedField(std::string_view text,
+                                                                    std::size_t at,
+                                                                    char separator) {
+  const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+  std::string cell;
+  for (std::size_t from = at + 1;;) {
+    const std::size_t quote = text.find('"', from);
+    if (quote >= lineEnd) return std::nullopt;
+    cell.append(text.substr(from, quote - from));
+    if (quote + 1 < lineEnd && text[quote + 1] == '"') {
+      cell += '"';
+      from = quote + 2;
+      continue;
+    }
+    std::size_t end = quote + 1;
+    if (end < lineEnd && text[end] == '\r' && end + 1 == lineEnd) ++end;
+    if (end < lineEnd && text[end] != separator) return std::nullopt;
+    return std::pair{std::move(cell), end};
+  }
+}
+
+}  // namespace
+
+std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator, std::size_t firstLine,
+                                       Quoting quoting) {
   std::vector<DeckRow> rows;
   std::size_t line = firstLine;
   std::size_t at = 0;
@@ -107,7 +208,16 @@ std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
     bool rowEnded = false;
     while (!rowEnded) {
       std::string cell;
-      if (at < text.size() && text[at] == '"') {
+      bool quoted = false;
+      std::optional<std::pair<std::string, std::size_t>> whole;
+      if (quoting == Quoting::WholeFieldOnly && at < text.size() && text[at] == '"')
+        whole = wholeQuotedField(text, at, separator);
+      if (whole) {
+        cell = std::move(whole->first);
+        at = whole->second;
+        quoted = true;
+      } else if (quoting == Quoting::Rfc4180 && at < text.size() && text[at] == '"') {
+        quoted = true;
         const std::size_t openedOn = line;
         ++at;
         for (;;) {
@@ -136,6 +246,10 @@ std::vector<DeckRow> readDelimitedRows(std::string_view text, char separator,
         at = end;
       }
       row.cells.push_back(std::move(cell));
+      if (quoted) {
+        row.quoted.resize(row.cells.size());
+        row.quoted.back() = true;
+      }
       if (at >= text.size()) {
         rowEnded = true;
       } else if (text[at] == '\n') {
@@ -157,6 +271,7 @@ Deck readTsvDeck(std::string_view text) {
   Deck deck;
   char separator = '\t';
   std::size_t line = 1;
+  bool flashCardHeader = false;
   std::vector<std::string> columnNames;
   std::vector<std::size_t> ignoredColumns;
   while (!text.empty() && text.front() == '#') {
@@ -165,6 +280,7 @@ Deck readTsvDeck(std::string_view text) {
         text.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     const std::size_t colon = header.find(':');
+    flashCardHeader = true;
     if (colon != std::string_view::npos) {
       const std::string key = lowered(header.substr(0, colon));
       const std::string_view value = header.substr(colon + 1);
@@ -197,11 +313,14 @@ Deck readTsvDeck(std::string_view text) {
     if (deck.roles.size() <= column) deck.roles.resize(column + 1, ColumnRole::Unknown);
     deck.roles[column] = ColumnRole::Ignored;
   }
-  deck.rows = readDelimitedRows(text, separator, line);
+  // Writers that add no header never quote; one stray quote must not take the whole file.
+  deck.rows = readDelimitedRows(text, separator, line,
+                                flashCardHeader ? Quoting::Rfc4180 : Quoting::WholeFieldOnly);
   // Later comment lines are not rows.
   std::erase_if(deck.rows, [](const DeckRow& row) {
     return !row.cells.empty() && !row.cells[0].empty() && row.cells[0][0] == '#';
   });
+  takeTitleRows(deck);
   if (columnNames.empty()) takeHeaderRow(deck);
   return deck;
 }
@@ -221,12 +340,18 @@ Deck readCsvDeck(std::string_view text) {
   }
   Deck deck;
   deck.rows = readDelimitedRows(text, separator, line);
+  takeTitleRows(deck);
   takeHeaderRow(deck);
   return deck;
 }
 
-std::string csvField(std::string_view field) {
-  if (field.find_first_of(",;\"\r\n") == std::string_view::npos) return std::string(field);
+namespace {
+
+bool blankAtAnEnd(std::string_view field) {
+  return !field.empty() && (field.front() == ' ' || field.back() == ' ');
+}
+
+std::string inQuotes(std::string_view field) {
   std::string quoted = "\"";
   for (char c : field) {
     if (c == '"') quoted += '"';
@@ -235,14 +360,32 @@ std::string csvField(std::string_view field) {
   return quoted + '"';
 }
 
-std::string tsvDeckText(const std::vector<UnicodePair>& pairs) {
-  std::string text = "#separator:tab\n#html:false\n#columns:English\tRussian\n";
-  for (const UnicodePair& pair : pairs) text += pair.english + '\t' + pair.russian + '\n';
+// A tab-separated field: in quotes where blanks stand at its ends or it starts with a quote,
+// so that a reader keeps them; as it is otherwise.
+std::string tsvField(std::string_view field) {
+  if (blankAtAnEnd(field) || field.starts_with('"')) return inQuotes(field);
+  return std::string(field);
+}
+
+}  // namespace
+
+std::string csvField(std::string_view field) {
+  if (field.find_first_of(",;\"\r\n") == std::string_view::npos && !blankAtAnEnd(field))
+    return std::string(field);
+  return inQuotes(field);
+}
+
+std::string tsvDeckText(const std::vector<UnicodePair>& pairs, DeckHeader header) {
+  std::string text = header == DeckHeader::Written
+                         ? "#separator:tab\n#html:false\n#columns:English\tRussian\n"
+                         : "";
+  for (const UnicodePair& pair : pairs)
+    text += tsvField(pair.english) + '\t' + tsvField(pair.russian) + '\n';
   return text;
 }
 
-std::string csvDeckText(const std::vector<UnicodePair>& pairs) {
-  std::string text = "English,Russian\r\n";
+std::string csvDeckText(const std::vector<UnicodePair>& pairs, DeckHeader header) {
+  std::string text = header == DeckHeader::Written ? "English,Russian\r\n" : "";
   for (const UnicodePair& pair : pairs)
     text += csvField(pair.english) + ',' + csvField(pair.russian) + "\r\n";
   return text;

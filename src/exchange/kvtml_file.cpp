@@ -4,10 +4,15 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace quillow {
 
 namespace {
+
+// What the documents of this program's export name as their generator, before the version.
+constexpr std::string_view kGenerator = "Quillow";
 
 // Translation ids beyond this are no column of a pair (no deck has that many languages).
 constexpr int kMostTranslations = 64;
@@ -29,26 +34,70 @@ ColumnRole identifierRole(const pugi::xml_node& identifier) {
   return columnRoleOfName(identifier.child_value("name"));
 }
 
+// A KVTML 1 document (the older form): each <e> holds the original <o> and its translations
+// <t>, in columns 1, 2, ...; the "l" attribute of the first that carries one names a column's
+// language.
+Deck readKvtmlOneDeck(const pugi::xml_node& root) {
+  Deck deck;
+  deck.rowWord = "entry";
+  std::vector<bool> named;
+  std::size_t number = 0;
+  for (const pugi::xml_node& entry : root.children("e")) {
+    DeckRow row;
+    row.line = ++number;
+    for (const pugi::xml_node& side : entry.children()) {
+      const std::string_view tag = side.name();
+      if (tag != "o" && tag != "t") continue;
+      if (tag == "o" && !row.cells.empty()) continue;  // one original, first
+      if (tag == "t" && row.cells.empty()) row.cells.emplace_back();
+      if (row.cells.size() >= static_cast<std::size_t>(kMostTranslations)) break;
+      const std::size_t column = row.cells.size();
+      row.cells.emplace_back(side.child_value());
+      if (column >= named.size()) {
+        named.resize(column + 1, false);
+        deck.roles.resize(column + 1, ColumnRole::Unknown);
+        deck.languages.resize(column + 1);
+      }
+      const char* language = side.attribute("l").value();
+      if (!named[column] && *language != '\0') {
+        named[column] = true;
+        deck.roles[column] = columnRoleOfName(language);
+        deck.languages[column] = language;
+      }
+    }
+    deck.rows.push_back(std::move(row));
+  }
+  return deck;
+}
+
 }  // namespace
 
 Deck readKvtmlDeck(std::string_view text) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      // A text of blanks alone is a field's text too.
+      document.load_buffer(text.data(), text.size(),
+                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!parsed) {
     throw DeckRefused(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + ")");
   }
   const pugi::xml_node root = document.child("kvtml");
   if (!root) throw DeckRefused("not a KVTML file: no <kvtml> element");
+  if (!root.child("entries") && root.child("e")) return readKvtmlOneDeck(root);
   Deck deck;
   deck.rowWord = "entry";
+  deck.translationIds = true;
+  deck.ownExport =
+      std::string_view(root.child("information").child_value("generator")).starts_with(kGenerator);
   for (const pugi::xml_node& identifier : root.child("identifiers").children("identifier")) {
     const int id = idOf(identifier);
     if (id < 0) continue;
     if (deck.roles.size() <= static_cast<std::size_t>(id))
       deck.roles.resize(id + 1, ColumnRole::Unknown);
     deck.roles[id] = identifierRole(identifier);
+    const char* locale = identifier.child_value("locale");
+    deck.languages.emplace_back(*locale != '\0' ? locale : identifier.child_value("name"));
   }
   std::size_t number = 0;
   for (const pugi::xml_node& entry : root.child("entries").children("entry")) {
@@ -75,7 +124,7 @@ std::string kvtmlDocument(const std::string& title, const std::vector<UnicodePai
   pugi::xml_node root = document.append_child("kvtml");
   root.append_attribute("version") = "2.0";
   pugi::xml_node information = root.append_child("information");
-  information.append_child("generator").text() = "Quillow 1.1";
+  information.append_child("generator").text() = (std::string(kGenerator) + " 1.1").c_str();
   information.append_child("title").text() = title.c_str();
   pugi::xml_node identifiers = root.append_child("identifiers");
   const char* names[] = {"English", "Russian"};

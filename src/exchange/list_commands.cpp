@@ -9,6 +9,7 @@
 #include "cyrillic/expression_field.h"
 #include "exchange/command_folder.h"
 #include "exchange/cyrillic_text.h"
+#include "exchange/deck_encoding.h"
 #include "exchange/deck_pairs.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
@@ -67,9 +68,17 @@ std::string damageOf(const ReadList& list) {
   return "";
 }
 
-void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, bool dryRun) {
-  report << (dryRun ? "Would write " : "Wrote ") << written << (written == 1 ? " pair" : " pairs")
-         << "; refused " << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
+// Whether the summary tells what was written, what a dry run would write, or what an import
+// that --strict stopped would have written without it.
+enum class SummaryOf { Written, DryRun, StoppedByStrict };
+
+void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written,
+                   SummaryOf what) {
+  report << deck.columnsTaken << "\n";
+  report << (what == SummaryOf::Written ? "Wrote " : "Would write ") << written
+         << (written == 1 ? " pair" : " pairs")
+         << (what == SummaryOf::StoppedByStrict ? " without --strict" : "") << "; refused "
+         << deck.refusals.size() << (deck.refusals.size() == 1 ? " row" : " rows");
   if (!deck.refusals.empty()) {
     report << " (";
     bool first = true;
@@ -82,7 +91,16 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
     report << ")";
   }
   report << "; dropped " << deck.stressMarksDropped << " stress "
-         << (deck.stressMarksDropped == 1 ? "mark" : "marks") << ".\n";
+         << (deck.stressMarksDropped == 1 ? "mark" : "marks");
+  if (deck.breaksAsBlanks > 0) {
+    report << "; read " << deck.breaksAsBlanks << " HTML "
+           << (deck.breaksAsBlanks == 1 ? "break" : "breaks") << " as blanks";
+  }
+  if (deck.blankEndsTrimmed > 0) {
+    report << "; trimmed the blanks at the ends of " << deck.blankEndsTrimmed
+           << (deck.blankEndsTrimmed == 1 ? " field" : " fields");
+  }
+  report << ".\n";
 }
 
 // A list the import writes: its number, and the host's name for it with the folder's full path
@@ -91,6 +109,7 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
 struct TargetList {
   std::string number;
   std::string hostName;
+  std::string diskName;  // the name alone, as it is on the disk or will be
   bool exists = false;
   std::vector<std::string> twoFiles;  // the names, when more than one file stands for the list
 };
@@ -106,7 +125,9 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
     std::copy_if(present.begin(), present.end(), std::back_inserter(found),
                  [&](const std::string& n) { return equalIgnoringCase(n, name); });
     std::sort(found.begin(), found.end());
-    targets.push_back({number, folder + (found.empty() ? name : found.front()), !found.empty(),
+    const bool exists = !found.empty();
+    const std::string diskName = exists ? found.front() : name;
+    targets.push_back({number, folder + diskName, diskName, exists,
                        found.size() > 1 ? found : std::vector<std::string>{}});
   }
   return targets;
@@ -123,11 +144,6 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
     return std::nullopt;
   }
   if (request.split) {
-    if (!isPlainNumber(request.numberText)) {
-      report << "quillow: --split needs a plain list number (1 to 999), not \""
-             << request.numberText << "\".\n";
-      return std::nullopt;
-    }
     const int first = std::stoi(request.numberText);
     const std::size_t lists =
         std::max<std::size_t>(1, (pairCount + kMostPairsInList - 1) / kMostPairsInList);
@@ -152,7 +168,7 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
       return std::nullopt;
     }
     if (!request.replace && target.exists) {
-      report << "quillow: list " << target.number << " (" << listFileName(target.number)
+      report << "quillow: list " << target.number << " (" << target.diskName
              << ") exists; --replace writes over it.\n";
       return std::nullopt;
     }
@@ -193,21 +209,20 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   std::vector<ListBefore> before;
   for (const TargetList& target : targets) {
     if (target.exists) {
-      const std::string name = listFileName(target.number);
-      failed = name;
-      before.push_back({name, readWholeFile(console, name)});
+      failed = target.diskName;
+      before.push_back({target.diskName, readWholeFile(console, target.diskName)});
     }
   }
   std::vector<std::string> made;
   try {
     for (std::size_t k = 0; k < targets.size(); ++k) {
-      failed = listFileName(targets[k].number);
+      failed = targets[k].diskName;
       const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
       const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
       const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
                                        pairs.begin() + static_cast<std::ptrdiff_t>(to));
       if (targets[k].exists) {
-        rewriteList(console, listFileName(targets[k].number), part);
+        rewriteList(console, targets[k].diskName, part);
       } else {
         writeNewList(console, targets[k].hostName, part);
         made.push_back(targets[k].hostName);
@@ -228,13 +243,41 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   }
 }
 
-// The refusal of a command whose list number the number prompt would not take (nothing
-// written), or whose file's format is neither given nor told by its name (a usage error).
+// Writes the export to its file: a new file as a new list is made, or with --replace over a
+// plain file by the list rewrite (a scratch file beside it renamed over it, a link followed
+// to a plain file); a folder, a device or a pipe is never written into.
+CommandStatus writeExportFile(Console& console, const ExportRequest& request,
+                              const std::string& text, std::ostream& report) {
+  const std::string& file = *request.file;
+  const std::string& shown = request.shownFile.empty() ? file : request.shownFile;
+  try {
+    const HostFileFacts facts = console.files().LookUpFile(file);
+    if (facts.kind == HostFileKind::Missing) {
+      writeNewFile(console, file, text);
+    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
+      raiseError(error::kNotPlainFile);
+    } else if (!request.replace) {
+      report << "quillow: " << shown << " exists; --replace writes over it.\n";
+      return CommandStatus::NothingWritten;
+    } else {
+      rewriteListBytes(console, file, text);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+// The refusal of a command whose list number the number prompt would not take, or whose
+// file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
   if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n";
-    return CommandStatus::NothingWritten;
+    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
   }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
@@ -283,23 +326,28 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
 CommandStatus importReadBytes(Console& console, const ImportRequest& request,
                               const std::string& shown, std::optional<DeckFormat> format,
                               const std::string& bytes, std::ostream& report) {
-  if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(bytes);
+  // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
   try {
-    deck = readDeckPairs(bytes, *format, request.russianColumn);
+    // The content is sniffed in UTF-8, whatever the file was in.
+    const std::string text = deckTextOf(bytes);
+    if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(text);
+    if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
+    deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
+  for (const std::string& note : deck.notes) report << shown << ": " << note << "\n";
   for (const RowRefusal& row : deck.refusals)
     report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
-    reportSummary(report, deck, 0, true);
+    reportSummary(report, deck, 0, SummaryOf::DryRun);
     report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   if (request.strict && !deck.refusals.empty()) {
-    reportSummary(report, deck, 0, true);
+    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict);
     report << "quillow: --strict and " << deck.refusals.size()
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -312,7 +360,8 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
   try {
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot look at the lists folder: " << errorText(raised.number())
+    report << "quillow: cannot look at the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number())
            << "; nothing written.\n";
     return failureStatus(raised);
   }
@@ -326,7 +375,8 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
       if (raised.number() == error::kStoppedBySignal) {
         report << "quillow: stopped by a signal";
       } else {
-        report << "quillow: cannot write " << failed << ": " << errorText(raised.number());
+        report << "quillow: cannot write " << failed << " in "
+               << console.files().host().folderName() << ": " << errorText(raised.number());
       }
       for (const std::string& name : notPutBack) {
         report << "; " << name << " is written over and could not be put back";
@@ -335,7 +385,8 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
       return failureStatus(raised);
     }
   }
-  reportSummary(report, deck, deck.pairs.size(), request.dryRun);
+  reportSummary(report, deck, deck.pairs.size(),
+                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written);
   report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;
@@ -351,6 +402,12 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (!format) format = formatOfName(request.file);
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
+  }
+  if (request.split && !isPlainNumber(request.numberText)) {
+    report << "quillow: --split needs a plain list number (1 to 999), not \"" << request.numberText
+           << "\".\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
   }
   try {
     CommandStatus status = CommandStatus::Done;
@@ -373,27 +430,34 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
                                           request.file.value_or(""), report)) {
     return *refused;
   }
-  const std::string name = listFileName(request.numberText);
+  if (request.plain && *format == DeckFormat::Kvtml) {
+    report << "quillow: --plain is for tab- and comma-separated files, not KVTML.\n"
+           << kUsageHint << "\n";
+    return CommandStatus::Usage;
+  }
+  std::string name = upperCase(listFileName(request.numberText));
   CommandStatus lockStatus = CommandStatus::Done;
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, report, lockStatus);
   if (!lock) return lockStatus;
-  ReadList list;
+  std::vector<WordPair> stored;
   try {
-    list = readWholeList(console, name);
+    name = console.files().hostName(name);  // as it is on the disk
+    stored = storedPairs(readWholeFile(console, name));
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
     return failureStatus(raised);
   }
   std::size_t bad = 0;
-  const auto pairs = unicodePairs(list.pairs, bad);
+  const auto pairs = unicodePairs(stored, bad);
   if (!pairs) {
     report << "quillow: pair " << bad << " of " << name
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs);
+  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
   if (!request.file) {
     out << text;
     out.flush();
@@ -402,14 +466,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " to the standard output (full, or closed).\n";
     return CommandStatus::FileError;
   }
-  try {
-    writeWholeFile(console, *request.file, text);
-  } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot write " << *request.file << ": " << errorText(raised.number())
-           << ".\n";
-    return failureStatus(raised);
-  }
-  return CommandStatus::Done;
+  return writeExportFile(console, request, text, report);
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
@@ -426,7 +483,8 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       }
     }
   } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot list the lists folder: " << errorText(raised.number()) << ".\n";
+    report << "quillow: cannot list the lists folder " << console.files().host().folderName()
+           << ": " << errorText(raised.number()) << ".\n";
     return failureStatus(raised);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -40,6 +40,7 @@ struct ImportRequest {
   std::string numberText;  // the list, as typed: 7, 07
   std::optional<DeckFormat> format;
   int russianColumn = 0;  // from 1; 0: found by the header or the content
+  int englishColumn = 0;  // likewise
   bool replace = false;
   bool split = false;
   bool strict = false;
@@ -57,9 +58,14 @@ struct ExportRequest {
   std::string numberText;
   std::optional<std::string> file;  // nothing: tab-separated to `out`
   std::optional<DeckFormat> format;
+  std::string shownFile;  // the file as the user named it, for the reports; empty: `file`
+  bool plain = false;     // no lines naming the columns (tab- and comma-separated)
+  bool replace = false;   // write over a file that exists
 };
 
-// Writes list N as UTF-8 in the format to the file, or to `out`; reads under a shared lock.
+// Writes list N as UTF-8 in the format to the file, or to `out`; reads under a shared lock. A
+// file that exists is refused unless `replace`; one is written whole beside its name and
+// renamed over it.
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report);
 

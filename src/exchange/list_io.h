@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -18,7 +19,12 @@ struct ReadList {
 // Every record of the list `name`, as the loader reads them; raises the file's error number.
 ReadList readWholeList(Console& console, const std::string& name);
 
-// A few words for an error number: "the disk is full (error 61)".
+// The pairs of a list's bytes with their fields as stored: as the record reader splits them,
+// but with the blanks at the ends of a field that is not quoted kept (the reader drops them;
+// the pair entry keeps a blank typed first or last). The records of `list`, read whole.
+std::vector<WordPair> storedPairs(std::string_view bytes);
+
+// A few words for an error number, with no number in them: "the disk is full".
 std::string errorText(int number);
 
 }  // namespace quillow

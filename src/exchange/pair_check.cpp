@@ -6,6 +6,7 @@
 #include "console/key_press.h"
 #include "cyrillic/expression_field.h"
 #include "cyrillic/russian_keys.h"
+#include "exchange/character_names.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/unicode_text.h"
 
@@ -14,12 +15,6 @@ namespace quillow {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool isLatinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -33,7 +28,8 @@ Refusal storeEnglish(std::string_view text, std::string& stored) {
     const std::string character(text.substr(start, at - start));
     if (c == ',') return PairRefusal{PairField::English, RefusalReason::Comma, character};
     if (c >= 0x80 || !isEnglishFieldKey(KeyPress::character(static_cast<std::uint8_t>(c)))) {
-      return PairRefusal{PairField::English, RefusalReason::OtherCharacter, character};
+      return PairRefusal{PairField::English, RefusalReason::OtherCharacter,
+                         characterName(character)};
     }
   }
   stored = std::string(text);
@@ -67,15 +63,20 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
             character + " (its key types " + russianAsUnicode(letter).value_or("") + ")"};
       }
     }
-    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter, character};
+    return PairRefusal{PairField::Russian, RefusalReason::OtherCharacter, characterName(character)};
   }
   return std::nullopt;
 }
 
-// Checks one side: blanks trimmed, not empty, stored, at most 32 bytes.
-Refusal storeField(PairField field, std::string_view text, std::string& stored) {
-  text = trimmed(text);
+// Checks one side: blanks trimmed unless kept, not empty, stored, at most 32 bytes.
+Refusal storeField(PairField field, std::string_view text, BlankEnds ends, std::string& stored) {
+  if (ends == BlankEnds::Trim) text = withoutEndBlanks(text);
   if (text.empty()) return PairRefusal{field, RefusalReason::Empty, ""};
+  // A flash card's sound is named as such, not by the first of its letters a field refuses.
+  if (const std::string_view sound = soundReferenceIn(text); !sound.empty()) {
+    return PairRefusal{field, RefusalReason::OtherCharacter,
+                       "the sound reference " + std::string(sound)};
+  }
   Refusal refusal =
       field == PairField::English ? storeEnglish(text, stored) : storeRussian(text, stored);
   if (refusal) return refusal;
@@ -86,6 +87,17 @@ Refusal storeField(PairField field, std::string_view text, std::string& stored) 
 }
 
 }  // namespace
+
+std::string_view withoutEndBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool fieldHolds(PairField field, std::string_view text) {
+  std::string stored;
+  return !storeField(field, text, BlankEnds::Trim, stored).has_value();
+}
 
 const char* refusalReasonName(RefusalReason reason) {
   switch (reason) {
@@ -120,17 +132,17 @@ std::string refusalText(const PairRefusal& refusal) {
     case RefusalReason::LatinLetter:
       return "holds the Latin letter " + refusal.detail + "; Russian takes Cyrillic letters";
     case RefusalReason::OtherCharacter:
-      return "holds \"" + refusal.detail + "\", which the field does not take";
+      return "holds " + refusal.detail + ", which the field does not take";
     case RefusalReason::MissingColumn:
       return "is missing from the row";
   }
   return "";
 }
 
-PairCheck checkPair(std::string_view english, std::string_view russian) {
+PairCheck checkPair(std::string_view english, std::string_view russian, BlankEnds ends) {
   PairCheck check;
-  Refusal refusal = storeField(PairField::English, english, check.pair.english);
-  if (!refusal) refusal = storeField(PairField::Russian, russian, check.pair.russian);
+  Refusal refusal = storeField(PairField::English, english, ends, check.pair.english);
+  if (!refusal) refusal = storeField(PairField::Russian, russian, ends, check.pair.russian);
   if (refusal) {
     check.refusal = *refusal;
     check.pair = {};

@@ -27,7 +27,8 @@ const char* refusalReasonName(RefusalReason reason);
 struct PairRefusal {
   PairField field = PairField::English;
   RefusalReason reason = RefusalReason::Empty;
-  std::string detail;  // the character refused, or the length
+  // The character refused (named as characterName names it, for OtherCharacter), or the length.
+  std::string detail;
 };
 
 // What is said of one refused field: "holds a comma, which would end the field in the list".
@@ -39,10 +40,21 @@ struct PairCheck {
   PairRefusal refusal;  // why not, otherwise
 };
 
+// Whether the blanks at the ends of a field are trimmed or are the field's own (the pair entry
+// keeps a blank typed first or last).
+enum class BlankEnds { Trim, Keep };
+
+// The text without the blanks (spaces, tabs, line ends) at its ends.
+std::string_view withoutEndBlanks(std::string_view text);
+
 // Checks an English and a Russian text (UTF-8, already normalised): blanks at either end are
-// trimmed, English must be what the English field takes, Russian only Russian letters and the
-// marks the Russian keys type as themselves, each 1 to 32 bytes once stored. English is
-// checked first.
-PairCheck checkPair(std::string_view english, std::string_view russian);
+// trimmed unless kept, English must be what the English field takes, Russian only Russian
+// letters and the marks the Russian keys type as themselves, each 1 to 32 bytes once stored.
+// English is checked first.
+PairCheck checkPair(std::string_view english, std::string_view russian,
+                    BlankEnds ends = BlankEnds::Trim);
+
+// Whether the field could hold the text, its end blanks trimmed.
+bool fieldHolds(PairField field, std::string_view text);
 
 }  // namespace quillow

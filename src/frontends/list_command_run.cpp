@@ -29,7 +29,10 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
     status = listLists(console, std::cout, std::cerr);
   } else if (line.kind == CommandKind::Export) {
     ExportRequest request = line.exportRequest;
-    if (request.file) request.file = fromCurrentFolder(*request.file);
+    if (request.file) {
+      request.shownFile = *request.file;
+      request.file = fromCurrentFolder(*request.file);
+    }
     status = exportList(console, request, std::cout, std::cerr);
   } else {
     ImportRequest request = line.importRequest;

@@ -17,6 +17,7 @@
 #include "frontends/list_command_run.h"
 #include "frontends/lists_folder.h"
 #include "frontends/sdl_display.h"
+#include "frontends/startup_report.h"
 #include "frontends/terminal_display.h"
 
 namespace {
@@ -53,16 +54,20 @@ void takeClosedStandardStreams() {
   (void)pages[kReserved - 1];
 }
 
-std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) {
+// The display the command line asks for; nullptr and the line that says why when none opens.
+std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
+                                              std::string& failure) {
   std::string noWindow;
   std::unique_ptr<quillow::Display> display;
   if (line.display != quillow::DisplayChoice::Terminal) {
     std::string why;
-    display = quillow::openSdlDisplay(why, line.window);
+    std::string notice;
+    display = quillow::openSdlDisplay(why, line.window, &notice);
+    if (!notice.empty()) std::cerr << notice << "\n";
     if (display) return display;
     noWindow = "cannot open a window (" + (why.empty() ? std::string("no display") : why) + ")";
     if (line.display == quillow::DisplayChoice::Window) {
-      std::cerr << "Quillow " << noWindow << ".\n";
+      failure = "Quillow " + noWindow + ".";
       return nullptr;
     }
   }
@@ -70,11 +75,35 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line) 
   display = quillow::openTerminalDisplay(terminalWhy);
   if (display) return display;
   if (line.display == quillow::DisplayChoice::Terminal) {
-    std::cerr << "Quillow cannot use the terminal (" << terminalWhy << ").\n";
+    failure = "Quillow cannot use the terminal (" + terminalWhy + ").";
   } else {
-    std::cerr << "Quillow " << noWindow << " nor use the terminal (" << terminalWhy << ").\n";
+    failure = "Quillow " + noWindow + " nor use the terminal (" + terminalWhy + ").";
   }
   return nullptr;
+}
+
+// The program in a lists folder: every line of a start that failed is told through
+// reportStartupFailure, on standard error and, started from a desktop, in a message box.
+int runProgram(const quillow::CommandLine& line, const std::string& folder) {
+  std::string failure;
+  std::unique_ptr<quillow::Display> display = openDisplay(line, failure);
+  if (!display) {
+    quillow::reportStartupFailure(failure, std::cerr);
+    return static_cast<int>(quillow::ExitStatus::CannotStart);
+  }
+  quillow::PosixHostFiles files(folder);
+  quillow::SystemClock clock;
+  quillow::Console console(*display, files, clock);
+  const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
+  std::string message;
+  const quillow::ExitStatus status = quillow::runQuillow(console, folders, message);
+  if (status == quillow::ExitStatus::CannotStart) {
+    quillow::reportStartupFailure(message, std::cerr);
+  } else if (!message.empty()) {
+    std::cerr << message << "\n";
+  }
+  // 0 quit, 1 cannot start, 2 an unknown error, 128 + n ended by signal n (see ExitStatus).
+  return static_cast<int>(status);
 }
 
 }  // namespace
@@ -97,25 +126,19 @@ int main(int argc, char** argv) {
       break;
   }
   std::string why;
-  const std::string folder = quillow::usableListsFolder(line, why);
+  const std::string folder = quillow::usableListsFolder(line, why, std::cerr);
   if (folder.empty()) {
-    std::cerr << "Quillow cannot use the lists folder: " << why << ".\n";
+    const std::string failure = "Quillow cannot use the lists folder: " + why + ".";
+    if (line.kind == quillow::CommandKind::Run) {
+      quillow::reportStartupFailure(failure, std::cerr);
+    } else {
+      std::cerr << failure << "\n";
+    }
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
   if (line.kind != quillow::CommandKind::Run) {
     quillow::PosixHostFiles host(folder);
     return quillow::runListCommand(line, host);
   }
-
-  std::unique_ptr<quillow::Display> display = openDisplay(line);
-  if (!display) return static_cast<int>(quillow::ExitStatus::CannotStart);
-  quillow::PosixHostFiles files(folder);
-  quillow::SystemClock clock;
-  quillow::Console console(*display, files, clock);
-  const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
-  std::string message;
-  const quillow::ExitStatus status = quillow::runQuillow(console, folders, message);
-  if (!message.empty()) std::cerr << message << "\n";
-  // 0 quit, 1 cannot start, 2 an unknown error, 128 + n ended by signal n (see ExitStatus).
-  return static_cast<int>(status);
+  return runProgram(line, folder);
 }

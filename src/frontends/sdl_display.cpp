@@ -1,5 +1,5 @@
 // The SDL2 window: nearest-neighbour scaled frames, EGA colours, keys as a PC delivers them,
-// Alt+Enter for full screen.
+// Alt+Enter for full screen, the program's icon, a scale that fits the desktop.
 #include "frontends/sdl_display.h"
 
 #include <SDL.h>
@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <span>
-#include <vector>
+#include <string>
 
 #include "console/errors.h"
 #include "console/frame_render.h"
+#include "frontends/no_window.h"
 #include "frontends/sdl_keys.h"
 #include "frontends/sdl_x11.h"
 #include "frontends/signal_watcher.h"
+#include "frontends/surface_frame.h"
+#include "frontends/window_icon.h"
 
 namespace quillow {
 
@@ -25,35 +26,15 @@ namespace {
 
 class SdlDisplay : public Display {
  public:
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
-             std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent, XModifierBits bits)
-      : window_(window),
-        renderer_(renderer),
-        texture_(texture),
-        keys_(bits),
-        watcher_(std::move(watcher)),
-        signalEvent_(signalEvent) {}
+  SdlDisplay(SDL_Window* window, std::unique_ptr<SignalWatcher> watcher, std::uint32_t signalEvent,
+             XModifierBits bits)
+      : window_(window), keys_(bits), watcher_(std::move(watcher)), signalEvent_(signalEvent) {}
   ~SdlDisplay() override { restore(); }
 
-  // The frame is rendered straight into the texture, which keeps it for redrawing.
+  // The frame is drawn straight into the window's own picture; the view (the console's
+  // screens) is kept for drawing it again when the window is uncovered or resized.
   void present(const ScreenView& screen) override {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      if (pitch == kFrameWidth * 4) {
-        renderFrame(screen, std::span(static_cast<std::uint32_t*>(pixels),
-                                      static_cast<std::size_t>(kFrameWidth) * kFrameHeight));
-      } else {
-        std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight);
-        renderFrame(screen, frame);
-        for (int y = 0; y < kFrameHeight; ++y) {
-          std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                      frame.data() + static_cast<std::size_t>(y) * kFrameWidth, kFrameWidth * 4);
-        }
-      }
-      SDL_UnlockTexture(texture_);
-    }
-    border_ = borderColour(screen);
+    screen_ = screen;
     // The window was created hidden: it is shown with its first frame, never empty.
     if (!shown_) {
       SDL_ShowWindow(window_);
@@ -80,12 +61,10 @@ class SdlDisplay : public Display {
 
   void restore() override {
     watcher_.reset();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (window_ != nullptr) SDL_Quit();
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    if (window_ != nullptr) {
+      SDL_DestroyWindow(window_);
+      SDL_Quit();
+    }
     window_ = nullptr;
   }
 
@@ -97,7 +76,10 @@ class SdlDisplay : public Display {
   }
 
   void handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) throw ProgramExit(ExitReason::WindowClosed);
+    // Closed by the window manager, or destroyed by another client: the same end.
+    if (event.type == SDL_QUIT || xWindowDestroyed(event)) {
+      throw ProgramExit(ExitReason::WindowClosed);
+    }
     if (event.type == signalEvent_) throw ProgramExit(ExitReason::Signal, event.user.code);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -115,23 +97,15 @@ class SdlDisplay : public Display {
   }
 
   void draw() {
-    if (renderer_ == nullptr) return;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
-    const SDL_Rect target{(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2,
-                          kFrameWidth * scale, kFrameHeight * scale};
-    SDL_SetRenderDrawColor(renderer_, (border_ >> 16) & 0xFF, (border_ >> 8) & 0xFF, border_ & 0xFF,
-                           255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    if (window_ == nullptr || !shown_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    drawFrameOnSurface(screen_, surface);
+    SDL_UpdateWindowSurface(window_);
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::uint32_t border_ = 0;
+  ScreenView screen_;
   WindowKeyReader keys_;
   std::deque<KeyPress> pending_;
   bool shown_ = false;
@@ -155,6 +129,31 @@ bool isStandInDriver(const char* driver) {
   return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The program's icon on the window, for the window manager's title bar and task list.
+void setWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kWindowIconPixels.data()), kWindowIconSide, kWindowIconSide, 32,
+      kWindowIconSide * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// The scale asked for, or the largest whole one below it at which the window fits the usable
+// area of the desktop it opens on (the screen less the panels), so its title bar stays in reach.
+int scaleThatFits(int asked, std::string* notice) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return asked;
+  const int scale = fittingScale(asked, kFrameWidth, kFrameHeight, area.w, area.h);
+  if (scale < asked && notice != nullptr) {
+    *notice = "Quillow: scale " + std::to_string(asked) + " does not fit the desktop (" +
+              std::to_string(area.w) + " x " + std::to_string(area.h) + " usable); the window " +
+              "takes scale " + std::to_string(scale) + " (" + std::to_string(kFrameWidth * scale) +
+              " x " + std::to_string(kFrameHeight * scale) + ").";
+  }
+  return scale;
+}
+
 }  // namespace
 
 // Where the signal watcher finds the event type that carries a signal into the event queue.
@@ -170,8 +169,8 @@ struct SignalEvents {
   }
 };
 
-std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options) {
-  const int scale = options.scale;
+std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options,
+                                        std::string* notice) {
   // The watcher comes first, so that every thread SDL starts leaves the signals to it.
   auto events = std::make_shared<SignalEvents>();
   auto watcher = std::make_unique<SignalWatcher>([events](int number) {
@@ -182,17 +181,17 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
     }
   });
   SDL_SetHint(SDL_HINT_VIDEODRIVER, realVideoDrivers().c_str());
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  passOverLateWakeUps();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    const char* x11 = std::getenv("DISPLAY");
-    why = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::string(SDL_GetError())
-          : (x11 == nullptr || *x11 == '\0')
-              ? std::string("no display (DISPLAY is not set)")
-              : "the display " + std::string(x11) + " cannot be opened";
+  passOverErrorsOfNoFault();
+  int started = 0;
+  {
+    const QuietStandardError quiet;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
+    why = noWindowReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                         std::getenv("SDL_VIDEODRIVER") != nullptr ? SDL_GetError() : nullptr);
     return nullptr;
   }
   // A stand-in driver is no window (and the terminal is used instead), unless one was asked for.
@@ -201,20 +200,14 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
     SDL_Quit();
     return nullptr;
   }
+  const int scale = scaleThatFits(options.scale, notice);
   SDL_Window* window =
       SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kFrameWidth * scale, kFrameHeight * scale,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
                            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kFrameWidth, kFrameHeight)
-               : nullptr;
-  if (texture == nullptr) {
+  if (window == nullptr) {
     why = SDL_GetError();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
   }
@@ -223,9 +216,11 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
   keepAspectWhenResized(window, kFrameWidth, kFrameHeight);
+  watchForOutsideClose(window);
+  setWindowIcon(window);
   events->type = SDL_RegisterEvents(1);
   if (const int early = events->early.exchange(0); early != 0) events->post(early);
-  return std::make_unique<SdlDisplay>(window, renderer, texture, std::move(watcher), events->type,
+  return std::make_unique<SdlDisplay>(window, std::move(watcher), events->type,
                                       xModifierBits(window));
 }
 

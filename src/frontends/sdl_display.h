@@ -9,7 +9,10 @@
 
 namespace quillow {
 
-// Opens the window; returns nullptr and sets `why` when no window can be opened.
-std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options = {});
+// Opens the window; returns nullptr and sets `why` when no window can be opened. The window
+// takes the largest whole scale up to the one asked for that fits the desktop's usable area;
+// when that is less, `notice` (if given) says so in a line for the standard error stream.
+std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& options = {},
+                                        std::string* notice = nullptr);
 
 }  // namespace quillow

@@ -172,11 +172,17 @@ bool canOpen(Console& console, const std::string& name) {
 }  // namespace
 
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
+  writeNewFile(console, name, joinedRecords(pairs));
+}
+
+void writeNewFile(Console& console, const std::string& name, const std::string& bytes) {
   std::optional<std::string> scratch;
   bool renaming = false;
   try {
     scratch = openScratchFile(console, folderOf(name));
-    writeAndClose(console, joinedRecords(pairs));
+    // Made private, the scratch file takes the mode of the program's own files once named.
+    console.files().GiveNewFileMode(kListChannel);
+    writeAndClose(console, bytes);
     renaming = true;
     console.RenameFile(*scratch, name);
   } catch (const ErrorRaised&) {

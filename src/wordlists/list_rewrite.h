@@ -44,7 +44,11 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
 // folder (the working folder for a plain name), pushed to the disk and closed, which then takes the
 // list's name in one step that refuses a name already taken (error 58). Any failure raises its
 // error number with no list made and the scratch file removed where the host allows it.
+// The file takes the mode the umask gives the program's own lists.
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
+
+// writeNewList with the file's bytes given whole (an exported list in another folder).
+void writeNewFile(Console& console, const std::string& name, const std::string& bytes);
 
 // Under the folder's exclusive lock, at start-up and before a command writes: a copy left by
 // an in-place rewrite that was stopped (the program killed, the machine off) is written back

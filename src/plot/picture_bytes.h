@@ -1,0 +1,18 @@
+// A picture of the progress picture's size painted with cairo and encoded as PNG or SVG bytes.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+
+#include "plot/progress_picture.h"
+
+namespace quillow {
+
+// The bytes of the file of what `paint` draws on a kPictureWidth x kPictureHeight picture, or
+// "" with `why` set to cairo's reason when it cannot be drawn or encoded.
+std::string paintedPicture(PictureFormat format, const std::function<void(cairo_t*)>& paint,
+                           std::string& why);
+
+}  // namespace quillow

@@ -1,0 +1,191 @@
+// The progress picture's day range, cleaned figures, count scales and date ticks.
+#include "plot/progress_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace quillow {
+
+namespace {
+
+constexpr std::int64_t kFirstDay = 0;          // 1970-01-01
+constexpr std::int64_t kLastDay = 2932896;     // 9999-12-31
+constexpr int kShortestHistory = 30;           // days
+
+std::int64_t clampDay(std::int64_t day) { return std::clamp(day, kFirstDay, kLastDay); }
+
+std::chrono::year_month_day calendarDate(std::int64_t day) {
+  return std::chrono::year_month_day{
+      std::chrono::sys_days{std::chrono::days{static_cast<int>(clampDay(day))}}};
+}
+
+std::int64_t dayOf(const std::chrono::year_month_day& date) {
+  return std::chrono::sys_days{date}.time_since_epoch().count();
+}
+
+// Monday is day 4 of the epoch (1970-01-05).
+bool isMonday(std::int64_t day) { return (day - 4) % 7 == 0; }
+
+constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The room a label needs, in pixels, with a gap to the next.
+constexpr double kIsoLabelRoom = 90;
+constexpr double kMonthLabelRoom = 70;
+constexpr double kYearLabelRoom = 50;
+
+// The length of the UTF-8 sequence at `at` (1-4 bytes), or 0 where none starts: a stray or
+// missing continuation byte, an overlong form, a surrogate, or beyond U+10FFFF.
+std::size_t utf8Length(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  if (at + length > text.size()) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// The text with every byte that starts no UTF-8 letter, and every control character, replaced
+// by U+FFFD, so that cairo can draw it.
+std::string drawableText(const std::string& text) {
+  std::string drawable;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8Length(text, at);
+    if (length == 0 || static_cast<unsigned char>(text[at]) < 0x20 || text[at] == 0x7F) {
+      drawable += "\uFFFD";
+      at += length == 0 ? 1 : length;
+    } else {
+      drawable.append(text, at, length);
+      at += length;
+    }
+  }
+  return drawable;
+}
+
+}  // namespace
+
+std::string isoDate(std::int64_t day) {
+  const auto date = calendarDate(day);
+  char text[16] = {};
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+std::string countLabel(int count) {
+  const std::string digits = std::to_string(count);
+  std::string label;
+  const std::size_t start = count < 0 ? 1 : 0;
+  label.append(digits, 0, start);
+  for (std::size_t k = start; k < digits.size(); ++k) {
+    if (k > start && (digits.size() - k) % 3 == 0) label += ',';
+    label += digits[k];
+  }
+  return label;
+}
+
+ProgressPicture cleanedPicture(const ProgressPicture& picture) {
+  ProgressPicture cleaned;
+  cleaned.title = drawableText(picture.title);
+  cleaned.today = clampDay(picture.today);
+  std::map<std::int64_t, ProgressDay> byDay;
+  for (const ProgressDay& given : picture.days) {
+    ProgressDay day;
+    day.day = clampDay(given.day);
+    day.answers = std::max(given.answers, 0);
+    day.right = std::clamp(given.right, 0, day.answers);
+    day.cardsLearned = std::max(given.cardsLearned, 0);
+    byDay[day.day] = day;
+  }
+  for (const auto& [number, day] : byDay) cleaned.days.push_back(day);
+  cleaned.dueForecast.assign(kForecastDays, 0);
+  for (std::size_t k = 0; k < picture.dueForecast.size() && k < kForecastDays; ++k)
+    cleaned.dueForecast[k] = std::max(picture.dueForecast[k], 0);
+  return cleaned;
+}
+
+DayRange historyRange(const ProgressPicture& picture) {
+  DayRange range;
+  range.last = picture.today;
+  if (!picture.days.empty()) range.last = std::max(range.last, picture.days.back().day);
+  range.first = range.last - (kShortestHistory - 1);
+  if (!picture.days.empty()) range.first = std::min(range.first, picture.days.front().day);
+  return range;
+}
+
+CountScale countScale(int largest) {
+  CountScale scale;
+  const long long wanted = std::max(largest, scale.top);
+  for (long long power = 1;; power *= 10) {
+    for (const long long factor : {1LL, 2LL, 5LL}) {
+      const long long step = factor * power;
+      const long long steps = (wanted + step - 1) / step;
+      if (steps <= 5) {
+        scale.step = static_cast<int>(step);
+        scale.top = static_cast<int>(steps * step);
+        return scale;
+      }
+    }
+  }
+}
+
+std::vector<DateTick> dateTicks(std::int64_t first, std::int64_t last, double pixelsPerDay) {
+  std::vector<DateTick> ticks;
+  first = clampDay(first);
+  last = clampDay(last);
+  for (const int step : {1, 2, 7, 14}) {
+    if (step * pixelsPerDay < kIsoLabelRoom) continue;
+    for (std::int64_t day = first; day <= last; ++day) {
+      const bool onStep = step < 7 ? (day - first) % step == 0
+                                   : isMonday(day) && ((day - 4) / 7) % (step / 7) == 0;
+      if (onStep) ticks.push_back({day, isoDate(day)});
+    }
+    return ticks;
+  }
+  for (const int months : {1, 2, 3, 6, 12}) {
+    if (months * 30.4 * pixelsPerDay < kMonthLabelRoom) continue;
+    const auto start = calendarDate(first);
+    std::chrono::year_month_day date{start.year(), start.month(), std::chrono::day{1}};
+    if (dayOf(date) < first) date += std::chrono::months{1};
+    for (; dayOf(date) <= last; date += std::chrono::months{1}) {
+      const unsigned month = static_cast<unsigned>(date.month());
+      if ((month - 1) % months != 0) continue;
+      ticks.push_back({dayOf(date), std::string(kMonthNames[month - 1]) + " " +
+                                        std::to_string(static_cast<int>(date.year()))});
+    }
+    return ticks;
+  }
+  int years = 10000;
+  for (const int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+    if (candidate * 365.25 * pixelsPerDay >= kYearLabelRoom) {
+      years = candidate;
+      break;
+    }
+  }
+  const auto start = calendarDate(first);
+  for (int year = static_cast<int>(start.year());; ++year) {
+    const std::int64_t day =
+        dayOf(std::chrono::year{year} / std::chrono::January / std::chrono::day{1});
+    if (day > last) break;
+    if (day >= first && year % years == 0) ticks.push_back({day, std::to_string(year)});
+  }
+  return ticks;
+}
+
+}  // namespace quillow

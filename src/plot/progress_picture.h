@@ -1,0 +1,36 @@
+// The learner's progress drawn as one picture, PNG or SVG.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillow {
+
+struct ProgressDay {
+  std::int64_t day = 0;  // local calendar day: days since 1970-01-01 in the learner's time zone
+  int answers = 0;       // answers given that day
+  int right = 0;         // of them right
+  int cardsLearned = 0;  // cards with stability >= 21 days at the end of that day
+};
+
+struct ProgressPicture {
+  std::string title;              // e.g. "Quillow progress: all lists" (UTF-8)
+  std::int64_t today = 0;         // local calendar day, as above
+  std::vector<ProgressDay> days;  // oldest first; days without answers may be missing
+  std::vector<int> dueForecast;   // cards due on today, today+1, ... (30 entries)
+};
+
+enum class PictureFormat { Png, Svg };
+
+// The format by FILE's extension (.png/.svg, any case); nullopt for any other.
+std::optional<PictureFormat> pictureFormatOfName(const std::string& name);
+
+// Draws the picture into `path`. Returns an empty string on success, else one line saying
+// what went wrong (never throws; never leaves a half-written file at `path`: draws to a
+// scratch file beside it made exclusively, then renames).
+std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat format,
+                                const std::string& path);
+
+}  // namespace quillow
