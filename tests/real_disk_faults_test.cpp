@@ -239,8 +239,8 @@ TEST(RealDiskFaults, AFolderReadOnlyBeforeTheStartIsLookedAtAndTested) {
   EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " import " +
                        shellQuoted((decks.path() / "deck.tsv").string()) +
                        " 2 2>&1; echo status $?"),
-            "quillow: cannot write Russ2.DAT in " + folder.path().string() +
-                ": permission denied (write-protected) (error 70); nothing written.\nstatus 74\n");
+            "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
+                ": permission denied (write-protected); nothing written.\nstatus 74\n");
 
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
   // Looking at the list.

@@ -292,7 +292,7 @@ int errorNumberForHostError(int hostError) {
   }
 }
 
-std::uint32_t newFileMode() {
+std::uint32_t newFileMode(std::uint32_t requested) {
   // The umask is read where the kernel shows it; setting it to learn it would change it.
   std::uint32_t mask = 022;
   if (FILE* status = ::fopen("/proc/self/status", "re")) {
@@ -306,7 +306,7 @@ std::uint32_t newFileMode() {
     }
     ::fclose(status);
   }
-  return 0644u & ~mask;
+  return requested & ~mask;
 }
 
 }  // namespace quillow

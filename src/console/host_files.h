@@ -95,8 +95,9 @@ class HostFiles {
 };
 
 // The permission bits a file made by the program takes, as the process's umask gives them
-// (0644 less the umask's bits), for a file that is made private first and then handed over.
-std::uint32_t newFileMode();
+// (`requested`, 0644 for a list, less the umask's bits), for a file that is made private
+// first and then handed over.
+std::uint32_t newFileMode(std::uint32_t requested = 0644);
 
 // The real file system, in one folder.
 class PosixHostFiles : public HostFiles {

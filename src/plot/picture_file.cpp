@@ -46,7 +46,7 @@ std::string nameInPath(const std::string& path) {
 }
 
 std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes,
-                             std::uint32_t newFileMode) {
+                             std::uint32_t modeOfNewFile) {
   const std::string name = nameInPath(path);
   if (name.empty() || name == "." || name == "..") return path + ": names no file";
   HostFileFacts facts;
@@ -65,7 +65,7 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   if (made != 0)
     return path + ": no file can be made in " + folderOfPath(path) + " (" + hostText(made) + ")";
 
-  const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : newFileMode;
+  const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : modeOfNewFile;
   int failed = files.write(handle, bytes);
   if (failed == 0) failed = files.setMode(handle, mode);
   if (failed == 0) failed = files.flush(handle);

@@ -12,10 +12,10 @@ namespace quillow {
 // Puts `bytes` at `path` (a file in an existing folder). Returns "" on success, else one line
 // saying what went wrong; then the scratch file is gone and whatever was at `path` is as it
 // was. An existing regular file is replaced keeping its permission bits, a new file gets
-// `newFileMode`; a folder, link, pipe, device or socket at `path` is refused. `files` is the folder holding `path` (see
+// `modeOfNewFile`; a folder, link, pipe, device or socket at `path` is refused. `files` is the folder holding `path` (see
 // folderOfPath); the name within it is nameInPath(path).
 std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes,
-                             std::uint32_t newFileMode);
+                             std::uint32_t modeOfNewFile);
 
 // The folder part of a path ("." for a plain name) and the name after its last slash.
 std::string folderOfPath(const std::string& path);

@@ -1,7 +1,6 @@
 // The progress picture rendered to PNG or SVG bytes with cairo and written whole to its file.
 #include "plot/progress_picture.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -61,13 +60,6 @@ std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, 
   return bytes;
 }
 
-// The mode a program's new file gets: read and write for all, less the user's file mode mask.
-std::uint32_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~static_cast<std::uint32_t>(mask);
-}
-
 }  // namespace
 
 std::optional<PictureFormat> pictureFormatOfName(const std::string& name) {
@@ -87,7 +79,8 @@ std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat fo
     const std::string bytes = renderedBytes(picture, format, why);
     if (!why.empty()) return path + ": " + why;
     PosixHostFiles files(folderOfPath(path));
-    return writePictureFile(files, path, bytes, newFileMode());
+    // A picture is a document: read and write for all, less the user's file mode mask.
+    return writePictureFile(files, path, bytes, newFileMode(0666));
   } catch (const std::exception& failure) {
     return path + ": the picture could not be made (" + failure.what() + ")";
   }
