@@ -400,7 +400,8 @@ TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {
 }
 
 // An older version kept the lists in $XDG_DATA_HOME/quillow itself, where an install under
-// ~/.local also puts blank1.rus: its interrupted rewrite is put back first, as its own next
+// ~/.local also puts blank1.rus: its interrupted rewrite (of a list with a second name, the
+// one kind that is rewritten in place) is put back first, as its own next
 // start would have done, then the lists move into the lists folder, one rename each; a name
 // the lists folder already has, a link, and everything that is not a list stay where they are.
 TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
@@ -414,6 +415,8 @@ TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
       {"blank1.rus", "picture"},    {"notes.txt", "mine"}};
   for (const auto& [name, bytes] : oldFiles) writeFile(old / name, bytes);
   std::filesystem::create_symlink("RUSS1.DAT", old / "RUSS7.DAT");
+  // List 6 has a second name elsewhere: it was being rewritten in place behind its copy.
+  std::filesystem::create_hard_link(old / "RUSS6.DAT", folder.path() / "six.dat");
   writeFile(old / "lists" / "russ3.dat", "three,new,");
 
   const Ran ran = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});

@@ -151,7 +151,8 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   std::ostringstream report;
   EXPECT_EQ(importDeck(console, request, report), CommandStatus::FileError);
   EXPECT_EQ(report.str(),
-            "quillow: cannot write Russ2.DAT: the disk is full (error 61); nothing written.\n");
+            "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
+                ": the disk is full; nothing written.\n");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
 }
 

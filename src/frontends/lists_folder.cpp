@@ -4,17 +4,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/errors.h"
 #include "console/file_services.h"
+#include "console/folder_lock.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 #include "wordlists/directory_listing.h"
+#include "wordlists/folder_recovery.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow {
@@ -92,8 +97,7 @@ void settleOldFolder(const fs::path& old) {
   PosixHostFiles files(old.string());
   SystemClock clock;
   Console console(display, files, clock);
-  console.files().RecoverInterruptedAppends();
-  recoverInterruptedRewrites(console);
+  recoverListsFolder(console);
   console.CloseAll();
 }
 
@@ -110,6 +114,16 @@ void takeOverOldLists(const fs::path& old, const fs::path& lists, std::ostream& 
     return false;
   };
   if (!anyOldList()) return;
+  // Only under both folders' locks: while another Quillow works in either, the lists wait for
+  // the next start.
+  std::optional<FolderLock> listsLock;
+  std::optional<FolderLock> oldLock;
+  try {
+    listsLock.emplace(newFiles, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+    oldLock.emplace(oldFiles, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+  } catch (const ErrorRaised&) {
+    return;
+  }
   settleOldFolder(old);
   oldNames = namesOf(oldFiles);
   std::vector<std::string> newNames = namesOf(newFiles);
