@@ -14,10 +14,27 @@
 
 namespace quillow {
 
+namespace {
+
+// The record's lines for the standard error stream: a damaged record set aside, answers lost.
+std::string recordLines(const ReviewRecord& record) {
+  std::string lines = record.notice();
+  if (record.lostAnswers() > 0) {
+    if (!lines.empty()) lines += "\n";
+    lines += record.problem() + " " + std::to_string(record.lostAnswers()) +
+             (record.lostAnswers() == 1 ? " answer was" : " answers were") + " not recorded.";
+  }
+  return lines;
+}
+
+}  // namespace
+
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
-                      std::string& message) {
+                      std::string& message, const RunRequest& request) {
   auto state = std::make_unique<ProgramState>();
   state->letters.blankFileFolders = blankFileFolders;
+  if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
+  state->tester.review = request.review;
   Session session = sessionOf(console, *state);
   ExitStatus status = ExitStatus::Normal;
   message.clear();
@@ -50,6 +67,8 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.presentIfChanged();
   console.display().restore();
+  const std::string lines = recordLines(state->record);
+  if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
   return status;
 }
 
