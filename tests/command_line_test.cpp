@@ -15,6 +15,9 @@
 namespace quillow {
 namespace {
 
+using testing::Ran;
+using testing::runQuillowBinary;
+
 using testing::TempFolder;
 
 struct ParseCase {
@@ -96,47 +99,6 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(imported.importRequest.russianColumn, 2);
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
-}
-
-// One run of the real program: its status and what it wrote to each stream.
-struct Ran {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment = {}) {
-  const std::string outName = (folder.path() / ".out").string();
-  const std::string errName = (folder.path() / ".err").string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(folder.path().c_str()) != 0) ::_exit(120);
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    ::unsetenv("DISPLAY");
-    ::setenv("TERM", "dumb", 1);
-    for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv = {const_cast<char*>(QUILLOW_BINARY)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(QUILLOW_BINARY, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  Ran ran;
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  ran.out = folder.read(".out");
-  ran.err = folder.read(".err");
-  std::filesystem::remove(outName);
-  std::filesystem::remove(errName);
-  return ran;
 }
 
 TEST(ProgramCommandLine, HelpVersionAndUsageErrorsWithTheirStatuses) {

@@ -38,6 +38,16 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder);
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// One run of the real program in `folder` without a display: its status and what it wrote
+// to each stream (kept outside the folder, which may be read-only).
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment = {});
+
 // The folder holding the blank picture file of the source tree.
 std::string dataFolder();
 

@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 
 pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
                    const std::filesystem::path& log,
-                   const std::vector<std::pair<std::string, std::string>>& environment) {
+                   const std::vector<std::pair<std::string, std::string>>& environment,
+                   const std::vector<std::string>& arguments) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
@@ -28,7 +29,10 @@ pid_t startQuillow(const std::filesystem::path& folder, const std::string& displ
       ::dup2(fileno(out), 1);
       ::dup2(fileno(out), 2);
     }
-    ::execl(QUILLOW_BINARY, "quillow", static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>("quillow")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(QUILLOW_BINARY, argv.data());
     ::_exit(127);
   }
   return pid;
@@ -61,7 +65,8 @@ WindowProgram::~WindowProgram() {
 }
 
 bool WindowProgram::start(std::string& why,
-                          const std::vector<std::pair<std::string, std::string>>& environment) {
+                          const std::vector<std::pair<std::string, std::string>>& environment,
+                          const std::vector<std::string>& arguments) {
   const std::string xvfb = xsession::findXvfb();
   if (xvfb.empty()) {
     why = "Xvfb is not installed";
@@ -75,7 +80,7 @@ bool WindowProgram::start(std::string& why,
   if (setup_.windowManager && !windowManager_.start(server_.displayName(), client_, why)) {
     return false;
   }
-  pid_ = startQuillow(folder_, server_.displayName(), log_, environment);
+  pid_ = startQuillow(folder_, server_.displayName(), log_, environment, arguments);
   window_ = client_.waitForWindow("Quillow 1.1", 30s);
   if (window_ == 0) why = "no window titled \"Quillow 1.1\" appeared; output: " + output();
   return window_ != 0;

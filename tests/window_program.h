@@ -17,7 +17,8 @@ namespace quillow::testing {
 // its environment; its output goes to `log`.
 pid_t startQuillow(const std::filesystem::path& folder, const std::string& display,
                    const std::filesystem::path& log,
-                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+                   const std::vector<std::pair<std::string, std::string>>& environment = {},
+                   const std::vector<std::string>& arguments = {});
 
 // The exit status, or -1 when the program had not ended within the time (it is then killed).
 int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
@@ -41,7 +42,8 @@ class WindowProgram {
   // environment; false and `why` when something did not come up. The window manager, when
   // there is one, is stopped before the server.
   bool start(std::string& why,
-             const std::vector<std::pair<std::string, std::string>>& environment = {});
+             const std::vector<std::pair<std::string, std::string>>& environment = {},
+             const std::vector<std::string>& arguments = {});
   xsession::XClient& client() { return client_; }
   unsigned long window() const { return window_; }
   int waitForExit(std::chrono::milliseconds timeout);

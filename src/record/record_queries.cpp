@@ -54,7 +54,7 @@ CardSchedule ReviewRecord::scheduleOf(const CardKey& key) {
 bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
   if (!configured()) return false;
   int code = ensureOpen() ? SQLITE_OK : SQLITE_CANTOPEN;
-  if (code == SQLITE_OK) code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK && !batch_) code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     const CardSchedule next = scheduleAnswer(scheduleOf(answer.card), answer.rating, answer.time);
     // The card keeps its id through every answer, so its answers stay its own when it moves.
@@ -90,12 +90,31 @@ bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
       write.bind(10, next.stability);
       code = write.step();
     }
-    if (done(code)) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (!done(code)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (done(code) && !batch_) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (!done(code)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      batch_ = false;
+    }
   }
   if (done(code)) return true;
   if (problem_.empty() || db_ != nullptr) fail("write", code);
   ++lostAnswers_;
+  return false;
+}
+
+bool ReviewRecord::beginBatch() {
+  if (!ensureOpen() || batch_) return false;
+  batch_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return batch_;
+}
+
+bool ReviewRecord::endBatch() {
+  if (!batch_) return false;
+  batch_ = false;
+  const int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  fail("write", code);
   return false;
 }
 

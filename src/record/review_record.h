@@ -83,6 +83,10 @@ class ReviewRecord {
   // Writes the answer and the card's new schedule in one transaction, committed before it
   // returns; false (and the answer counted as lost) when the record cannot take it.
   bool recordAnswer(const AnswerEntry& answer);
+  // For tools that write many answers at once: one transaction from here to endBatch, not
+  // one for each answer.
+  bool beginBatch();
+  bool endBatch();
   // Moves the cards of a pair of `list` to its new text; a card that the new text already has
   // is kept, the moved one then stays with the old text. False when the record refused it.
   bool moveCards(int list, const std::string& oldEnglish, const std::string& oldRussian,
@@ -116,6 +120,7 @@ class ReviewRecord {
   std::string notice_;
   int lostAnswers_ = 0;
   bool setAside_ = false;
+  bool batch_ = false;
   int readProblem_ = 0;  // why a record open only to be read could not be opened to write
 };
 
