@@ -83,8 +83,8 @@ int runRecordCommand(const quillow::CommandLine& line, const std::string& folder
     quillow::PosixHostFiles files(folder);
     quillow::SystemClock clock;
     quillow::Console console(display, files, clock);
-    quillow::ProgressRequest progress{choice.list, request.plotFile, request.tsv,
-                                      ::isatty(1) == 1};
+    quillow::ProgressRequest progress{choice.list, request.plotFile,
+                                      request.plotFile.value_or(""), request.tsv, ::isatty(1) == 1};
     if (progress.plotFile) progress.plotFile = quillow::fromCurrentFolder(*progress.plotFile);
     status = quillow::runProgress(console, record, progress, std::cout, std::cerr);
     console.CloseAll();

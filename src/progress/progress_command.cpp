@@ -105,7 +105,8 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
   if (request.plotFile) {
     std::string why;
     if (!drawProgressPlot(progressSeriesOf(input), *request.plotFile, why)) {
-      report << "quillow: cannot draw " << *request.plotFile << ": " << why << ".\n";
+      report << "quillow: cannot draw "
+             << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why << ".\n";
       return CommandStatus::FileError;
     }
     return CommandStatus::Done;

@@ -16,6 +16,7 @@ namespace quillow {
 struct ProgressRequest {
   std::optional<int> list;
   std::optional<std::string> plotFile;  // .png or .svg
+  std::string plotName;                 // the file as the user named it, for the report
   bool tsv = false;
   bool terminal = false;  // text gets a chart of the share right per day
 };

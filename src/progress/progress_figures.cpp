@@ -105,7 +105,7 @@ ProgressSeries progressSeriesOf(const ProgressInput& input) {
   series.today = input.dayOf(input.now);
   series.firstDay = series.today - (kRecentDays - 1);
   for (const AnswerEntry& answer : input.answers) {
-    if (ids.count(answer.cardId) > 0) {
+    if (input.lists.count(answer.card.list) > 0) {
       series.firstDay = std::min(series.firstDay, input.dayOf(answer.time));
       break;
     }
@@ -119,7 +119,7 @@ ProgressSeries progressSeriesOf(const ProgressInput& input) {
   int learnedCount = 0;
   std::size_t filled = 0;
   for (const AnswerEntry& answer : input.answers) {
-    if (ids.count(answer.cardId) == 0) continue;
+    if (input.lists.count(answer.card.list) == 0) continue;
     const std::int64_t day = input.dayOf(answer.time);
     if (day >= series.firstDay && day <= series.today) {
       const auto at = static_cast<std::size_t>(day - series.firstDay);
@@ -127,6 +127,7 @@ ProgressSeries progressSeriesOf(const ProgressInput& input) {
       ++series.answers[at];
       right[at] += answer.right ? 1 : 0;
     }
+    if (ids.count(answer.cardId) == 0) continue;
     bool& was = learnedNow[answer.cardId];
     const bool is = answer.stability >= kLearnedStability;
     learnedCount += (is ? 1 : 0) - (was ? 1 : 0);

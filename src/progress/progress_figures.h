@@ -40,7 +40,7 @@ struct ListProgress {
 };
 
 // One entry per list, by number, and the total last. Only cards whose pairs their lists still
-// hold count.
+// hold count; answers count as given, in their list.
 std::vector<ListProgress> progressOf(const ProgressInput& input);
 
 // The days in a row, ending today or yesterday, on which there was an answer.
@@ -48,7 +48,8 @@ int dayStreak(const std::set<std::int64_t>& days, std::int64_t today);
 
 // Day by day for the picture: answers and the share right from the first answer's day (a year
 // at most) to today, cards learned at the end of each of those days, and the cards coming due
-// on each of the next 30 days (today holding those overdue).
+// on each of the next 30 days (today holding those overdue); learned and due count the cards
+// of the pairs held, as progressOf does.
 struct ProgressSeries {
   std::int64_t firstDay = 0;
   std::int64_t today = 0;

@@ -50,11 +50,13 @@ struct Panel {
   double valueY(double v, double scale) const { return y + height - height * v / scale; }
 };
 
+// The top of an axis of four steps: 4 times 1, 2 or 5 times a power of ten, at least `most`.
 double niceTop(double most) {
-  if (most <= 4) return 4;
-  double step = 1;
-  while (most / step > 10) step *= most / step > 50 ? 10 : (most / step > 20 ? 5 : 2);
-  return std::ceil(most / step) * step;
+  for (double power = 1;; power *= 10) {
+    for (double step : {1.0, 2.0, 5.0}) {
+      if (4 * step * power >= most) return 4 * step * power;
+    }
+  }
 }
 
 void drawFrame(cairo_t* cr, const Panel& panel, const std::string& title, const std::string& unit) {
