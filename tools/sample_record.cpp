@@ -43,8 +43,9 @@ bool writeSampleRecord(const std::string& folder, const SampleShape& shape, std:
   for (int day = shape.days; day >= 1; --day) {
     const std::int64_t morning = shape.end - day * 86400 + 7 * 3600;
     // A day off now and then; more answers on some days than on others.
-    if (random() % 9 == 0) continue;
-    const int answers = shape.answersPerList / 2 + static_cast<int>(random() % static_cast<unsigned>(shape.answersPerList + 1));
+    if (!shape.everyDay && random() % 9 == 0) continue;
+    const int answers = shape.everyDay ? shape.answersPerList
+                                       : shape.answersPerList / 2 + static_cast<int>(random() % static_cast<unsigned>(shape.answersPerList + 1));
     for (int list = 1; list <= shape.lists; ++list) {
       for (int k = 0; k < answers; ++k) {
         const int pair = static_cast<int>(random() % static_cast<unsigned>(shape.pairsPerList));

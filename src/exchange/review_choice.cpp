@@ -13,7 +13,17 @@ const std::vector<WordPair>& ListPairs::of(int list) {
   if (found != pairs_.end()) return found->second;
   std::vector<WordPair> pairs;
   try {
-    pairs = readWholeList(console_, testedListName(list)).pairs;
+    if (!names_) {
+      names_.emplace();
+      for (const std::string& name : console_.files().FileNames()) {
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        names_->emplace(upper, name);
+      }
+    }
+    const auto found = names_->find(testedListName(list));
+    // A name with a folder in it is opened as it stands, its letter case already found.
+    if (found != names_->end()) pairs = readWholeList(console_, "./" + found->second).pairs;
   } catch (const ErrorRaised&) {
     console_.CloseAll();  // a list that is gone or unreadable holds no pair
   }

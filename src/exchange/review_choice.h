@@ -21,6 +21,7 @@ inline constexpr int kMostReviewPairs = 200;  // a review is a test, and a test 
 std::string testedListName(int number);
 
 // The pairs of the lists read so far, by list number; a list that cannot be read has none.
+// The folder is listed once for the names' letter case, not once for every list opened.
 class ListPairs {
  public:
   explicit ListPairs(Console& console) : console_(console) {}
@@ -29,6 +30,7 @@ class ListPairs {
 
  private:
   Console& console_;
+  std::optional<std::map<std::string, std::string>> names_;  // upper case -> as on disk
   std::map<int, std::vector<WordPair>> pairs_;
   std::map<int, std::set<std::pair<std::string, std::string>>> keys_;
 };

@@ -2,6 +2,8 @@
 #include "progress/progress_command.h"
 
 #include <cstdio>
+#include <memory>
+#include <unordered_map>
 
 #include "console/errors.h"
 #include "exchange/record_commands.h"
@@ -48,7 +50,14 @@ std::string shareText(const ListProgress& entry, bool tsv) {
 ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list) {
   ProgressInput input;
   input.now = record.now();
-  input.dayOf = localDay;
+  // Local days by quarter hours (no time zone moves its clocks at another time of the hour):
+  // the answers of a year ask for a few thousand, not for each of their times.
+  input.dayOf = [cache = std::make_shared<std::unordered_map<std::int64_t, std::int64_t>>()](std::int64_t time) {
+    const std::int64_t quarter = time >= 0 ? time / 900 : (time - 899) / 900;
+    const auto found = cache->find(quarter);
+    if (found != cache->end()) return found->second;
+    return cache->emplace(quarter, localDay(quarter * 900)).first->second;
+  };
   std::set<int> numbers;
   if (list) {
     numbers.insert(*list);

@@ -139,14 +139,15 @@ bool ReviewRecord::moveCards(int list, const std::string& oldEnglish, const std:
 void ReviewRecord::visitCards(std::int64_t now, bool all, std::optional<int> list,
                               const std::function<bool(const CardEntry&)>& visit) {
   if (!openIfThere()) return;
-  const std::string sql = std::string("SELECT ") + kCardColumns +
-                          " FROM card WHERE (?1 OR due <= ?2) AND (?3 OR list = ?4)"
-                          " ORDER BY due, list, direction, english, russian";
+  // Only the conditions asked for, so that the index on due serves both the choice and the
+  // order.
+  std::string sql = std::string("SELECT ") + kCardColumns + " FROM card WHERE 1";
+  if (!all) sql += " AND due <= ?1";
+  if (list) sql += " AND list = ?2";
+  sql += " ORDER BY due, id";
   Statement read(db_, sql.c_str());
-  read.bind(1, static_cast<std::int64_t>(all ? 1 : 0));
-  read.bind(2, now);
-  read.bind(3, static_cast<std::int64_t>(list ? 0 : 1));
-  read.bind(4, static_cast<std::int64_t>(list.value_or(0)));
+  if (!all) read.bind(1, now);
+  if (list) read.bind(2, static_cast<std::int64_t>(*list));
   int code = SQLITE_OK;
   while ((code = read.step()) == SQLITE_ROW) {
     if (!visit(CardEntry{keyAt(read, 0), scheduleAt(read, 4), read.integer(12)})) return;
