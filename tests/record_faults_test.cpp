@@ -57,7 +57,7 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   TempFolder& folder = disk.folder();
   folder.write("RUSS1.DAT", listFile(fourPairs()));
   const ScreensRun plain = typedTest(folder, RunRequest{});
-  ASSERT_GT(plain.screens.size(), 16u);
+  ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   {
     ReviewRecord record(folder.path().string(), RecordClock(kStart));
     ASSERT_TRUE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", russian("да")}, AnswerTest::Typed, true, Rating::Good}));
@@ -86,7 +86,7 @@ TEST(RecordFaults, AFullDiskChangesNoScreenAndSaysHowManyAnswersWereLost) {
   TempFolder& folder = disk.folder();
   folder.write("RUSS1.DAT", listFile(fourPairs()));
   const ScreensRun plain = typedTest(folder, RunRequest{});
-  ASSERT_GT(plain.screens.size(), 16u);
+  ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   disk.fill();
   const ScreensRun full = typedTest(folder, recorded(folder));
   EXPECT_EQ(full.status, ExitStatus::Normal);
@@ -102,7 +102,7 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   TempFolder folder;
   folder.write("RUSS1.DAT", listFile(fourPairs()));
   const ScreensRun plain = typedTest(folder, RunRequest{});
-  ASSERT_GT(plain.screens.size(), 16u);
+  ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   const std::string damaged(6000, '\x55');
   folder.write(kRecordFileName, damaged);
   const ScreensRun run = typedTest(folder, recorded(folder));
