@@ -37,7 +37,7 @@ const stateName = {
   [State.Relearning]: "relearning",
 };
 
-// A rating as Quillow gives them: mostly right, often typed.
+// A rating as Quillow gives them: a quarter wrong, a quarter right by choice, half typed right.
 function someRating() {
   const r = random();
   return r < 0.25 ? Rating.Again : r < 0.5 ? Rating.Hard : Rating.Good;
