@@ -49,6 +49,15 @@ ScreensRun typedTest(const TempFolder& folder, const RunRequest& request) {
   return result;
 }
 
+// The run with the faulty record showed every screen of the plain run, ended normally and
+// said `message`.
+void expectSameScreens(const ScreensRun& plain, const ScreensRun& run, const std::string& message) {
+  EXPECT_EQ(run.status, ExitStatus::Normal);
+  ASSERT_EQ(run.screens.size(), plain.screens.size());
+  EXPECT_TRUE(run.screens == plain.screens) << "a screen differs from the run without a record";
+  EXPECT_EQ(run.message, message);
+}
+
 RunRequest recorded(const TempFolder& folder) { return RunRequest{folder.path().string(), RecordClock(kStart), {}}; }
 
 TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillRead) {
@@ -64,13 +73,9 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   }
   ASSERT_TRUE(disk.makeReadOnly("size=1m,mode=0755")) << std::strerror(errno);
   const std::vector<std::string> names = folder.names();
-  const ScreensRun blocked = typedTest(folder, recorded(folder));
-  EXPECT_EQ(blocked.status, ExitStatus::Normal);
-  ASSERT_EQ(blocked.screens.size(), plain.screens.size());
-  EXPECT_TRUE(blocked.screens == plain.screens) << "a screen differs with the record unwritable";
-  EXPECT_EQ(blocked.message,
-            "Quillow cannot write its review record QUILLOW.DB: the lists folder cannot be written. "
-            "8 answers were not recorded.");
+  expectSameScreens(plain, typedTest(folder, recorded(folder)),
+                    "Quillow cannot write its review record QUILLOW.DB: the lists folder cannot be "
+                    "written. 8 answers were not recorded.");
   EXPECT_EQ(folder.names(), names);
   EXPECT_EQ(folder.read("RUSS1.DAT"), listFile(fourPairs()));
   // The record is read as it stands (the program itself refuses such a folder at start-up
@@ -88,13 +93,9 @@ TEST(RecordFaults, AFullDiskChangesNoScreenAndSaysHowManyAnswersWereLost) {
   const ScreensRun plain = typedTest(folder, RunRequest{});
   ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   disk.fill();
-  const ScreensRun full = typedTest(folder, recorded(folder));
-  EXPECT_EQ(full.status, ExitStatus::Normal);
-  ASSERT_EQ(full.screens.size(), plain.screens.size());
-  EXPECT_TRUE(full.screens == plain.screens) << "a screen differs with the disk full";
-  EXPECT_EQ(full.message,
-            "Quillow cannot write its review record QUILLOW.DB: the disk is full. "
-            "8 answers were not recorded.");
+  expectSameScreens(plain, typedTest(folder, recorded(folder)),
+                    "Quillow cannot write its review record QUILLOW.DB: the disk is full. "
+                    "8 answers were not recorded.");
   EXPECT_EQ(folder.read("RUSS1.DAT"), listFile(fourPairs()));
 }
 
@@ -105,12 +106,9 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   const std::string damaged(6000, '\x55');
   folder.write(kRecordFileName, damaged);
-  const ScreensRun run = typedTest(folder, recorded(folder));
-  ASSERT_EQ(run.screens.size(), plain.screens.size());
-  EXPECT_TRUE(run.screens == plain.screens) << "a screen differs with the record damaged";
-  EXPECT_EQ(run.message,
-            "Quillow found its review record QUILLOW.DB damaged, set it aside as "
-            "QUILLOW-DAMAGED-20270105T102000Z.DB and started a new one.");
+  expectSameScreens(plain, typedTest(folder, recorded(folder)),
+                    "Quillow found its review record QUILLOW.DB damaged, set it aside as "
+                    "QUILLOW-DAMAGED-20270105T102000Z.DB and started a new one.");
   EXPECT_TRUE(folder.read("QUILLOW-DAMAGED-20270105T102000Z.DB") == damaged);
   const Ran history = runQuillowBinary(folder, {"history"});
   EXPECT_EQ(history.status, 0) << history.err;

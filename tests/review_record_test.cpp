@@ -115,6 +115,22 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
   }
 }
 
+// What `quillow review` does before its window opens: the record, the lists through a console
+// of their own, and the due cards chosen.
+struct ReviewStart {
+  HeadlessDisplay headless;
+  PosixHostFiles files;
+  FixedClock clock;
+  Console lists;
+  ReviewRecord record;
+  std::int64_t now;
+  std::ostringstream said;
+  ReviewStart(const TempFolder& folder, std::int64_t at)
+      : files(folder.path().string()), lists(headless, files, clock),
+        record(folder.path().string(), RecordClock(at)), now(at) {}
+  std::optional<ReviewSet> prepare() { return prepareReview(lists, record, now, said); }
+};
+
 // Answers given long ago (due now) and just now (due in days), for the review to choose from.
 void answerTwice(ReviewRecord& record, const CardKey& key, std::int64_t at) {
   for (std::int64_t time : {at, at + 600}) {
@@ -151,14 +167,10 @@ TEST(ReviewRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
     answerTwice(record, CardKey{2, "water", pairs[4].russian, CardDirection::EnglishToRussian}, now - 10 * 86400);
     answerTwice(record, CardKey{1, "gone", russian("нет"), CardDirection::EnglishToRussian}, now - 20 * 86400);
   }
-  HeadlessDisplay headless;
-  PosixHostFiles files(folder.path().string());
-  FixedClock clock;
-  Console lists(headless, files, clock);
-  ReviewRecord record(folder.path().string(), RecordClock(now));
-  std::ostringstream said;
-  const std::optional<ReviewSet> review = prepareReview(lists, record, now, said);
-  ASSERT_TRUE(review.has_value()) << said.str();
+  ReviewStart start(folder, now);
+  ReviewRecord& record = start.record;
+  const std::optional<ReviewSet> review = start.prepare();
+  ASSERT_TRUE(review.has_value()) << start.said.str();
   EXPECT_EQ(review->pairs.wordCount, 4);
   EXPECT_EQ(review->pairs.pairs[0].english, "cat") << "oldest due first, and \"gone\" is not in its list";
 
@@ -178,9 +190,8 @@ TEST(ReviewRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
   EXPECT_EQ(user.allCombinationsSeen, 1);
   // Each review answer is in the record, and nothing is due any more.
   EXPECT_EQ(record.answers(std::nullopt).size(), 2 * 8 + user.asked.size());
-  std::ostringstream after;
-  EXPECT_FALSE(prepareReview(lists, record, now, after).has_value());
-  EXPECT_NE(after.str().find("The next card is due at 2027-"), std::string::npos) << after.str();
+  EXPECT_FALSE(start.prepare().has_value());
+  EXPECT_NE(start.said.str().find("The next card is due at 2027-"), std::string::npos) << start.said.str();
 }
 
 TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
@@ -192,13 +203,8 @@ TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     answerTwice(record, CardKey{1, "cat", pairs[2].russian, CardDirection::RussianToEnglish}, now - 9 * 86400);
   }
-  HeadlessDisplay headless;
-  PosixHostFiles files(folder.path().string());
-  FixedClock clock;
-  Console lists(headless, files, clock);
-  ReviewRecord record(folder.path().string(), RecordClock(now));
-  std::ostringstream said;
-  const auto review = prepareReview(lists, record, now, said);
+  ReviewStart start(folder, now);
+  const auto review = start.prepare();
   ASSERT_TRUE(review.has_value());
   TesterRun run(folder);
   TestUser user(pairs);

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
 #include "record/record_statement.h"
+#include "record/record_time.h"
 
 namespace quillow {
 
@@ -70,13 +70,13 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
   return ::unlink(from.c_str()) == 0;
 }
 
+// "20270105T102000Z": the ISO time without its marks, for a file name.
 std::string utcStamp(std::int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
+  std::string stamp;
+  for (char c : isoUtc(seconds)) {
+    if (c != '-' && c != ':') stamp += c;
+  }
+  return stamp;
 }
 
 }  // namespace
