@@ -247,6 +247,30 @@ TEST(ReviewRecord, AnEditMovesThePairsCardsToItsNewText) {
   for (const AnswerEntry& answer : record.answers(1)) EXPECT_EQ(answer.card.english, "cat");
 }
 
+// import --replace keeps the cards of the pairs whose text is unchanged; the changed pair's
+// cards keep their history and are never due.
+TEST(ReviewRecord, AnImportOverAListKeepsTheCardsOfItsUnchangedPairs) {
+  TempFolder folder;
+  const auto pairs = fivePairs();
+  folder.write("RUSS1.DAT", listFile({pairs[0], pairs[1]}));
+  const std::int64_t now = kStart + 30 * 86400;
+  {
+    ReviewRecord record(folder.path().string(), RecordClock(now));
+    for (const WordPair& pair : {pairs[0], pairs[1]})
+      answerTwice(record, CardKey{1, pair.english, pair.russian, CardDirection::EnglishToRussian}, now - 9 * 86400);
+  }
+  folder.write("new.tsv", "yes\tда\nnot\tнет\ncat\tкот\n");
+  const Ran imported = runQuillowBinary(folder, {"import", "new.tsv", "1", "--replace"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  ReviewStart start(folder, now);
+  const auto review = start.prepare();
+  ASSERT_TRUE(review.has_value()) << start.said.str();
+  ASSERT_EQ(review->pairs.wordCount, 1);
+  EXPECT_EQ(review->pairs.pairs[0].english, "yes");
+  EXPECT_EQ(start.record.cards(now, true, 1).size(), 2u) << "the card of \"no\" is kept";
+  EXPECT_EQ(start.record.answers(1).size(), 4u);
+}
+
 TEST(ReviewRecord, ADamagedRecordIsSetAsideUntouchedAndAFreshOneStarted) {
   const struct {
     const char* name;
