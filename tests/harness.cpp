@@ -70,9 +70,9 @@ ProgramRun::ProgramRun(const TempFolder& folder)
 ProgramRun::ProgramRun(const TempFolder&, HostFiles& files)
     : console_(std::make_unique<Console>(display_, files, clock_)) {}
 
-ExitStatus ProgramRun::run(const std::string& keys) {
+ExitStatus ProgramRun::run(const std::string& keys, const RunRequest& request) {
   display_.addKeys(keys);
-  return runQuillow(*console_, {dataFolder()}, message_);
+  return runQuillow(*console_, {dataFolder()}, message_, request);
 }
 
 std::vector<std::string> textLines(const TextScreen& screen) {

@@ -50,7 +50,7 @@ class ProgramRun {
   ProgramRun(const TempFolder& folder, HostFiles& files);
 
   // Runs the program from start-up with these keys, until it ends or the keys run out.
-  ExitStatus run(const std::string& keys);
+  ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
 
   Console& console() { return *console_; }
   HeadlessDisplay& display() { return display_; }

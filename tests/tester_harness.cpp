@@ -35,9 +35,9 @@ TesterRun::TesterRun(const TempFolder& folder, int secondsOfDay)
 TesterRun::TesterRun(HostFiles& files, int secondsOfDay)
     : clock_(secondsOfDay), console_(std::make_unique<Console>(display_, files, clock_)) {}
 
-ExitStatus TesterRun::run(const std::string& keys) {
+ExitStatus TesterRun::run(const std::string& keys, const RunRequest& request) {
   display_.addKeys(keys);
-  return runQuillow(*console_, {dataFolder()}, message_);
+  return runQuillow(*console_, {dataFolder()}, message_, request);
 }
 
 namespace {

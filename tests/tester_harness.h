@@ -38,7 +38,7 @@ class TesterRun {
  public:
   explicit TesterRun(const TempFolder& folder, int secondsOfDay = 12 * 3600 + 7);
   TesterRun(HostFiles& files, int secondsOfDay = 12 * 3600 + 7);
-  ExitStatus run(const std::string& keys);
+  ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
   Console& console() { return *console_; }
   DrivenDisplay& display() { return display_; }
   const std::string& message() const { return message_; }

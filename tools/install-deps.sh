@@ -4,7 +4,7 @@
 set -euo pipefail
 # Building the program and its package: `tools/install-deps.sh package` installs these alone.
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev libx11-dev
-                libpugixml-dev libutf8proc-dev libcli11-dev libcairo2-dev scdoc dpkg-dev
+                libpugixml-dev libutf8proc-dev libcli11-dev libcairo2-dev libsqlite3-dev scdoc dpkg-dev
                 file)
 # Testing, fuzzing, measuring and checking the package, on top of those.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux

@@ -118,6 +118,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   importCommand->add_flag("--strict", import.strict, "Write nothing if any row is refused");
   importCommand->add_flag("--dry-run", import.dryRun, "Report, and write nothing");
 
+  CLI::App* reviewCommand =
+      app.add_subcommand("review", "The program, straight into a test of the cards due now");
+  RecordRequest& record = line.recordRequest;
+  std::string recordList;
+  CLI::App* dueCommand =
+      app.add_subcommand("due", "The cards due now (every card with --all), of list N or all");
+  CLI::Option* dueList = dueCommand->add_option("N", recordList, "The list's number");
+  dueCommand->add_flag("--all", record.all, "Every card, due or not");
+  CLI::App* historyCommand = app.add_subcommand("history", "Every answer, oldest first");
+  CLI::Option* historyList = historyCommand->add_option("N", recordList, "The list's number");
+  CLI::App* progressCommand =
+      app.add_subcommand("progress", "Progress per list and in total, or a picture of it");
+  CLI::Option* progressList = progressCommand->add_option("N", recordList, "The list's number");
+  std::string plotFile;
+  CLI::Option* plot = progressCommand->add_option("--plot", plotFile, "Draw the picture: .png or .svg")
+                          ->type_name("FILE");
+  std::string progressFormat = "text";
+  progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
+      ->check(CLI::IsMember({"text", "tsv"}));
+
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
@@ -162,6 +182,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     import.format = formatNamed(importFormat);
     if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
       return usageError("--english-column and --russian-column name the same column");
+  } else if (reviewCommand->parsed()) {
+    line.kind = CommandKind::Review;
+  } else if (dueCommand->parsed() || historyCommand->parsed() || progressCommand->parsed()) {
+    line.kind = dueCommand->parsed()       ? CommandKind::Due
+                : historyCommand->parsed() ? CommandKind::History
+                                           : CommandKind::Progress;
+    if (dueList->count() + historyList->count() + progressList->count() > 0)
+      record.numberText = recordList;
+    if (plot->count() > 0) {
+      if (!plotFile.ends_with(".png") && !plotFile.ends_with(".svg"))
+        return usageError("--plot: the picture's name ends in .png or .svg");
+      record.plotFile = plotFile;
+    }
+    record.tsv = progressFormat == "tsv";
   }
   return line;
 }

@@ -10,13 +10,22 @@
 
 namespace quillow {
 
-enum class CommandKind { Run, Lists, Export, Import, Help, Version, UsageError };
+enum class CommandKind {
+  Run, Lists, Export, Import, Review, Due, History, Progress, Help, Version, UsageError };
 
 // Where the lists are: the current folder, --lists DIR, or --user-lists.
 enum class ListsPlace { CurrentFolder, Folder, UserFolder };
 
 // Which display the program opens: the window where it can, else the terminal; or one forced.
 enum class DisplayChoice { WindowOrTerminal, Window, Terminal };
+
+// The review record's commands: the list N as typed, due --all, progress --plot and --format.
+struct RecordRequest {
+  std::optional<std::string> numberText;
+  bool all = false;
+  std::optional<std::string> plotFile;
+  bool tsv = false;
+};
 
 struct CommandLine {
   CommandKind kind = CommandKind::Run;
@@ -26,6 +35,7 @@ struct CommandLine {
   WindowOptions window;
   ExportRequest exportRequest;
   ImportRequest importRequest;
+  RecordRequest recordRequest;
   std::string text;  // Help: the usage; Version: the line; UsageError: the line naming it
 };
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "cyrillic/letter_state.h"
 #include "kit/session.h"
+#include "record/review_record.h"
 #include "selftest/tester_state.h"
 #include "wordlists/word_list_state.h"
 
@@ -17,11 +18,12 @@ struct ProgramState {
   LetterState letters;
   WordListState wordLists;
   TesterState tester;
+  ReviewRecord record;  // none unless the program was given its lists folder's
 };
 
 // The session over `state`'s records; it refers to them and lives no longer than they do.
 inline Session sessionOf(Console& console, ProgramState& state) {
-  return Session{console, state.routes, state.letters, state.wordLists, state.tester};
+  return Session{console, state.routes, state.letters, state.wordLists, state.tester, state.record};
 }
 
 }  // namespace quillow

@@ -32,18 +32,32 @@ FolderLock lockForTheRun(Console& console) {
   }
 }
 
+// The record's lines for the standard error stream: a damaged record set aside, answers lost.
+std::string recordLines(const ReviewRecord& record) {
+  std::string lines = record.notice();
+  if (record.lostAnswers() > 0) {
+    if (!lines.empty()) lines += "\n";
+    lines += record.problem() + " " + std::to_string(record.lostAnswers()) +
+             (record.lostAnswers() == 1 ? " answer was" : " answers were") + " not recorded.";
+  }
+  return lines;
+}
+
 }  // namespace
 
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
-                      std::string& message) {
+                      std::string& message, const RunRequest& request) {
   auto state = std::make_unique<ProgramState>();
   state->letters.blankFileFolders = blankFileFolders;
+  state->tester.review = request.review;
   Session session = sessionOf(console, *state);
   ExitStatus status = ExitStatus::Normal;
   message.clear();
   std::optional<FolderLock> lock;
   try {
     lock.emplace(lockForTheRun(console));
+    // The record is opened, and a damaged one set aside, only under the folder's lock.
+    if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(15, 3);
     recoverListsFolder(console);
@@ -71,6 +85,8 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.presentIfChanged();
   console.display().restore();
+  const std::string lines = recordLines(state->record);
+  if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
   return status;
 }
 

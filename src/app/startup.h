@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "console/console.h"
+#include "record/record_clock.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -18,10 +20,18 @@ constexpr ExitStatus exitStatusForSignal(int signalNumber) {
   return static_cast<ExitStatus>(static_cast<int>(ExitStatus::SignalBase) + signalNumber);
 }
 
+// What a run keeps beside the screens: the folder of the review record (none: no record),
+// its clock, and the due cards of a review started from the command line (none: the main menu).
+struct RunRequest {
+  std::string recordFolder;
+  RecordClock clock;
+  ReviewSet review;
+};
+
 // Runs the program from the title screen. `blankFileFolders` are the folders after the working
 // one where the blank picture file is looked for. Every way out closes the files and restores
 // the display; a message for the standard error stream, if any, is put in `message`.
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
-                      std::string& message);
+                      std::string& message, const RunRequest& request = RunRequest{});
 
 }  // namespace quillow

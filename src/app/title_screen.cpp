@@ -7,6 +7,8 @@
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
+#include "selftest/tester_places.h"
+#include "selftest/tester_state.h"
 
 namespace quillow {
 
@@ -40,6 +42,8 @@ Place loadLetters(Session& session) {
   const BlankFileSearch found =
       loadLetterPictures(console, session.letters.blankFileFolders, session.letters.glyphs);
   if (!found.problem.empty()) return showBlankFileProblem(session, found);
+  // A review started from the command line goes straight to its test.
+  if (session.tester.review.pairs.wordCount > 0) return Place{runReview};
   return Place{mainMenu};
 }
 

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "console/host_files.h"
 #include "exchange/list_commands.h"
 #include "frontends/list_command_run.h"
+#include "frontends/record_command_run.h"
 #include "frontends/lists_folder.h"
 #include "frontends/sdl_display.h"
 #include "frontends/startup_report.h"
@@ -85,6 +88,9 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
 // The program in a lists folder: every line of a start that failed is told through
 // reportStartupFailure, on standard error and, started from a desktop, in a message box.
 int runProgram(const quillow::CommandLine& line, const std::string& folder) {
+  int ended = 0;
+  const std::optional<quillow::RunRequest> request = quillow::programRunRequest(line, folder, ended);
+  if (!request) return ended;
   std::string failure;
   std::unique_ptr<quillow::Display> display = openDisplay(line, failure);
   if (!display) {
@@ -96,7 +102,7 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   quillow::Console console(*display, files, clock);
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
   std::string message;
-  const quillow::ExitStatus status = quillow::runQuillow(console, folders, message);
+  const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);
   if (status == quillow::ExitStatus::CannotStart) {
     quillow::reportStartupFailure(message, std::cerr);
   } else if (!message.empty()) {
@@ -136,7 +142,11 @@ int main(int argc, char** argv) {
     }
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  if (line.kind != quillow::CommandKind::Run) {
+  if (line.kind == quillow::CommandKind::Due || line.kind == quillow::CommandKind::History ||
+      line.kind == quillow::CommandKind::Progress) {
+    return quillow::runRecordCommand(line, folder);
+  }
+  if (line.kind != quillow::CommandKind::Run && line.kind != quillow::CommandKind::Review) {
     quillow::PosixHostFiles host(folder);
     return quillow::runListCommand(line, host);
   }

@@ -12,6 +12,7 @@ namespace quillow {
 struct LetterState;    // cyrillic/letter_state.h
 struct WordListState;  // wordlists/word_list_state.h
 struct TesterState;    // selftest/tester_state.h
+class ReviewRecord;    // record/review_record.h: every answer and card, beside the lists
 
 // Where control goes that no part decides for itself, filled in by the program: the two menus
 // the parts return to, and the trap that receives the errors raised now.
@@ -27,6 +28,7 @@ struct Session {
   LetterState& letters;
   WordListState& wordLists;
   TesterState& tester;
+  ReviewRecord& record;
 };
 
 }  // namespace quillow

@@ -9,9 +9,10 @@ namespace quillow {
 
 namespace {
 
-void addMissed(MissedList& list, const WordPair& pair) {
+void addMissed(MissedList& list, const WordPair& pair, std::int16_t listNumber) {
   ++list.pendingCount;
   list.pair(list.pendingCount) = pair;
+  list.listOf(list.pendingCount) = listNumber;
   list.pendingAt(list.pendingCount) = 1;
 }
 
@@ -26,10 +27,10 @@ Place reviewMissed(Session& session) {
   for (int slot = 1; slot <= tester.testSet.wordCount; ++slot) {
     const WordPair& pair = tester.testSet.pair(slot);
     if (statusOf(tester, QuizDirection::EnglishToRussian, slot) == AnswerStatus::AnsweredWrong) {
-      addMissed(tester.missedEnglishToRussian, pair);
+      addMissed(tester.missedEnglishToRussian, pair, tester.testSet.listOf(slot));
     }
     if (statusOf(tester, QuizDirection::RussianToEnglish, slot) == AnswerStatus::AnsweredWrong) {
-      addMissed(tester.missedRussianToEnglish, pair);
+      addMissed(tester.missedRussianToEnglish, pair, tester.testSet.listOf(slot));
     }
   }
   if (tester.missedEnglishToRussian.pendingCount == 0 && tester.missedRussianToEnglish.pendingCount == 0) {

@@ -28,13 +28,20 @@ bool allDifferent(const std::array<std::string, 4>& choices) {
   return true;
 }
 
+// The pairs the wrong choices come from: the test set, or a review's pool when it is short.
+const TestSet& choiceSource(const TesterState& tester) {
+  const bool short_ = tester.testSet.wordCount < kMinTestWords && tester.choicePool.wordCount > 0;
+  return short_ ? tester.choicePool : tester.testSet;
+}
+
 void buildChoiceSet(TesterState& tester, Question& question, QuizDirection direction) {
+  const TestSet& source = choiceSource(tester);
   do {
     question.choices[static_cast<std::size_t>(question.rightPosition - 1)] = question.correctAnswer;
     for (int i = 1; i <= 4; ++i) {
       if (i == question.rightPosition) continue;
-      const int drawn = tester.random.wholeNumber(tester.testSet.wordCount);
-      question.choices[static_cast<std::size_t>(i - 1)] = answerExpression(tester.testSet.pair(drawn), direction);
+      const int drawn = tester.random.wholeNumber(source.wordCount);
+      question.choices[static_cast<std::size_t>(i - 1)] = answerExpression(source.pair(drawn), direction);
     }
   } while (!allDifferent(question.choices));
 }
@@ -43,8 +50,9 @@ void buildChoiceSet(TesterState& tester, Question& question, QuizDirection direc
 
 bool hasFourDifferentAnswers(const TesterState& tester, QuizDirection direction) {
   std::set<std::string> different;
-  for (int slot = 1; slot <= tester.testSet.wordCount; ++slot) {
-    different.insert(answerExpression(tester.testSet.pair(slot), direction));
+  const TestSet& source = choiceSource(tester);
+  for (int slot = 1; slot <= source.wordCount; ++slot) {
+    different.insert(answerExpression(source.pair(slot), direction));
   }
   return different.size() >= 4;
 }

@@ -1,5 +1,6 @@
 // The question cycle's second half: scoring, the answer screen and what comes next.
 #include "kit/session.h"
+#include "selftest/answer_record.h"
 #include "selftest/answer_screens.h"
 #include "selftest/missed_review.h"
 #include "selftest/scoring.h"
@@ -31,6 +32,8 @@ Place scoreAnswer(Session& session) {
     list.pendingAt(question.slot) = 0;
     --list.pendingCount;
   }
+  // The answer is in the record before its answer screen appears.
+  recordTesterAnswer(session, right);
   if (right) {
     showRightAnswer(session, question, direction);
   } else {

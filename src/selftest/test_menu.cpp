@@ -20,6 +20,7 @@ void startNewTest(Session& session) {
   tester.missedRussianToEnglish = MissedList{};
   tester.statusEnglishToRussian.fill(AnswerStatus::NotAsked);
   tester.statusRussianToEnglish.fill(AnswerStatus::NotAsked);
+  tester.choicePool.wordCount = 0;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ Place loadTestSet(Session& session) {
       if (!pair) break;  // only blanks or line ends were left
       ++set.wordCount;
       set.pair(set.wordCount) = *pair;
+      set.listOf(set.wordCount) = static_cast<std::int16_t>(number);
       if (console.PollKey().isCharacter(keys::kEsc)) {
         console.CloseAll();
         tester.loadCancelled = true;

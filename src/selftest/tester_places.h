@@ -8,6 +8,8 @@ namespace quillow {
 
 // Entry from the main menu: resets the visit, seeds the generator, installs the tester's trap.
 Place runTester(Session& session);
+// Entry straight into a review of the due cards the program put in the tester's ReviewSet.
+Place runReview(Session& session);
 Place testMenu(Session& session);
 Place testKindMenu(Session& session);
 Place directionMenu(Session& session);

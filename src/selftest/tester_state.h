@@ -13,29 +13,44 @@ namespace quillow {
 inline constexpr int kMaxTestWords = 200;  // MaxTestWords
 inline constexpr int kMinTestWords = 4;    // MinTestWords
 
-enum class AnswerStatus : std::int16_t { NotAsked = 0, AnsweredRight = 1, AnsweredWrong = -1 };
+// NotDue: a review leaves the pair out in this direction, where its card is not due.
+enum class AnswerStatus : std::int16_t { NotAsked = 0, AnsweredRight = 1, AnsweredWrong = -1, NotDue = 2 };
 enum class TesterMode { None, TestMode, ResultsMode, MissedMode };
 enum class TestKind { None, MultipleChoice, TypedAnswers };
 // In RussianToEnglish the Russian expression is shown and the English one is the answer.
 enum class QuizDirection { None, RussianToEnglish, EnglishToRussian };
 
-// The pairs of a test, slots 1-200, in the order they were read.
+// The pairs of a test, slots 1-200, in the order they were read, with the list of each.
 struct TestSet {
   std::array<WordPair, kMaxTestWords> pairs{};
+  std::array<std::int16_t, kMaxTestWords> lists{};
   int wordCount = 0;  // WordCount
 
   WordPair& pair(int slot) { return pairs[static_cast<std::size_t>(slot - 1)]; }
   const WordPair& pair(int slot) const { return pairs[static_cast<std::size_t>(slot - 1)]; }
+  std::int16_t& listOf(int slot) { return lists[static_cast<std::size_t>(slot - 1)]; }
 };
 
 // The missed pairs of one direction, slots 1-200, for the retest.
 struct MissedList {
   std::array<WordPair, kMaxTestWords> pairs{};
+  std::array<std::int16_t, kMaxTestWords> lists{};  // the list of each pair
   std::array<std::int16_t, kMaxTestWords> pending{};  // 1 while the pair still has to be retested
   int pendingCount = 0;
 
   WordPair& pair(int slot) { return pairs[static_cast<std::size_t>(slot - 1)]; }
   std::int16_t& pendingAt(int slot) { return pending[static_cast<std::size_t>(slot - 1)]; }
+  std::int16_t& listOf(int slot) { return lists[static_cast<std::size_t>(slot - 1)]; }
+};
+
+// The cards due for a review, as the program chose them before the display opened: the pairs
+// (at most 200, oldest due first), the directions each is due in, and, for a review of fewer
+// than four pairs, the pairs of their lists to draw multiple-choice answers from.
+struct ReviewSet {
+  TestSet pairs;
+  std::array<bool, kMaxTestWords> dueEnglishToRussian{};
+  std::array<bool, kMaxTestWords> dueRussianToEnglish{};
+  TestSet choices;
 };
 
 // The question being asked, kept from its screen to its answer screen.
@@ -76,6 +91,10 @@ struct TesterState {
   bool loadCancelled = false;  // LoadCancelled
   VisitState visit;
   RandomReals random;
+  ReviewSet review;
+  // Where a test of fewer than four pairs draws its multiple-choice answers; empty but in a
+  // review.
+  TestSet choicePool;
 };
 
 // The parts of the state that belong to one direction.

@@ -5,6 +5,7 @@
 #include "kit/screen_text.h"
 #include "kit/session.h"
 #include "wordlists/edit_list.h"
+#include "wordlists/edit_moves.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/word_list_state.h"
 
@@ -30,6 +31,7 @@ Place editedFileWriter(Session& session) {
                     loaded.end());
   }
   rewriteList(console, lists.listName, contents);
+  moveChangedCards(session);
 
   printAt(console, 12, 20, "Press <Enter> to return to the main menu.");
   for (;;) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wordlists/entry_mode.h"
@@ -23,6 +24,9 @@ inline constexpr int kEditedListSlots = 200;
 struct EditState {
   int reviewPosition = 0;        // i: the number of the entry on screen, 1-based
   std::vector<WordPair> edited;  // the EditedList: kept entries and confirmed replacements
+  // Each changed entry, its old pair and its replacement, for the review record once the
+  // list is written.
+  std::vector<std::pair<WordPair, WordPair>> changes;
 };
 
 struct WordListState {

@@ -1,0 +1,176 @@
+// The review record's speed: choosing a review's due cards among 100,000 cards and recording
+// one answer, beside appending one pair to a list durably (what every confirmed pair costs);
+// and progress --plot on a year of daily answers in 500 lists, beside the text figures of the
+// same record.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/host_files.h"
+#include "exchange/review_choice.h"
+#include "frontends/headless_display.h"
+#include "progress/progress_command.h"
+#include "progress/progress_plot.h"
+#include "record/record_time.h"
+#include "record/review_record.h"
+#include "sample_record.h"
+
+namespace quillow {
+namespace {
+
+constexpr int kLists = 500;
+constexpr int kPairs = 100;  // in each list; two cards each: 100,000 cards
+const std::int64_t kNow = *parseIsoUtc("2027-03-01T12:00:00Z");
+
+std::string english(int list, int pair) { return "word " + std::to_string(list) + " " + std::to_string(pair); }
+
+// A folder under the temporary folder, removed at the end of the run.
+struct BenchFolder {
+  std::filesystem::path path;
+  explicit BenchFolder(const std::string& name) {
+    path = std::filesystem::temp_directory_path() / ("quillow-bench-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~BenchFolder() { std::filesystem::remove_all(path); }
+};
+
+// 500 lists of 100 pairs, each pair answered once in each direction over the last 200 days:
+// about half of the cards are due now.
+const BenchFolder& cardsFolder() {
+  static const BenchFolder folder = [] {
+    BenchFolder made("cards");
+    for (int list = 1; list <= kLists; ++list) {
+      std::ofstream out(made.path / ("RUSS" + std::to_string(list) + ".DAT"), std::ios::binary);
+      for (int pair = 0; pair < kPairs; ++pair) out << english(list, pair) << ",\x86" "a,";
+    }
+    ReviewRecord record(made.path.string(), RecordClock(kNow));
+    record.beginBatch();
+    int k = 0;
+    for (int list = 1; list <= kLists; ++list) {
+      for (int pair = 0; pair < kPairs; ++pair) {
+        for (const CardDirection direction : {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish}) {
+          const std::int64_t time = kNow - (k++ % 200) * 86400;
+          record.recordAnswer(AnswerEntry{time, CardKey{list, english(list, pair), "\x86" "a", direction},
+                                          AnswerTest::Typed, true, Rating::Good});
+        }
+      }
+    }
+    record.endBatch();
+    return made;
+  }();
+  return folder;
+}
+
+struct BenchConsole {
+  HeadlessDisplay display;
+  PosixHostFiles files;
+  FixedClock clock;
+  Console console{display, files, clock};
+  explicit BenchConsole(const std::string& folder) : files(folder) {}
+};
+
+// The reference: one pair appended to a list behind its note and flushed, as a confirmed pair.
+void AppendOnePairDurably(benchmark::State& state) {
+  const BenchFolder folder("append");
+  BenchConsole bench(folder.path.string());
+  bench.console.OpenFile("RUSS1.DAT", FileMode::Append, 1);
+  for (auto _ : state) bench.console.WriteTextDurably(1, "word,\x86" "a,");
+  bench.console.CloseAll();
+}
+BENCHMARK(AppendOnePairDurably)->Unit(benchmark::kMillisecond);
+
+// The reference for the choice: the 200 lists its pairs come from, read as the choice reads
+// them (the oldest due cards here are each in a list of their own).
+void ReadTwoHundredLists(benchmark::State& state) {
+  const std::string folder = cardsFolder().path.string();
+  for (auto _ : state) {
+    BenchConsole bench(folder);
+    ListPairs lists(bench.console);
+    for (int list = 1; list <= 200; ++list) benchmark::DoNotOptimize(lists.of(list));
+  }
+}
+BENCHMARK(ReadTwoHundredLists)->Unit(benchmark::kMillisecond);
+
+// A review's choice: the due cards, oldest first, checked against their lists, 200 pairs.
+void ChooseDueCardsAmong100000(benchmark::State& state) {
+  const std::string folder = cardsFolder().path.string();
+  ReviewRecord record(folder, RecordClock(kNow));
+  for (auto _ : state) {
+    BenchConsole bench(folder);
+    ListPairs lists(bench.console);
+    const ReviewChoice choice = chooseReview(record, lists, kNow);
+    if (choice.pairs.size() != 200) state.SkipWithError("not 200 pairs due");
+    benchmark::DoNotOptimize(choice);
+  }
+}
+BENCHMARK(ChooseDueCardsAmong100000)->Unit(benchmark::kMillisecond);
+
+// One answer and its card's new schedule, committed (WAL, synchronous=FULL) in a record of
+// 100,000 cards.
+void RecordOneAnswerAmong100000(benchmark::State& state) {
+  ReviewRecord record(cardsFolder().path.string(), RecordClock(kNow));
+  int k = 0;
+  for (auto _ : state) {
+    const int list = 1 + k % kLists;
+    const int pair = (k / kLists) % kPairs;
+    ++k;
+    if (!record.recordAnswer(AnswerEntry{kNow + k, CardKey{list, english(list, pair), "\x86" "a", CardDirection::EnglishToRussian},
+                                         AnswerTest::Choice, true, Rating::Hard}))
+      state.SkipWithError(record.problem().c_str());
+  }
+}
+BENCHMARK(RecordOneAnswerAmong100000)->Unit(benchmark::kMillisecond);
+
+// A year of one answer a day in each of 500 lists: 182,500 answers.
+const BenchFolder& yearFolder() {
+  static const BenchFolder folder = [] {
+    BenchFolder made("year");
+    sample::SampleShape shape;
+    shape.lists = kLists;
+    shape.pairsPerList = 20;
+    shape.days = 365;
+    shape.answersPerList = 1;
+    shape.everyDay = true;
+    shape.end = kNow;
+    std::string why;
+    if (!sample::writeSampleRecord(made.path.string(), shape, why)) throw std::runtime_error(why);
+    return made;
+  }();
+  return folder;
+}
+
+// The reference: the text figures of the same record, read from it and the lists.
+void ProgressTextOfAYear(benchmark::State& state) {
+  const std::string folder = yearFolder().path.string();
+  for (auto _ : state) {
+    ReviewRecord record(folder, RecordClock(kNow));
+    BenchConsole bench(folder);
+    const std::string text = progressText(progressOf(progressInput(bench.console, record, std::nullopt)), false, false);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(ProgressTextOfAYear)->Unit(benchmark::kMillisecond);
+
+// progress --plot FILE.png: the record and lists read, the series made, the picture drawn.
+void ProgressPlotOfAYear(benchmark::State& state) {
+  const std::string folder = yearFolder().path.string();
+  const std::string picture = folder + "/progress.png";
+  for (auto _ : state) {
+    ReviewRecord record(folder, RecordClock(kNow));
+    BenchConsole bench(folder);
+    std::string why;
+    if (!drawProgressPlot(progressSeriesOf(progressInput(bench.console, record, std::nullopt)),
+                          "Quillow progress: all lists", picture, why))
+      state.SkipWithError(why.c_str());
+  }
+}
+BENCHMARK(ProgressPlotOfAYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillow

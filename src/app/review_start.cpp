@@ -1,0 +1,37 @@
+// The due cards chosen from the record become the tester's ReviewSet.
+#include "app/review_start.h"
+
+#include "exchange/review_choice.h"
+#include "record/record_time.h"
+
+namespace quillow {
+
+std::optional<ReviewSet> prepareReview(Console& console, ReviewRecord& record, std::int64_t now,
+                                       std::ostream& out) {
+  ListPairs lists(console);
+  const ReviewChoice choice = chooseReview(record, lists, now);
+  if (choice.pairs.empty()) {
+    if (choice.nextDue) {
+      out << "Nothing is due now. The next card is due at " << isoUtc(*choice.nextDue) << ".\n";
+    } else {
+      out << "Nothing is due: no card of a list has been answered yet.\n";
+    }
+    return std::nullopt;
+  }
+  ReviewSet set;
+  for (const ReviewPair& pair : choice.pairs) {
+    const int slot = ++set.pairs.wordCount;
+    set.pairs.pair(slot) = pair.pair;
+    set.pairs.listOf(slot) = static_cast<std::int16_t>(pair.list);
+    set.dueEnglishToRussian[static_cast<std::size_t>(slot - 1)] = pair.dueEnglishToRussian;
+    set.dueRussianToEnglish[static_cast<std::size_t>(slot - 1)] = pair.dueRussianToEnglish;
+  }
+  for (const auto& [list, pair] : choice.choices) {
+    const int slot = ++set.choices.wordCount;
+    set.choices.pair(slot) = pair;
+    set.choices.listOf(slot) = static_cast<std::int16_t>(list);
+  }
+  return set;
+}
+
+}  // namespace quillow

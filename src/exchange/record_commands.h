@@ -1,0 +1,40 @@
+// The review record's commands: the due cards and the history, tab-separated UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "exchange/list_commands.h"
+#include "record/review_record.h"
+
+namespace quillow {
+
+// The list a record command was given: nothing for all lists; a usage error (reported) for a
+// text that is no list number.
+struct ListChoice {
+  std::optional<int> list;
+  bool refused = false;
+};
+ListChoice recordListChoice(const std::optional<std::string>& numberText, std::ostream& report);
+
+// "en-ru" or "ru-en"; "learning", "review" or "relearning"; "again", "hard" or "good".
+const char* directionName(CardDirection direction);
+const char* phaseName(CardPhase phase);
+const char* ratingName(Rating rating);
+// A stored Russian field as Cyrillic, a byte without one as U+FFFD.
+std::string russianText(const std::string& stored);
+
+// due: the cards due at `now` (every card with `all`) of `list` or of all, by due time.
+CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, std::int64_t now,
+                       std::ostream& out, std::ostream& report);
+// history: every answer, oldest first.
+CommandStatus printHistory(ReviewRecord& record, std::optional<int> list, std::ostream& out,
+                           std::ostream& report);
+// What a command says first of the record: a damaged one set aside; and the status a record
+// that could not be read gives.
+void reportRecordNotice(const ReviewRecord& record, std::ostream& report);
+CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report);
+
+}  // namespace quillow

@@ -1,0 +1,88 @@
+// The due cards of a review, grouped by pair, and the pairs a short review draws choices from.
+#include "exchange/review_choice.h"
+
+#include "console/errors.h"
+#include "exchange/list_io.h"
+
+namespace quillow {
+
+std::string testedListName(int number) { return "RUSS" + std::to_string(number) + ".DAT"; }
+
+const std::vector<WordPair>& ListPairs::of(int list) {
+  auto found = pairs_.find(list);
+  if (found != pairs_.end()) return found->second;
+  std::vector<WordPair> pairs;
+  try {
+    if (!names_) {
+      names_.emplace();
+      for (const std::string& name : console_.files().FileNames()) {
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        names_->emplace(upper, name);
+      }
+    }
+    const auto found = names_->find(testedListName(list));
+    // A name with a folder in it is opened as it stands, its letter case already found.
+    if (found != names_->end()) pairs = readWholeList(console_, "./" + found->second).pairs;
+  } catch (const ErrorRaised&) {
+    console_.CloseAll();  // a list that is gone or unreadable holds no pair
+  }
+  auto& keys = keys_[list];
+  for (const WordPair& pair : pairs) keys.emplace(pair.english, pair.russian);
+  return pairs_.emplace(list, std::move(pairs)).first->second;
+}
+
+bool ListPairs::holds(const CardKey& key) {
+  of(key.list);
+  return keys_[key.list].count({key.english, key.russian}) > 0;
+}
+
+ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now) {
+  ReviewChoice choice;
+  std::map<std::tuple<int, std::string, std::string>, std::size_t> slots;
+  bool full = false;
+  record.visitCards(now, false, std::nullopt, [&](const CardEntry& card) {
+    if (!lists.holds(card.key)) return true;
+    const auto key = std::make_tuple(card.key.list, card.key.english, card.key.russian);
+    auto found = slots.find(key);
+    if (found == slots.end()) {
+      if (full) return true;
+      found = slots.emplace(key, choice.pairs.size()).first;
+      choice.pairs.push_back(ReviewPair{card.key.list, WordPair{card.key.english, card.key.russian}});
+    }
+    ReviewPair& pair = choice.pairs[found->second];
+    (card.key.direction == CardDirection::EnglishToRussian ? pair.dueEnglishToRussian
+                                                           : pair.dueRussianToEnglish) = true;
+    full = choice.pairs.size() >= static_cast<std::size_t>(kMostReviewPairs);
+    // Once full, only the other directions of the pairs taken are left to find.
+    if (!full) return true;
+    for (ReviewPair& taken : choice.pairs) {
+      const bool there = taken.dueEnglishToRussian;
+      if (there && taken.dueRussianToEnglish) continue;
+      const CardKey other{taken.list, taken.pair.english, taken.pair.russian,
+                          there ? CardDirection::RussianToEnglish : CardDirection::EnglishToRussian};
+      const CardSchedule schedule = record.scheduleOf(other);
+      if (schedule.reps > 0 && schedule.due <= now) (there ? taken.dueRussianToEnglish : taken.dueEnglishToRussian) = true;
+    }
+    return false;
+  });
+  if (choice.pairs.empty()) {
+    record.visitCards(now, true, std::nullopt, [&](const CardEntry& card) {
+      if (!lists.holds(card.key)) return true;
+      choice.nextDue = card.schedule.due;
+      return false;
+    });
+  } else if (choice.pairs.size() < 4) {
+    std::set<int> seen;
+    for (const ReviewPair& pair : choice.pairs) {
+      if (!seen.insert(pair.list).second) continue;
+      for (const WordPair& other : lists.of(pair.list)) {
+        if (choice.choices.size() >= static_cast<std::size_t>(kMostReviewPairs)) break;
+        choice.choices.emplace_back(pair.list, other);
+      }
+    }
+  }
+  return choice;
+}
+
+}  // namespace quillow

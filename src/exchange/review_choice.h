@@ -1,0 +1,54 @@
+// Choosing what a review asks: the due cards whose pairs are still in their lists.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/console.h"
+#include "record/review_record.h"
+#include "wordlists/word_pair.h"
+
+namespace quillow {
+
+inline constexpr int kMostReviewPairs = 200;  // a review is a test, and a test takes 200
+
+// The file the tester reads list `number` from.
+std::string testedListName(int number);
+
+// The pairs of the lists read so far, by list number; a list that cannot be read has none.
+// The folder is listed once for the names' letter case, not once for every list opened.
+class ListPairs {
+ public:
+  explicit ListPairs(Console& console) : console_(console) {}
+  const std::vector<WordPair>& of(int list);
+  bool holds(const CardKey& key);
+
+ private:
+  Console& console_;
+  std::optional<std::map<std::string, std::string>> names_;  // upper case -> as on disk
+  std::map<int, std::vector<WordPair>> pairs_;
+  std::map<int, std::set<std::pair<std::string, std::string>>> keys_;
+};
+
+struct ReviewPair {
+  int list = 0;
+  WordPair pair;
+  bool dueEnglishToRussian = false;
+  bool dueRussianToEnglish = false;
+};
+
+struct ReviewChoice {
+  std::vector<ReviewPair> pairs;        // oldest due first, at most 200
+  std::vector<std::pair<int, WordPair>> choices;  // fewer than four pairs: their lists' pairs
+  std::optional<std::int64_t> nextDue;  // nothing due: when the first card will be
+};
+
+// The cards due at `now` whose pairs their lists still hold, by pair, oldest due first.
+ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now);
+
+}  // namespace quillow

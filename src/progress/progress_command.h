@@ -1,0 +1,33 @@
+// The progress command: the figures per list and in total as text or tab-separated, or a
+// picture of them.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "console/console.h"
+#include "exchange/list_commands.h"
+#include "progress/progress_figures.h"
+#include "record/review_record.h"
+
+namespace quillow {
+
+struct ProgressRequest {
+  std::optional<int> list;
+  std::optional<std::string> plotFile;  // .png or .svg
+  std::string plotName;                 // the file as the user named it, for the report
+  bool tsv = false;
+  bool terminal = false;  // text gets a chart of the share right per day
+};
+
+// The lists of the folder and the record, read through `console`, as the figures need them.
+ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list);
+
+// The text table (with the charts for a terminal) or the tab-separated one.
+std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal);
+
+CommandStatus runProgress(Console& console, ReviewRecord& record, const ProgressRequest& request,
+                          std::ostream& out, std::ostream& report);
+
+}  // namespace quillow

@@ -1,0 +1,38 @@
+// The record's day-by-day figures as the progress picture's days and forecast.
+#include "progress/progress_plot.h"
+
+#include <cmath>
+
+#include "plot/progress_picture.h"
+
+namespace quillow {
+
+bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
+                      const std::string& file, std::string& why) {
+  const std::optional<PictureFormat> format = pictureFormatOfName(file);
+  if (!format) {
+    why = "a picture's name ends in .png or .svg";
+    return false;
+  }
+  ProgressPicture picture;
+  picture.title = title;
+  picture.today = series.today;
+  for (std::size_t k = 0; k < series.answers.size(); ++k) {
+    ProgressDay day;
+    day.day = series.firstDay + static_cast<std::int64_t>(k);
+    day.answers = series.answers[k];
+    const std::optional<double> share = k < series.share.size() ? series.share[k] : std::nullopt;
+    day.right = share ? static_cast<int>(std::lround(*share * day.answers)) : 0;
+    day.cardsLearned = k < series.learned.size() ? series.learned[k] : 0;
+    picture.days.push_back(day);
+  }
+  picture.dueForecast = series.forecast;
+  const std::string failure = drawProgressPicture(picture, *format, file);
+  if (failure.empty()) return true;
+  // The picture's line names the file first; the command names it as the user typed it.
+  const std::string named = file + ": ";
+  why = failure.starts_with(named) ? failure.substr(named.size()) : failure;
+  return false;
+}
+
+}  // namespace quillow

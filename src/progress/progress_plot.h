@@ -1,0 +1,15 @@
+// The picture of progress: the record's day-by-day figures handed to the progress picture.
+#pragma once
+
+#include <string>
+
+#include "progress/progress_figures.h"
+
+namespace quillow {
+
+// Draws the series into `file`, PNG or SVG by its extension, under `title`; false and `why`
+// when it cannot.
+bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
+                      const std::string& file, std::string& why);
+
+}  // namespace quillow

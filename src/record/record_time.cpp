@@ -1,0 +1,73 @@
+// ISO 8601 UTC times and local days for the record's commands.
+#include "record/record_time.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace quillow {
+
+namespace {
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+}  // namespace
+
+std::string isoUtc(std::int64_t seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+std::optional<std::int64_t> parseIsoUtc(const std::string& text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hour, &minute,
+                  &second, &used) == 6 &&
+      used == static_cast<int>(text.size()) && month >= 1 && month <= 12 && day >= 1 &&
+      day <= 31 && hour < 24 && minute < 60 && second < 61) {
+    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second;
+  }
+  long long plain = 0;
+  if (std::sscanf(text.c_str(), "%lld%n", &plain, &used) == 1 && used == static_cast<int>(text.size()))
+    return plain;
+  return std::nullopt;
+}
+
+std::int64_t localDay(std::int64_t seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                       static_cast<unsigned>(local.tm_mday));
+}
+
+std::string dayText(std::int64_t day) {
+  const std::time_t time = static_cast<std::time_t>(day * 86400);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+  return text;
+}
+
+std::int64_t localDayStart(std::int64_t day) {
+  const std::time_t time = static_cast<std::time_t>(day * 86400);
+  std::tm civil{};
+  gmtime_r(&time, &civil);
+  civil.tm_isdst = -1;
+  civil.tm_hour = 0;
+  return static_cast<std::int64_t>(std::mktime(&civil));
+}
+
+}  // namespace quillow

@@ -1,0 +1,127 @@
+// The review record: every answer given and every card's schedule, in a SQLite database in
+// the lists folder. A record that cannot be opened or written costs nothing but itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/record_clock.h"
+#include "schedule/fsrs.h"
+
+struct sqlite3;
+
+namespace quillow {
+
+// The record's file in the lists folder: no list number names it, no import can take it.
+inline constexpr const char* kRecordFileName = "QUILLOW.DB";
+// The schema this program writes; an older record is brought up to it when opened.
+inline constexpr int kRecordSchemaVersion = 1;
+
+enum class CardDirection { EnglishToRussian = 0, RussianToEnglish = 1 };
+enum class AnswerTest { Choice = 0, Typed = 1 };
+
+// One pair of one list in one direction, with its bytes as the list stores them.
+struct CardKey {
+  int list = 0;
+  std::string english;
+  std::string russian;
+  CardDirection direction = CardDirection::EnglishToRussian;
+};
+
+struct CardEntry {
+  CardKey key;
+  CardSchedule schedule;
+  std::int64_t id = 0;
+};
+
+struct AnswerEntry {
+  std::int64_t time = 0;  // UTC seconds
+  CardKey card;
+  AnswerTest test = AnswerTest::Choice;
+  bool right = false;
+  Rating rating = Rating::Again;
+  // As read back: the card the answer was given to, and its stability after it.
+  std::int64_t cardId = 0;
+  double stability = 0.0;
+};
+
+// Wrong is Again; right is Hard in multiple choice (recognising) and Good typed (recalling).
+Rating ratingOf(AnswerTest test, bool right);
+
+class ReviewRecord {
+ public:
+  // No record: nothing is read or written (the tests of the screens run so).
+  ReviewRecord() = default;
+  // The record in `folder`, opened now if it is there and made when it is first written. A
+  // damaged one is set aside under a new name first, with `notice()` saying so; one in a
+  // folder that cannot be written is opened to be read as it stands.
+  ReviewRecord(std::string folder, RecordClock clock);
+  // Gives a record made without one its folder, as the constructor above does.
+  void attach(std::string folder, RecordClock clock);
+  ~ReviewRecord();
+  ReviewRecord(const ReviewRecord&) = delete;
+  ReviewRecord& operator=(const ReviewRecord&) = delete;
+
+  bool configured() const { return !folder_.empty(); }
+  // Whether the record is open now (it may be made later, at the first write).
+  bool isOpen() const { return db_ != nullptr; }
+  // Opens (and, for writing, makes) the record now; false and `problem()` when it cannot.
+  bool ensureOpen();
+  // Opens the record now if its file is there, without making it.
+  bool openIfThere();
+  // The line that says what is wrong with the record, empty while nothing is.
+  const std::string& problem() const { return problem_; }
+  // The line that says a damaged record was set aside, empty when none was.
+  const std::string& notice() const { return notice_; }
+  std::int64_t now() const { return clock_.now(); }
+  // How many answers could not be written in this run.
+  int lostAnswers() const { return lostAnswers_; }
+
+  // Writes the answer and the card's new schedule in one transaction, committed before it
+  // returns; false (and the answer counted as lost) when the record cannot take it.
+  bool recordAnswer(const AnswerEntry& answer);
+  // For tools that write many answers at once: one transaction from here to endBatch, not
+  // one for each answer.
+  bool beginBatch();
+  bool endBatch();
+  // Moves the cards of a pair of `list` to its new text; a card that the new text already has
+  // is kept, the moved one then stays with the old text. False when the record refused it.
+  bool moveCards(int list, const std::string& oldEnglish, const std::string& oldRussian,
+                 const std::string& newEnglish, const std::string& newRussian);
+
+  // Cards due at `now` (every card with `all`), of `list` or of all lists, by due time.
+  std::vector<CardEntry> cards(std::int64_t now, bool all, std::optional<int> list);
+  // The same cards one by one, in the same order, while `visit` returns true.
+  void visitCards(std::int64_t now, bool all, std::optional<int> list,
+                  const std::function<bool(const CardEntry&)>& visit);
+  // Every answer, oldest first, of `list` or of all.
+  std::vector<AnswerEntry> answers(std::optional<int> list);
+  // Every answer since `since` (UTC seconds), oldest first.
+  std::vector<AnswerEntry> answersSince(std::int64_t since, std::optional<int> list);
+  // The card's stored schedule, a new card's when there is none.
+  CardSchedule scheduleOf(const CardKey& key);
+
+  // The open database, for the record's own files.
+  sqlite3* database() { return db_; }
+  // Remembers a failure of the database: the line for the commands, and whether it was damage.
+  void fail(const std::string& what, int code);
+
+ private:
+  bool openDatabase(bool create);
+  bool setAsideDamaged();
+
+  std::string folder_;
+  RecordClock clock_;
+  sqlite3* db_ = nullptr;
+  std::string problem_;
+  std::string notice_;
+  int lostAnswers_ = 0;
+  bool setAside_ = false;
+  bool batch_ = false;
+  int readProblem_ = 0;  // why a record open only to be read could not be opened to write
+};
+
+}  // namespace quillow
