@@ -202,6 +202,31 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   EXPECT_EQ(import.status, 0) << import.err;
 }
 
+// The review record's commands are readers too: beside another reader they run, and a writer
+// (the program for its whole run, an import) keeps them out, as it keeps `lists` out; the
+// choice of a review's cards waits in the same way before any display opens.
+TEST(TwoPrograms, TheRecordsCommandsReadBesideReadersAndWaitForAWriter) {
+  TempFolder folder;
+  folder.write("RUSS3.DAT", kList3);
+  PosixHostFiles host(folder.path().string());
+  {
+    const FolderLock reader(host, HostLockKind::Shared, std::chrono::milliseconds(0));
+    for (const char* command : {"due", "history", "progress"}) {
+      const Ran ran = runQuillowBinary(folder, {command});
+      EXPECT_EQ(ran.status, 0) << command << ": " << ran.err;
+    }
+  }
+  const FolderLock writer(host, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+  for (const char* command : {"due", "review"}) {
+    const Ran ran = runQuillowBinary(folder, {command});
+    EXPECT_EQ(ran.status, 75) << command << ": " << ran.err;
+    EXPECT_NE(ran.err.find("another Quillow is using the lists folder"), std::string::npos)
+        << command << ": " << ran.err;
+    EXPECT_EQ(ran.out, "") << command;
+  }
+  EXPECT_FALSE(folder.exists("QUILLOW.DB"));
+}
+
 // The program in a real terminal (tmux) making list 3 keeps the folder for its whole run: the
 // commands are refused while it waits for the next pair, a second program cannot start, the
 // pair confirmed before and the one after are both in the list; once it has ended the import
