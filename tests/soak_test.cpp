@@ -106,6 +106,9 @@ soak::SoakOptions options(std::uint64_t seed, std::uint64_t keys) {
   o.seed = seed;
   o.keys = keys;
   o.blankFileFolders = {dataFolder()};
+  // A hang never ends; a key held up by a disk that many builds and tests share can take
+  // seconds to be pushed through, so the watchdog waits well beyond that.
+  o.watchdog = std::chrono::milliseconds(15000);
   return o;
 }
 
