@@ -54,7 +54,9 @@ step "" "Press <Enter> to begin."
 step Enter "<1> test yourself?"
 tmux_ send-keys -t q Escape
 ended
-[ -z "$(ls -A "$folder")" ] || { echo "quillow left files in the empty folder:"; ls -A "$folder"; exit 1; }
+# Only the folder's lock file may be left: a start that only looks writes nothing else.
+left=$(ls -A "$folder" | grep -vx QUILLOW.LCK || true)
+[ -z "$left" ] || { echo "quillow left files in the empty folder:"; echo "$left"; exit 1; }
 echo "the installed quillow ran from an empty folder with the installed blank1.rus"
 
 mount -t tmpfs -o size=256k,mode=0755 tmpfs "$readOnly"

@@ -54,6 +54,11 @@ constexpr NamedCharacter kInvisibleNames[] = {{0x00A0, "NO-BREAK SPACE"},
                                               {0xFFFC, "OBJECT REPLACEMENT CHARACTER"},
                                               {0xFFFD, "REPLACEMENT CHARACTER"}};
 
+// The controls a field most often holds by mistake, named in words alone. Kept whole in a
+// table: a name built in place can be stored cut in pieces in the program.
+constexpr NamedCharacter kControlNames[] = {
+    {'\n', "a line break"}, {'\r', "a carriage return"}, {'\t', "a tab"}};
+
 std::string codeText(char32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
@@ -65,9 +70,9 @@ std::string codeText(char32_t code) {
 std::string characterName(std::string_view character) {
   std::size_t at = 0;
   const char32_t code = character.empty() ? 0 : nextCodePoint(character, at);
-  if (code == '\n') return "a line break";
-  if (code == '\r') return "a carriage return";
-  if (code == '\t') return "a tab";
+  for (const NamedCharacter& named : kControlNames) {
+    if (named.code == code) return named.name;
+  }
   for (const NamedCharacter& named : kInvisibleNames) {
     if (named.code == code) return codeText(code) + " " + named.name;
   }
