@@ -164,6 +164,8 @@ TEST(Progress, TheRecordCommandsOnTheCommandLine) {
       {{"history", "3"}, CommandKind::History, "3", false, std::nullopt, false},
       {{"progress", "--format", "tsv"}, CommandKind::Progress, std::nullopt, false, std::nullopt, true},
       {{"progress", "2", "--plot", "p.svg"}, CommandKind::Progress, "2", false, "p.svg", false},
+      {{"progress", "--plot", "Week.PNG"}, CommandKind::Progress, std::nullopt, false, "Week.PNG",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0]);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_help.h"
+#include "console/file_services.h"
 
 namespace quillow {
 
@@ -191,7 +192,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     if (dueList->count() + historyList->count() + progressList->count() > 0)
       record.numberText = recordList;
     if (plot->count() > 0) {
-      if (!plotFile.ends_with(".png") && !plotFile.ends_with(".svg"))
+      const std::string shout = upperCase(plotFile);  // .png or .svg in any case
+      if (!shout.ends_with(".PNG") && !shout.ends_with(".SVG"))
         return usageError("--plot: the picture's name ends in .png or .svg");
       record.plotFile = plotFile;
     }
