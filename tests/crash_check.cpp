@@ -155,7 +155,7 @@ std::vector<std::string> problemsOf(const Workflow& workflow, const Folder& befo
       allBefore = allBefore && in(after, name) == in(before, name);
       allFinished = allFinished && in(after, name) == bytes;
     }
-    if (!allFinished && (promised.list || !allBefore))
+    if (!allFinished && (promised.list || workflow.onlyFinished || !allBefore))
       problems.push_back(promised.list ? "the imported lists are not all there"
                                        : "the lists are neither all as before nor all imported");
   }

@@ -43,6 +43,7 @@ const WritingWorkflow kWritingWorkflows[] = {
     {"ImportingOverAList", importingOverAListWorkflow},
     {"ImportStoppedBySignal", importStoppedBySignalWorkflow},
     {"ImportingASplitOverAList", importingASplitOverAListWorkflow},
+    {"UndoingAKilledSplit", undoingAKilledSplitWorkflow},
 };
 
 void PrintTo(const WritingWorkflow& workflow, std::ostream* out) { *out << workflow.name; }

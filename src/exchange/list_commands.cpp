@@ -257,7 +257,8 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
       }
       noted.push_back(list);
     }
-    failed = kImportNoteName;
+    // The note is the import's own: its failure is told as the first list's.
+    failed = targets.front().diskName;
     putImportNote(console, noted);
     noteMade = true;
     for (std::size_t k = 0; k < targets.size(); ++k) {
@@ -269,7 +270,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
         made.push_back(targets[k].hostName);
       }
     }
-    failed = kImportNoteName;
+    failed = targets.front().diskName;
     console.RemoveFile(kImportNoteName);
   } catch (...) {
     console.CloseAll();
