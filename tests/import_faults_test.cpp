@@ -14,7 +14,6 @@
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
-#include "wordlists/folder_recovery.h"
 
 namespace quillow {
 namespace {
@@ -57,15 +56,6 @@ ImportRun runImport(const TempFolder& folder, FaultInjectingFiles& files, const 
   run.status = importDeck(console, request, report);
   run.report = report.str();
   return run;
-}
-
-// The recovery that the next start or writing command runs, without faults.
-void recoverFolder(const TempFolder& folder) {
-  PosixHostFiles host(folder.path().string());
-  HeadlessDisplay display;
-  FixedClock clock;
-  Console console(display, host, clock);
-  recoverListsFolder(console);
 }
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }

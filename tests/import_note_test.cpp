@@ -5,11 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "frontends/headless_display.h"
 #include "harness.h"
-#include "wordlists/folder_recovery.h"
 #include "wordlists/import_note.h"
 
 namespace quillow::testing {
@@ -35,14 +31,6 @@ TEST(ImportNote, TheTextReadsBackOnlyWhole) {
   EXPECT_EQ(readImportNote("Quillow import\nend\n"), std::vector<NotedList>{});
 }
 
-void recover(const TempFolder& folder) {
-  PosixHostFiles host(folder.path().string());
-  HeadlessDisplay display;
-  FixedClock clock;
-  Console console(display, host, clock);
-  recoverListsFolder(console);
-}
-
 // The folder a killed import left (its note, the copy of list 2's old bytes), list 2 and
 // list 4 as the case has them (empty: absent): after the recovery, what each holds.
 TEST(ImportNote, TheRecoveryTakesBackOnlyWhatTheImportWrote) {
@@ -65,7 +53,7 @@ TEST(ImportNote, TheRecoveryTakesBackOnlyWhatTheImportWrote) {
     folder.write("QUILLOW.1.TMP", kOld);
     folder.write("RUSS2.DAT", c.list2);
     if (!c.list4.empty()) folder.write("RUSS4.DAT", c.list4);
-    recover(folder);
+    recoverFolder(folder);
     EXPECT_EQ(folder.read("RUSS2.DAT"), c.list2After);
     EXPECT_EQ(folder.exists("RUSS4.DAT"), !c.list4After.empty());
     if (!c.list4After.empty()) {
@@ -86,7 +74,7 @@ TEST(ImportNote, ALinkOfTheNotesNameIsLeftAlone) {
   outside.write("note", importNoteText(notedLists()));
   std::filesystem::create_symlink(outside.path() / "note", folder.path() / kImportNoteName);
   folder.write("RUSS4.DAT", kImported4);
-  recover(folder);
+  recoverFolder(folder);
   EXPECT_EQ(folder.read("RUSS4.DAT"), kImported4);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / kImportNoteName));
 }
