@@ -146,8 +146,21 @@ std::vector<std::string> problemsOf(const Workflow& workflow, const Folder& befo
   for (const auto& [name, bytes] : before) names.insert(name);
   for (const auto& [name, bytes] : after) names.insert(name);
   names.erase("");
+  for (const auto& [name, bytes] : workflow.finishedLists) names.insert(name);
   bool scratchLeft = false;
+  if (!workflow.finishedLists.empty()) {
+    bool allBefore = true;
+    bool allFinished = true;
+    for (const auto& [name, bytes] : workflow.finishedLists) {
+      allBefore = allBefore && in(after, name) == in(before, name);
+      allFinished = allFinished && in(after, name) == bytes;
+    }
+    if (!allFinished && (promised.list || workflow.onlyFinished || !allBefore))
+      problems.push_back(promised.list ? "the imported lists are not all there"
+                                       : "the lists are neither all as before nor all imported");
+  }
   for (const std::string& name : names) {
+    if (workflow.finishedLists.count(name) != 0) continue;
     const std::optional<std::string> now = in(after, name);
     const bool second = std::find(workflow.sameAsTarget.begin(), workflow.sameAsTarget.end(),
                                   name) != workflow.sameAsTarget.end();

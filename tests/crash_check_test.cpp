@@ -42,6 +42,8 @@ const WritingWorkflow kWritingWorkflows[] = {
     {"ImportingANewList", importingANewListWorkflow},
     {"ImportingOverAList", importingOverAListWorkflow},
     {"ImportStoppedBySignal", importStoppedBySignalWorkflow},
+    {"ImportingASplitOverAList", importingASplitOverAListWorkflow},
+    {"UndoingAKilledSplit", undoingAKilledSplitWorkflow},
 };
 
 void PrintTo(const WritingWorkflow& workflow, std::ostream* out) { *out << workflow.name; }
@@ -130,6 +132,21 @@ class NoAppendNote : public ForwardingFiles {
   }
 };
 
+// An import without its note (what the importer did before it): a kill in the middle of a
+// split leaves the lists written so far. The note's scratch file is removed instead of named,
+// and the note's removal is taken here.
+class NoImportNote : public ForwardingFiles {
+ public:
+  using ForwardingFiles::ForwardingFiles;
+  int renameNoReplace(const std::string& from, const std::string& to) override {
+    return isNote(to) ? inner().remove(from) : inner().renameNoReplace(from, to);
+  }
+  int remove(const std::string& name) override { return isNote(name) ? 0 : inner().remove(name); }
+
+ private:
+  static bool isNote(const std::string& name) { return name.ends_with("QUILLOW.IMPORT"); }
+};
+
 template <typename Broken>
 BrokenWriter broken() {
   return [](HostFiles& recorded) { return std::make_unique<Broken>(recorded); };
@@ -158,6 +175,8 @@ TEST(CrashStates, TheCheckCatchesBrokenWriters) {
        "russ2.dat ends in half a record"},
       {"a new list's records without their note", newListWorkflow, broken<NoAppendNote>(),
        "RUSS5.DAT ends in half a record"},
+      {"a split import without its note", importingASplitOverAListWorkflow,
+       broken<NoImportNote>(), "the lists are neither all as before nor all imported"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.writer);

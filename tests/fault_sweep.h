@@ -51,6 +51,11 @@ struct Workflow {
   // A whole state the target may pass through before the command ends, which is then undone
   // (an import stopped by a signal): a crash may leave it, the end may not.
   std::optional<std::string> passingTarget;
+  // Instead of one target: the files a command writes all or none, as they are at its end
+  // (nothing: absent); a crash leaves every one of them as before or every one as here, or,
+  // with `onlyFinished` (a recovery, which the next start runs again), every one as here.
+  std::map<std::string, std::optional<std::string>> finishedLists;
+  bool onlyFinished = false;
   bool mayLeaveScratch = false;                  // an empty scratch file may be left (new lists)
   ResumeAt endsAt = ResumeAt::FileMenu;          // where the whole script ends, and errors resume
 };

@@ -140,7 +140,8 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   folder.write("deck.tsv", deck);
   PosixHostFiles posix(folder.path().string());
   FaultInjectingFiles files(posix);
-  files.failOperation(FileOperation::RenameNoReplace, 2, ENOSPC);
+  // The import's note takes its name first, then RUSS1.DAT, then RUSS2.DAT.
+  files.failOperation(FileOperation::RenameNoReplace, 3, ENOSPC);
   HeadlessDisplay display;
   FixedClock clock{0};
   Console console(display, files, clock);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "console/font_8x14.h"
+#include "wordlists/folder_recovery.h"
 
 namespace quillow::testing {
 
@@ -121,6 +122,14 @@ std::string graphicsTextAt(const GraphicsScreen& screen, int row, int column, in
   std::string text;
   for (int c = column; c < column + length; ++c) text += graphicsCellAt(screen, row, c).character;
   return text;
+}
+
+void recoverFolder(const TempFolder& folder) {
+  PosixHostFiles host(folder.path().string());
+  HeadlessDisplay display;
+  FixedClock clock;
+  Console console(display, host, clock);
+  recoverListsFolder(console);
 }
 
 }  // namespace quillow::testing

@@ -34,6 +34,9 @@ class TempFolder {
 // The names in a folder, sorted, but for the folder's lock file (kFolderLockName).
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
+// The recovery that the next start or writing command runs in the folder, without faults.
+void recoverFolder(const TempFolder& folder);
+
 // A file's bytes ("" for none), and a file made or emptied to hold these bytes.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -3,6 +3,7 @@
 // already written over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "case_names.h"
@@ -82,6 +83,14 @@ TEST_P(ImportFaults, AFailedOperationLeavesTheFolderAsItWas) {
       const std::string where =
           std::string(c.name) + ", operation " + std::to_string(n) + " failing: " + run.report;
       if (run.status == CommandStatus::Done) {
+        // Past the commit (the note's removal), a copy of RUSS3.DAT's old bytes that the disk
+        // would not remove is a stale scratch file, which the next recovery removes.
+        for (const std::string& name : folder.names()) {
+          if (std::find(after.begin(), after.end(), name) != after.end()) continue;
+          EXPECT_TRUE(name.starts_with("QUILLOW.") && name.ends_with(".TMP")) << where << name;
+          EXPECT_EQ(folder.read(name), "old,o\x93\x86,") << where << name;
+        }
+        recoverFolder(folder);
         EXPECT_EQ(folder.names(), after) << where;
         continue;
       }

@@ -13,6 +13,8 @@
 #include "exchange/list_commands.h"
 #include "forwarding_files.h"
 #include "frontends/headless_display.h"
+#include "wordlists/folder_recovery.h"
+#include "wordlists/import_note.h"
 
 namespace quillow::testing {
 
@@ -20,13 +22,15 @@ namespace {
 
 const char kDeck[] = "cat\tкот\ndog\tсобака\nhouse\tдом\n";
 
-// The importer's command over the folder: deck.tsv into list `number`.
-std::function<bool(Console&)> importCommand(const char* number, bool replace) {
-  return [number, replace](Console& console) {
+// The importer's command over the folder: deck.tsv into list `number` (with `split`, lists of
+// 200 pairs from it on).
+std::function<bool(Console&)> importCommand(const char* number, bool replace, bool split = false) {
+  return [number, replace, split](Console& console) {
     ImportRequest request;
     request.file = "deck.tsv";
     request.numberText = number;
     request.replace = replace;
+    request.split = split;
     std::ostringstream report;
     return importDeck(console, request, report) == CommandStatus::Done;
   };
@@ -68,16 +72,23 @@ std::function<bool(Console&)> importStoppedBySignal(const char* number) {
   };
 }
 
-// The list an import writes, from a run in a folder of its own.
-std::string importedList(const Workflow& w, const std::string& list) {
+// The lists an import writes, from a run in a folder of its own.
+std::map<std::string, std::optional<std::string>> importedLists(
+    const Workflow& w, const std::vector<std::string>& lists) {
   TempFolder folder;
   for (const auto& [name, bytes] : w.lists) folder.write(name, bytes);
   PosixHostFiles host(folder.path().string());
   HeadlessDisplay display;
   FixedClock clock;
   Console console(display, host, clock);
-  if (!w.command(console)) return "the import failed";
-  return folder.read(list);
+  const bool done = w.command(console);
+  std::map<std::string, std::optional<std::string>> imported;
+  for (const std::string& list : lists) imported[list] = done ? folder.read(list) : "the import failed";
+  return imported;
+}
+
+std::string importedList(const Workflow& w, const std::string& list) {
+  return *importedLists(w, {list}).at(list);
 }
 
 }  // namespace
@@ -333,6 +344,53 @@ Workflow importStoppedBySignalWorkflow() {
   w.target = "russ2.dat";
   w.finishedTarget = w.lists.at("russ2.dat");
   w.passingTarget = importedList(importingOverAListWorkflow(), "russ2.dat");
+  return w;
+}
+
+}  // namespace quillow::testing
+
+namespace quillow::testing {
+
+Workflow importingASplitOverAListWorkflow() {
+  Workflow w;
+  w.name = "importing a split over a list";
+  w.lists = kLists;
+  // 401 short pairs: lists of 200, 200 and 1, each list's letters in another order.
+  std::string deck;
+  for (int k = 0; k < 401; ++k) deck += std::string(1, static_cast<char>('a' + k % 26)) + "\tд\n";
+  w.lists["deck.tsv"] = deck;
+  w.command = importCommand("3", true, true);
+  w.finishedLists = importedLists(w, {"RUSS3.DAT", "RUSS4.DAT", "RUSS5.DAT"});
+  return w;
+}
+
+Workflow undoingAKilledSplitWorkflow() {
+  const Workflow split = importingASplitOverAListWorkflow();
+  Workflow w;
+  w.name = "undoing a killed split";
+  w.lists = kLists;
+  // Killed before RUSS5.DAT was named: list 3 written over, list 4 made.
+  const std::string& old = kLists.at("RUSS3.DAT");
+  const std::string list3 = *split.finishedLists.at("RUSS3.DAT");
+  const std::string list4 = *split.finishedLists.at("RUSS4.DAT");
+  const std::string list5 = *split.finishedLists.at("RUSS5.DAT");
+  w.lists["RUSS3.DAT"] = list3;
+  w.lists["RUSS4.DAT"] = list4;
+  w.lists["QUILLOW.1.TMP"] = old;
+  w.lists[kImportNoteName] =
+      importNoteText({{"RUSS3.DAT", "QUILLOW.1.TMP", fingerprintOf(old), fingerprintOf(list3)},
+                      {"RUSS4.DAT", "", {}, fingerprintOf(list4)},
+                      {"RUSS5.DAT", "", {}, fingerprintOf(list5)}});
+  w.command = [](Console& console) {
+    recoverListsFolder(console);
+    return true;
+  };
+  w.finishedLists = {{"RUSS3.DAT", old},
+                     {"RUSS4.DAT", std::nullopt},
+                     {"RUSS5.DAT", std::nullopt},
+                     {"QUILLOW.1.TMP", std::nullopt},
+                     {kImportNoteName, std::nullopt}};
+  w.onlyFinished = true;
   return w;
 }
 

@@ -23,6 +23,11 @@ Workflow importingANewListWorkflow();
 Workflow importingOverAListWorkflow();
 // The import over list 2 stopped by a signal just as its list lands, and undone.
 Workflow importStoppedBySignalWorkflow();
+// An import --split --replace from list 3: RUSS3.DAT written over, RUSS4.DAT and RUSS5.DAT new.
+Workflow importingASplitOverAListWorkflow();
+// The folder's recovery of that import killed after its second list: crashed at any step, the
+// next start finishes it.
+Workflow undoingAKilledSplitWorkflow();
 Workflow lookingWorkflow();
 Workflow listingWorkflow();
 Workflow testLoadingWorkflow();

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -315,6 +316,64 @@ TEST(ImportSignals, ASignalDuringTheRecoveryBeforeAnImportWritesNothing) {
   const Ran again = runQuillowBinary(folder, arguments);
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS4.DAT", "deck.tsv"}));
+}
+
+// A SIGKILL (or a power cut) in the middle of an import --split --replace of five lists
+// (list 2 written over, the others new), held at one of its steps: the note it left stops
+// `lists` until a start of the program or a writing command has undone it; then the folder is
+// exactly as before the import, and `lists` reads it.
+TEST(ImportSignals, AKilledSplitIsUndoneByTheNextStartOrWritingCommand) {
+  struct Step {
+    const char* where;
+    FileOperation kind;
+    const char* name;
+  };
+  const Step steps[] = {
+      {"before list 2 is replaced", FileOperation::RenameReplace, "RUSS2.DAT"},
+      {"before list 3 is named", FileOperation::RenameNoReplace, "RUSS3.DAT"},
+      {"with every list written, before the note goes", FileOperation::Remove, "QUILLOW.IMPORT"},
+  };
+  for (const Step& step : steps) {
+    for (const bool byStart : {true, false}) {
+      SCOPED_TRACE(std::string(step.where) + (byStart ? ", then a start" : ", then an import"));
+      TempFolder folder;
+      TempFolder streams;
+      folder.write("RUSS2.DAT", kList3);
+      folder.write("deck.tsv", deckOf(900));
+      folder.write("one.tsv", deckOf(1));
+      const std::vector<std::string> before = folder.names();
+      const std::string errors = (streams.path() / "err").string();
+      PausedRun import = PausedRun::command(
+          folder.path(),
+          commandLine(folder, {"import", "--split", "--replace", "deck.tsv", "1"}, errors),
+          step.kind, step.name);
+      ASSERT_TRUE(import.waitUntilPaused());
+      import.kill();
+      ASSERT_TRUE(folder.exists("QUILLOW.IMPORT"));
+      EXPECT_TRUE(folder.exists("RUSS1.DAT"));  // a list the kill left
+      const Ran refused = runQuillowBinary(folder, {"lists"});
+      EXPECT_EQ(refused.status, 74);
+      EXPECT_NE(refused.err.find("was stopped and is not yet undone"), std::string::npos)
+          << refused.err;
+      EXPECT_EQ(refused.out, "");
+      std::vector<std::string> expected = before;
+      if (byStart) {
+        const TimedRun run = runWithTimeLimit(folder.path(), "{Esc}");
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
+      } else {
+        const Ran other = runQuillowBinary(folder, {"import", "one.tsv", "9"});
+        EXPECT_EQ(other.status, 0) << other.err;
+        expected.push_back("RUSS9.DAT");
+        std::sort(expected.begin(), expected.end());
+      }
+      EXPECT_EQ(folder.names(), expected);
+      EXPECT_EQ(folder.read("RUSS2.DAT"), kList3);
+      const Ran listed = runQuillowBinary(folder, {"lists"});
+      EXPECT_EQ(listed.status, 0) << listed.err;
+      EXPECT_EQ(listed.out.rfind("2   2 pairs", 0), 0u) << listed.out;
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/import_note.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/number_text.h"
 
@@ -199,48 +200,94 @@ std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>
   return notPutBack;
 }
 
+// Removes quietly; false when the disk refused.
+bool removedQuietly(Console& console, const std::string& name) {
+  try {
+    console.RemoveFile(name);
+    return true;
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    return false;
+  }
+}
+
+// Whether the import's note is gone (the removal that failed may have landed before its push).
+bool noteRemoved(Console& console) {
+  try {
+    if (console.files().FileExists(kImportNoteName)) console.RemoveFile(kImportNoteName);
+    return true;
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    return false;
+  }
+}
+
 // Writes every list, or none: on a failure (a signal's stop and a lack of memory included),
 // removes the lists this import made, puts back the lists it wrote over, and raises.
 // `failed` then names the list whose writing failed, `notPutBack` any list that stays written
-// over.
+// over. Before the first list, a complete copy of each list written over and then the note
+// naming every list (QUILLOW.IMPORT) are on the disk, so that the folder's recovery undoes an
+// import that was killed; the note's removal, once every list is on the disk, is the commit.
 void writeLists(Console& console, const std::vector<TargetList>& targets,
                 const std::vector<WordPair>& pairs, std::string& failed,
                 std::vector<std::string>& notPutBack) {
   std::vector<ListBefore> before;
-  for (const TargetList& target : targets) {
+  std::vector<std::string> parts;
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    const TargetList& target = targets[k];
     if (target.exists) {
       failed = target.diskName;
       before.push_back({target.diskName, readWholeFile(console, target.diskName)});
     }
+    const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
+    const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
+    parts.push_back(listBytes({pairs.begin() + static_cast<std::ptrdiff_t>(from),
+                               pairs.begin() + static_cast<std::ptrdiff_t>(to)}));
   }
+  std::vector<NotedList> noted;
   std::vector<std::string> made;
+  bool noteMade = false;
   try {
+    for (std::size_t k = 0, old = 0; k < targets.size(); ++k) {
+      NotedList list{targets[k].diskName, "", {}, fingerprintOf(parts[k])};
+      if (targets[k].exists) {
+        failed = targets[k].diskName;
+        list.before = fingerprintOf(before[old].bytes);
+        list.copy = keepCompleteCopy(console, before[old++].bytes);
+      }
+      noted.push_back(list);
+    }
+    // The note is the import's own: its failure is told as the first list's.
+    failed = targets.front().diskName;
+    putImportNote(console, noted);
+    noteMade = true;
     for (std::size_t k = 0; k < targets.size(); ++k) {
       failed = targets[k].diskName;
-      const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
-      const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
-      const std::vector<WordPair> part(pairs.begin() + static_cast<std::ptrdiff_t>(from),
-                                       pairs.begin() + static_cast<std::ptrdiff_t>(to));
       if (targets[k].exists) {
-        rewriteList(console, targets[k].diskName, part);
+        rewriteListBytes(console, targets[k].diskName, parts[k]);
       } else {
-        writeNewList(console, targets[k].hostName, part);
+        writeNewFile(console, targets[k].hostName, parts[k]);
         made.push_back(targets[k].hostName);
       }
     }
+    failed = targets.front().diskName;
+    console.RemoveFile(kImportNoteName);
   } catch (...) {
     console.CloseAll();
-    for (const std::string& name : made) {
-      try {
-        console.RemoveFile(name);
-      } catch (const ErrorRaised&) {
-        // The disk refuses even that; the report names the failure.
-      }
-    }
+    bool undone = true;
+    for (const std::string& name : made) undone = removedQuietly(console, name) && undone;
     // A replacement may also have landed whole before its folder could be pushed to the disk.
     notPutBack = putBack(console, before);
+    // Undone, or the note stays for the folder's recovery to finish.
+    if (undone && notPutBack.empty() && (!noteMade || noteRemoved(console))) {
+      for (const NotedList& list : noted)
+        if (!list.copy.empty()) removedQuietly(console, list.copy);
+    }
     throw;
   }
+  // Committed: a copy the disk keeps now is a stale scratch file, which the next recovery removes.
+  for (const NotedList& list : noted)
+    if (!list.copy.empty()) removedQuietly(console, list.copy);
 }
 
 // Writes the export to its file: a new file as a new list is made, or with --replace over a

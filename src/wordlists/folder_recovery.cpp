@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/errors.h"
+#include "wordlists/import_note.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow {
@@ -11,10 +12,21 @@ namespace quillow {
 void recoverListsFolder(Console& console) {
   console.files().RecoverInterruptedAppends();
   recoverInterruptedRewrites(console);
-  removeStaleScratchFiles(console);
+  recoverInterruptedImport(console);
+  // A note that could not be undone now keeps its copies, which are scratch files, for the
+  // next time.
+  bool noted = true;
+  try {
+    noted = importPending(console);
+  } catch (const ErrorRaised& raised) {
+    console.CloseAll();
+    if (raised.number() == error::kStoppedBySignal) throw;
+  }
+  if (!noted) removeStaleScratchFiles(console);
 }
 
 bool recoveryPending(Console& console) {
+  if (importPending(console)) return true;
   const std::vector<std::string> names = console.files().FileNames();
   const std::string copy = upperCase(kRewriteBackupSuffix);
   const auto present = [&](const std::string& wanted) {

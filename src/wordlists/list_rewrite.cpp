@@ -74,8 +74,7 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
   try {
     // The copy is complete on disk before it takes its name, so a copy of that name is whole,
     // and its name is on disk before the list is touched.
-    scratch = openScratchFile(console, "");
-    writeAndClose(console, old);
+    scratch = keepCompleteCopy(console, old);
     naming = true;
     console.ReplaceFile(*scratch, backup);
     scratch.reset();
@@ -132,6 +131,20 @@ std::string openScratchFile(Console& console, const std::string& folder) {
     }
   }
 }
+
+std::string keepCompleteCopy(Console& console, const std::string& bytes) {
+  const std::string scratch = openScratchFile(console, "");
+  try {
+    writeAndClose(console, bytes);
+  } catch (const ErrorRaised&) {
+    console.CloseAll();
+    removeQuietly(console, scratch);
+    throw;
+  }
+  return scratch;
+}
+
+std::string listBytes(const std::vector<WordPair>& pairs) { return joinedRecords(pairs); }
 
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
   rewriteListBytes(console, name, joinedRecords(pairs));

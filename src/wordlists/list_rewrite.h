@@ -22,6 +22,14 @@ bool isScratchName(const std::string& name);
 // taken scratch name is never reported as a taken name (58).
 std::string openScratchFile(Console& console, const std::string& folder);
 
+// Writes `bytes` to a new scratch file in the working folder (openScratchFile), pushes them
+// to the disk and closes it; returns its name. A failure raises with the scratch file removed
+// where the host allows it.
+std::string keepCompleteCopy(Console& console, const std::string& bytes);
+
+// The bytes of a list holding `pairs` as the rewrite writes them (rewrittenRecordText each).
+std::string listBytes(const std::vector<WordPair>& pairs);
+
 // The complete copy of a list that has more than one name, kept in the working folder beside
 // the list's name while the list is rewritten in place: the list's name + this.
 inline constexpr const char* kRewriteBackupSuffix = ".QUILLOW-BACKUP";
