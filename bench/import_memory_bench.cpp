@@ -74,19 +74,19 @@ void ImportPeakMemory(benchmark::State& state) {
     });
     import = peakKibOfChild(folder.path, [](Console& console, const std::string& deck) {
       ImportRequest request;
-      request.file = deck;
-      request.numberText = "1";
-      request.split = true;
-      std::ostringstream report;
-      importDeck(console, request, report);
-    });
-  }
-  state.counters["input_MB"] = input / 1e6;
-  state.counters["read_only_peak_MB"] = static_cast<double>(reference) * 1024 / 1e6;
-  state.counters["import_peak_MB"] = static_cast<double>(import) * 1024 / 1e6;
-  state.counters["import_peak_per_input_byte"] = static_cast<double>(import) * 1024 / input;
+    request.file = deck;
+    request.numberText = "1";
+    request.split = true;
+    std::ostringstream report;
+    importDeck(console, request, report);
+  });
 }
+state.counters["input_MB"] = input / 1e6;
+state.counters["read_only_peak_MB"] = static_cast<double>(reference) * 1024 / 1e6;
+state.counters["import_peak_MB"] = static_cast<double>(import) * 1024 / 1e6;
+state.counters["import_peak_per_input_byte"] = static_cast<double>(import) * 1024 / input;
+}  // namespace
 BENCHMARK(ImportPeakMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace quillow
 }  // namespace quillow

@@ -80,15 +80,20 @@ void BlankPicture(benchmark::State& state, PictureFormat format, const char* nam
   for (auto _ : state) {
     std::string why;
     const std::string bytes = paintedPicture(format, blank, why);
-    const std::string line = why.empty() ? writePictureFile(files, folder.file(name), bytes, 0644) : why;
+    const std::string line =
+        why.empty() ? writePictureFile(files, folder.file(name), bytes, 0644) : why;
     if (!line.empty()) state.SkipWithError(line.c_str());
   }
 }
 
-void BlankPicturePng(benchmark::State& state) { BlankPicture(state, PictureFormat::Png, "blank.png"); }
+void BlankPicturePng(benchmark::State& state) {
+  BlankPicture(state, PictureFormat::Png, "blank.png");
+}
 BENCHMARK(BlankPicturePng)->Unit(benchmark::kMillisecond);
 
-void BlankPictureSvg(benchmark::State& state) { BlankPicture(state, PictureFormat::Svg, "blank.svg"); }
+void BlankPictureSvg(benchmark::State& state) {
+  BlankPicture(state, PictureFormat::Svg, "blank.svg");
+}
 BENCHMARK(BlankPictureSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

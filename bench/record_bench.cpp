@@ -27,13 +27,16 @@ constexpr int kLists = 500;
 constexpr int kPairs = 100;  // in each list; two cards each: 100,000 cards
 const std::int64_t kNow = *parseIsoUtc("2027-03-01T12:00:00Z");
 
-std::string english(int list, int pair) { return "word " + std::to_string(list) + " " + std::to_string(pair); }
+std::string english(int list, int pair) {
+  return "word " + std::to_string(list) + " " + std::to_string(pair);
+}
 
 // A folder under the temporary folder, removed at the end of the run.
 struct BenchFolder {
   std::filesystem::path path;
   explicit BenchFolder(const std::string& name) {
-    path = std::filesystem::temp_directory_path() / ("quillow-bench-" + name + "-" + std::to_string(::getpid()));
+    path = std::filesystem::temp_directory_path() /
+           ("quillow-bench-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
@@ -47,16 +50,24 @@ const BenchFolder& cardsFolder() {
     BenchFolder made("cards");
     for (int list = 1; list <= kLists; ++list) {
       std::ofstream out(made.path / ("RUSS" + std::to_string(list) + ".DAT"), std::ios::binary);
-      for (int pair = 0; pair < kPairs; ++pair) out << english(list, pair) << ",\x86" "a,";
+      for (int pair = 0; pair < kPairs; ++pair)
+        out << english(list, pair)
+            << ",\x86"
+               "a,";
     }
     ReviewRecord record(made.path.string(), RecordClock(kNow));
     record.beginBatch();
     int k = 0;
     for (int list = 1; list <= kLists; ++list) {
       for (int pair = 0; pair < kPairs; ++pair) {
-        for (const CardDirection direction : {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish}) {
+        for (const CardDirection direction :
+             {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish}) {
           const std::int64_t time = kNow - (k++ % 200) * 86400;
-          record.recordAnswer(AnswerEntry{time, CardKey{list, english(list, pair), "\x86" "a", direction},
+          record.recordAnswer(AnswerEntry{time,
+                                          CardKey{list, english(list, pair),
+                                                  "\x86"
+                                                  "a",
+                                                  direction},
                                           AnswerTest::Typed, true, Rating::Good});
         }
       }
@@ -80,7 +91,10 @@ void AppendOnePairDurably(benchmark::State& state) {
   const BenchFolder folder("append");
   BenchConsole bench(folder.path.string());
   bench.console.OpenFile("RUSS1.DAT", FileMode::Append, 1);
-  for (auto _ : state) bench.console.WriteTextDurably(1, "word,\x86" "a,");
+  for (auto _ : state)
+    bench.console.WriteTextDurably(1,
+                                   "word,\x86"
+                                   "a,");
   bench.console.CloseAll();
 }
 BENCHMARK(AppendOnePairDurably)->Unit(benchmark::kMillisecond);
@@ -120,7 +134,11 @@ void RecordOneAnswerAmong100000(benchmark::State& state) {
     const int list = 1 + k % kLists;
     const int pair = (k / kLists) % kPairs;
     ++k;
-    if (!record.recordAnswer(AnswerEntry{kNow + k, CardKey{list, english(list, pair), "\x86" "a", CardDirection::EnglishToRussian},
+    if (!record.recordAnswer(AnswerEntry{kNow + k,
+                                         CardKey{list, english(list, pair),
+                                                 "\x86"
+                                                 "a",
+                                                 CardDirection::EnglishToRussian},
                                          AnswerTest::Choice, true, Rating::Hard}))
       state.SkipWithError(record.problem().c_str());
   }
@@ -151,7 +169,8 @@ void ProgressTextOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
-    const std::string text = progressText(progressOf(progressInput(bench.console, record, std::nullopt)), false, false);
+    const std::string text =
+        progressText(progressOf(progressInput(bench.console, record, std::nullopt)), false, false);
     benchmark::DoNotOptimize(text);
   }
 }

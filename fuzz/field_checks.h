@@ -36,8 +36,7 @@ class FieldTracker {
       FUZZ_CHECK(file_.substr(at, field.size()) == field);
       at += field.size();
       while (at < file_.size() && file_[at] == ' ') ++at;
-      FUZZ_CHECK(at == file_.size() || file_[at] == ',' || file_[at] == '\r' ||
-                 file_[at] == '\n');
+      FUZZ_CHECK(at == file_.size() || file_[at] == ',' || file_[at] == '\r' || file_[at] == '\n');
     }
     // The delimiter, and a line feed after a carriage return.
     if (at < file_.size() && (file_[at] == ',' || file_[at] == '\n')) {

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < bufferSize; ++i) FUZZ_CHECK(buffer[i] == kUntouched);
     return 0;
   }
-  const std::size_t length =
-      file.size() >= 7 ? static_cast<std::uint8_t>(file[5]) | static_cast<std::uint8_t>(file[6]) << 8 : 0;
+  const std::size_t length = file.size() >= 7 ? static_cast<std::uint8_t>(file[5]) |
+                                                    static_cast<std::uint8_t>(file[6]) << 8
+                                              : 0;
   const std::size_t available = file.size() >= 7 ? file.size() - 7 : 0;
   FUZZ_CHECK(copied == std::min({length, available, bufferSize}));
   for (std::size_t i = 0; i < copied; ++i) {

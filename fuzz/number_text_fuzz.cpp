@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(readNumber("+" + text) == value);
   }
   // Text that does not begin with a number reads as 0.
-  if (squeezed.empty() || !(startsNumber(squeezed[0]) || squeezed[0] == '+' ||
-                            squeezed[0] == '-' || squeezed[0] == '&')) {
+  if (squeezed.empty() || !(startsNumber(squeezed[0]) || squeezed[0] == '+' || squeezed[0] == '-' ||
+                            squeezed[0] == '&')) {
     FUZZ_CHECK(value == 0);
   }
   // &H and &O give 16-bit whole numbers.

@@ -38,7 +38,7 @@ const std::map<int, RussianKeyResult>& tableByKeyCode() {
     rows['b'] = RussianKeyResult::Letter(130);
     rows['k'] = RussianKeyResult::Letter(145);
     rows['t'] = RussianKeyResult::Letter(152);
-    rows[93] = RussianKeyResult::Plain('H');  // Shift+F10: Н as the Latin H
+    rows[93] = RussianKeyResult::Plain('H');   // Shift+F10: Н as the Latin H
     rows['('] = RussianKeyResult::Plain('b');  // Ь as the Latin b
     return rows;
   }();
@@ -59,9 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The byte fits the kind.
   switch (result.kind) {
-    case Kind::Letter: FUZZ_CHECK(result.byte >= 128 && result.byte <= 174); break;
-    case Kind::Plain: FUZZ_CHECK(result.byte >= 0x20 && result.byte <= 0x7E); break;
-    case Kind::Ignored: FUZZ_CHECK(result.byte == 0); break;
+    case Kind::Letter:
+      FUZZ_CHECK(result.byte >= 128 && result.byte <= 174);
+      break;
+    case Kind::Plain:
+      FUZZ_CHECK(result.byte >= 0x20 && result.byte <= 0x7E);
+      break;
+    case Kind::Ignored:
+      FUZZ_CHECK(result.byte == 0);
+      break;
   }
   // The same press always gives the same result.
   FUZZ_CHECK(classifyRussianKey(key) == result);

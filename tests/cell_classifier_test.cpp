@@ -47,7 +47,10 @@ class GraphicsCanvas : public ::testing::Test {
 TEST_F(GraphicsCanvas, TextReadsAsItsCharactersInItsColours) {
   const std::string text = "Type the English: yes, 2+2=4 ~_|";
   printAt(3, 5, text, 11);
-  printAt(4, 5, std::string{char(201), char(205), char(187), char(186), char(196), char(218), char(219), char(177)}, 7);
+  printAt(4, 5,
+          std::string{char(201), char(205), char(187), char(186), char(196), char(218), char(219),
+                      char(177)},
+          7);
   const CellGrid grid = cells();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const TerminalCell& cell = grid.at(3, 5 + static_cast<int>(i));
@@ -118,7 +121,8 @@ TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {
   // letters in white three pixels into each key's first and third inner cell.
   const int capitals[] = {128, 131, 133, 135, 137, 139, 141, 143, 146};
   const int smalls[] = {129, 132, 134, 136, 138, 140, 142, 144, 147};
-  for (int column = 15; column <= 65; column += 5) printAt(21, column, std::string(1, char(179)), 7);
+  for (int column = 15; column <= 65; column += 5)
+    printAt(21, column, std::string(1, char(179)), 7);
   for (int k = 1; k <= 9; ++k) {
     blitLetter(capitals[k - 1], 123 + 40 * (k - 1), 281);
     blitLetter(smalls[k - 1], 139 + 40 * (k - 1), 281);
@@ -128,8 +132,10 @@ TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {
   const CellGrid grid = cells();
   for (int k = 1; k <= 10; ++k) {
     const int first = 16 + 5 * (k - 1);
-    const std::string capital = k == 10 ? "H" : kLetterShapes[static_cast<std::size_t>(capitals[k - 1] - 128)].utf8;
-    const std::string small = kLetterShapes[static_cast<std::size_t>((k == 10 ? 149 : smalls[k - 1]) - 128)].utf8;
+    const std::string capital =
+        k == 10 ? "H" : kLetterShapes[static_cast<std::size_t>(capitals[k - 1] - 128)].utf8;
+    const std::string small =
+        kLetterShapes[static_cast<std::size_t>((k == 10 ? 149 : smalls[k - 1]) - 128)].utf8;
     EXPECT_EQ(grid.at(21, first - 1), (TerminalCell{"│", 7, 1})) << "key " << k;
     EXPECT_EQ(grid.at(21, first).text, capital) << "key " << k;
     EXPECT_EQ(grid.at(21, first + 1).text, " ") << "key " << k;
@@ -153,7 +159,8 @@ TEST_F(GraphicsCanvas, TheRealKeyboardTemplateReadsInCyrillic) {
   };
   EXPECT_EQ(rowText(21, 15, 65), "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │");
   EXPECT_EQ(rowText(23, 10, 70), "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │");
-  EXPECT_EQ(rowText(25, 1, 77), "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
+  EXPECT_EQ(rowText(25, 1, 77),
+            "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
   EXPECT_EQ(grid.at(21, 16).foreground, 15);
   EXPECT_EQ(grid.at(21, 15).foreground, 7);
 }
@@ -191,7 +198,7 @@ TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
     std::uint8_t byte;
     const char* text;
   } cases[] = {{'A', "A"}, {201, "╔"}, {205, "═"}, {179, "│"}, {130, "é"}, {225, "ß"},
-               {219, "█"}, {0, " "}, {1, "␁"}, {127, "␡"}, {174, "«"}};
+               {219, "█"}, {0, " "},   {1, "␁"},   {127, "␡"}, {174, "«"}};
   int column = 1;
   for (const auto& c : cases) screen.cell(7, column++) = TextCell{c.byte, 14, 1};
   const CellGrid grid = textScreenCells(screen);
@@ -204,7 +211,8 @@ TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
 }
 
 TEST(NearestTextColour, EgaColoursOfTheDefaultPaletteMapToTheirTextColours) {
-  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(nearestTextColour(kDefaultPalette[colour]), colour);
+  for (int colour = 0; colour < 16; ++colour)
+    EXPECT_EQ(nearestTextColour(kDefaultPalette[colour]), colour);
   EXPECT_EQ(nearestTextColour(36), 4);  // pure full red: nearer red than light red
 }
 

@@ -1,8 +1,6 @@
 // The command line: the parser by a table, and the real program's options, commands and statuses.
 #include "app/command_line.h"
 
-#include "app/command_help.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/command_help.h"
 #include "case_names.h"
 #include "frontends/lists_folder.h"
 #include "harness.h"
@@ -65,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--window", "--terminal"},
                   CommandKind::UsageError,
                   "cannot be given together"},
-        ParseCase{"a command's help", {"import", "--help"}, CommandKind::Help,
+        ParseCase{"a command's help",
+                  {"import", "--help"},
+                  CommandKind::Help,
                   "Usage: quillow import [OPTIONS] FILE N\n"},
         ParseCase{"scale 0", {"--scale", "0"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale 9", {"--scale", "9"}, CommandKind::UsageError, "--scale"},
@@ -117,28 +118,39 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedArguments,
     ::testing::Values(
         RefusalCase{"a value missing", {"--scale"}, "quillow: --scale needs a value (--scale N)"},
-        RefusalCase{"a folder missing", {"--lists"}, "quillow: --lists needs a value (--lists DIR)"},
-        RefusalCase{"scale too large", {"--scale", "9"},
+        RefusalCase{
+            "a folder missing", {"--lists"}, "quillow: --lists needs a value (--lists DIR)"},
+        RefusalCase{"scale too large",
+                    {"--scale", "9"},
                     "quillow: --scale: 9 is not a whole number from 1 to 8"},
-        RefusalCase{"scale a word", {"--scale", "big"},
+        RefusalCase{"scale a word",
+                    {"--scale", "big"},
                     "quillow: --scale: big is not a whole number from 1 to 8"},
-        RefusalCase{"scale with a fraction", {"--scale", "2.5"},
+        RefusalCase{"scale with a fraction",
+                    {"--scale", "2.5"},
                     "quillow: --scale: 2.5 is not a whole number from 1 to 8"},
-        RefusalCase{"two folders", {"--lists", "x", "--user-lists"},
+        RefusalCase{"two folders",
+                    {"--lists", "x", "--user-lists"},
                     "quillow: --lists and --user-lists cannot be given together"},
         RefusalCase{"an unknown option", {"--colour"}, "quillow: --colour is not an option"},
         RefusalCase{"an unknown command", {"frobnicate"}, "quillow: frobnicate is not a command"},
-        RefusalCase{"export without N", {"export"},
+        RefusalCase{"export without N",
+                    {"export"},
                     "quillow: the export command needs N (quillow export N [FILE])"},
-        RefusalCase{"import without N", {"import", "d.tsv"},
+        RefusalCase{"import without N",
+                    {"import", "d.tsv"},
                     "quillow: the import command needs N (quillow import FILE N)"},
-        RefusalCase{"a format unknown", {"export", "7", "--format", "doc"},
+        RefusalCase{"a format unknown",
+                    {"export", "7", "--format", "doc"},
                     "quillow: --format: doc is not tsv, csv or kvtml"},
-        RefusalCase{"a column out of range", {"import", "d.tsv", "7", "--russian-column", "0"},
+        RefusalCase{"a column out of range",
+                    {"import", "d.tsv", "7", "--russian-column", "0"},
                     "quillow: --russian-column: 0 is not a whole number from 1 to 64"},
-        RefusalCase{"arguments too many", {"import", "d.tsv", "7", "8", "9"},
+        RefusalCase{"arguments too many",
+                    {"import", "d.tsv", "7", "8", "9"},
                     "quillow: 8 and 9 were not expected by the import command"},
-        RefusalCase{"an argument to lists", {"lists", "7"},
+        RefusalCase{"an argument to lists",
+                    {"lists", "7"},
                     "quillow: 7 was not expected by the lists command"}),
     testing::caseName<RefusalCase>);
 
@@ -248,25 +260,38 @@ TEST_P(OldListActions, WhatMovesIntoTheListsFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OldListActions,
     ::testing::Values(
-        OldListCase{"a list", "RUSS1.DAT", true, {"RUSS1.DAT", "blank1.rus"}, {}, OldListAction::Move},
-        OldListCase{"a list of another case", "Russ007.dat", true, {}, {"RUSS1.DAT"},
-                    OldListAction::Move},
-        OldListCase{"taken, case aside", "Russ2.DAT", true, {}, {"RUSS2.DAT"},
-                    OldListAction::StayTaken},
-        OldListCase{"a rewrite not put back", "RUSS4.DAT", true,
-                    {"RUSS4.DAT", "russ4.dat.QUILLOW-BACKUP"}, {}, OldListAction::StayUnfinished},
-        OldListCase{"an append not settled", "RUSS1.DAT", true, {"RUSS1.DAT", "QUILLOW.3.ADD"}, {},
+        OldListCase{
+            "a list", "RUSS1.DAT", true, {"RUSS1.DAT", "blank1.rus"}, {}, OldListAction::Move},
+        OldListCase{
+            "a list of another case", "Russ007.dat", true, {}, {"RUSS1.DAT"}, OldListAction::Move},
+        OldListCase{
+            "taken, case aside", "Russ2.DAT", true, {}, {"RUSS2.DAT"}, OldListAction::StayTaken},
+        OldListCase{"a rewrite not put back",
+                    "RUSS4.DAT",
+                    true,
+                    {"RUSS4.DAT", "russ4.dat.QUILLOW-BACKUP"},
+                    {},
                     OldListAction::StayUnfinished},
-        OldListCase{"another list's copy", "RUSS1.DAT", true,
-                    {"RUSS1.DAT", "RUSS11.DAT.QUILLOW-BACKUP"}, {}, OldListAction::Move},
+        OldListCase{"an append not settled",
+                    "RUSS1.DAT",
+                    true,
+                    {"RUSS1.DAT", "QUILLOW.3.ADD"},
+                    {},
+                    OldListAction::StayUnfinished},
+        OldListCase{"another list's copy",
+                    "RUSS1.DAT",
+                    true,
+                    {"RUSS1.DAT", "RUSS11.DAT.QUILLOW-BACKUP"},
+                    {},
+                    OldListAction::Move},
         OldListCase{"a link", "RUSS5.DAT", false, {}, {}, OldListAction::StayNotPlain},
-        OldListCase{"a rewrite's copy", "RUSS4.DAT.QUILLOW-BACKUP", true, {}, {},
-                    OldListAction::Stay},
+        OldListCase{
+            "a rewrite's copy", "RUSS4.DAT.QUILLOW-BACKUP", true, {}, {}, OldListAction::Stay},
         OldListCase{"an append's note", "QUILLOW.3.ADD", true, {}, {}, OldListAction::Stay},
         OldListCase{"the blank picture file", "blank1.rus", true, {}, {}, OldListAction::Stay},
         OldListCase{"the lists folder itself", "lists", false, {}, {}, OldListAction::Stay},
-        OldListCase{"a name too long for a list", "RUSSIAN12.DAT", true, {}, {},
-                    OldListAction::Stay},
+        OldListCase{
+            "a name too long for a list", "RUSSIAN12.DAT", true, {}, {}, OldListAction::Stay},
         OldListCase{"a user's file", "RUSS1.TXT", true, {}, {}, OldListAction::Stay}),
     testing::caseName<OldListCase>);
 
@@ -409,10 +434,13 @@ TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
   const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
   const std::filesystem::path old = folder.path() / "data" / "quillow";
   std::filesystem::create_directories(old / "lists");
-  const std::map<std::string, std::string> oldFiles = {
-      {"RUSS1.DAT", "one,O\x98,"}, {"Russ12.DAT", "twelve,\x99,"}, {"RUSS3.DAT", "three,old,"},
-      {"RUSS6.DAT", "six,hal"},     {"RUSS6.DAT.QUILLOW-BACKUP", "six,O\x98,"},
-      {"blank1.rus", "picture"},    {"notes.txt", "mine"}};
+  const std::map<std::string, std::string> oldFiles = {{"RUSS1.DAT", "one,O\x98,"},
+                                                       {"Russ12.DAT", "twelve,\x99,"},
+                                                       {"RUSS3.DAT", "three,old,"},
+                                                       {"RUSS6.DAT", "six,hal"},
+                                                       {"RUSS6.DAT.QUILLOW-BACKUP", "six,O\x98,"},
+                                                       {"blank1.rus", "picture"},
+                                                       {"notes.txt", "mine"}};
   for (const auto& [name, bytes] : oldFiles) writeFile(old / name, bytes);
   std::filesystem::create_symlink("RUSS1.DAT", old / "RUSS7.DAT");
   // List 6 has a second name elsewhere: it was being rewritten in place behind its copy.
@@ -421,8 +449,8 @@ TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
 
   const Ran ran = runQuillowBinary(folder, {"--user-lists", "lists"}, {data});
   EXPECT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"RUSS3.DAT", "RUSS7.DAT", "blank1.rus",
-                                                    "lists", "notes.txt"}));
+  EXPECT_EQ(namesIn(old), (std::vector<std::string>{"RUSS3.DAT", "RUSS7.DAT", "blank1.rus", "lists",
+                                                    "notes.txt"}));
   EXPECT_EQ(namesIn(old / "lists"),
             (std::vector<std::string>{"RUSS1.DAT", "RUSS6.DAT", "Russ12.DAT", "russ3.dat"}));
   EXPECT_EQ(readFile(old / "lists" / "RUSS1.DAT"), "one,O\x98,");
@@ -431,11 +459,12 @@ TEST(ProgramCommandLine, ListsAnOlderVersionLeftMoveIntoTheListsFolder) {
   EXPECT_EQ(readFile(old / "RUSS3.DAT"), "three,old,");
   EXPECT_EQ(readFile(old / "lists" / "russ3.dat"), "three,new,");
   EXPECT_EQ(readFile(old / "blank1.rus"), "picture");
-  EXPECT_EQ(ran.err, "Quillow left " + (old / "RUSS3.DAT").string() + " where it was: " +
-                         (old / "lists").string() + " holds a list of that name.\n" +
-                         "Quillow left " + (old / "RUSS7.DAT").string() +
-                         " where it was: it is not a plain file.\n" + "Quillow moved 3 lists from " +
-                         old.string() + " to " + (old / "lists").string() + ".\n");
+  EXPECT_EQ(ran.err, "Quillow left " + (old / "RUSS3.DAT").string() +
+                         " where it was: " + (old / "lists").string() +
+                         " holds a list of that name.\n" + "Quillow left " +
+                         (old / "RUSS7.DAT").string() + " where it was: it is not a plain file.\n" +
+                         "Quillow moved 3 lists from " + old.string() + " to " +
+                         (old / "lists").string() + ".\n");
   EXPECT_NE(ran.out.find("6   1 pair"), std::string::npos) << ran.out;
 
   // The next start has nothing more to move, and says only what still stays.

@@ -158,8 +158,8 @@ TEST(ConsoleColours, OmittedArgumentsKeepTheirValuesOnTheTextScreen) {
   console.SetColours(std::nullopt, std::nullopt, 4);
   console.PrintText("d");
   const TextScreen& screen = console.textScreen();
-  const std::array<TextCell, 4> expected = {
-      TextCell{'a', 14, 2}, TextCell{'b', 14, 5}, TextCell{'c', 9, 5}, TextCell{'d', 9, 5}};
+  const std::array<TextCell, 4> expected = {TextCell{'a', 14, 2}, TextCell{'b', 14, 5},
+                                            TextCell{'c', 9, 5}, TextCell{'d', 9, 5}};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(screen.cell(1, i + 1), expected[i]) << i;
   EXPECT_EQ(screen.border, 4);
   // ClearScreen fills with blanks in the current colours.
@@ -214,7 +214,8 @@ TEST(ConsoleScreenMode, SwitchingClearsAndResetsPaletteAndCursor) {
   EXPECT_EQ(console.screenMode(), ScreenMode::TextScreen);
   EXPECT_EQ(console.CursorRow(), 1);
   EXPECT_EQ(console.CursorColumn(), 1);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(textAt(console.textScreen(), row, 1, 80), std::string(80, ' '));
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(textAt(console.textScreen(), row, 1, 80), std::string(80, ' '));
 }
 
 using PixelSet = std::set<std::pair<int, int>>;
@@ -251,23 +252,32 @@ TEST(ConsoleDrawing, LinesRectanglesAndFillsIncludeTheirCorners) {
       {"horizontal line", Shape::Line, 10, 20, 15, 20, box(10, 20, 15, 20, true)},
       {"vertical line drawn upwards", Shape::Line, 30, 40, 30, 35, box(30, 35, 30, 40, true)},
       {"diagonal", Shape::Line, 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-      {"line along the bottom right edge", Shape::Line, 639, 349, 630, 349, box(630, 349, 639, 349, true)},
+      {"line along the bottom right edge", Shape::Line, 639, 349, 630, 349,
+       box(630, 349, 639, 349, true)},
       {"single point", Shape::Line, 50, 50, 50, 50, {{50, 50}}},
       {"outline", Shape::Rect, 100, 100, 110, 105, box(100, 100, 110, 105, false)},
       {"filled box", Shape::Fill, 200, 200, 203, 202, box(200, 200, 203, 202, true)},
-      {"filled box, corners swapped", Shape::Fill, 203, 202, 200, 200, box(200, 200, 203, 202, true)},
+      {"filled box, corners swapped", Shape::Fill, 203, 202, 200, 200,
+       box(200, 200, 203, 202, true)},
   };
   for (const Case& c : cases) {
     ConsoleFixture f;
     Console& console = f.console;
     console.SetScreenMode(ScreenMode::GraphicsScreen);
     switch (c.shape) {
-      case Shape::Line: console.DrawLine(c.x1, c.y1, c.x2, c.y2, 4); break;
-      case Shape::Rect: console.DrawRect(c.x1, c.y1, c.x2, c.y2, 4); break;
-      case Shape::Fill: console.FillRect(c.x1, c.y1, c.x2, c.y2, 4); break;
+      case Shape::Line:
+        console.DrawLine(c.x1, c.y1, c.x2, c.y2, 4);
+        break;
+      case Shape::Rect:
+        console.DrawRect(c.x1, c.y1, c.x2, c.y2, 4);
+        break;
+      case Shape::Fill:
+        console.FillRect(c.x1, c.y1, c.x2, c.y2, 4);
+        break;
     }
     EXPECT_EQ(inkedPixels(console.graphicsScreen(), 4), c.expected) << c.name;
-    EXPECT_EQ(inkedPixels(console.graphicsScreen(), 0).size(), 640u * 350u - c.expected.size()) << c.name;
+    EXPECT_EQ(inkedPixels(console.graphicsScreen(), 0).size(), 640u * 350u - c.expected.size())
+        << c.name;
   }
 }
 
@@ -312,7 +322,8 @@ TEST(ConsoleBlitXor, FlipsTheSetBitsAndTwiceRestoresTheScreen) {
   int changed = 0;
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
-      if (screen.pixel(x, y) != before[y * 640 + x] && !(x >= 100 && x < 116 && y >= 50 && y < 63)) ++changed;
+      if (screen.pixel(x, y) != before[y * 640 + x] && !(x >= 100 && x < 116 && y >= 50 && y < 63))
+        ++changed;
     }
   }
   EXPECT_EQ(changed, 0);
@@ -326,8 +337,8 @@ TEST(ConsoleBlitXor, AnImageNotWhollyOnTheScreenRaisesError5) {
     int x, y, error;
   };
   const std::vector<Case> cases = {
-      {632, 0, 5},   {625, 100, 5}, {624, 0, 0},   {640, 0, 5}, {-1, 0, 5},  {0, -1, 5},
-      {-16, -13, 5}, {0, 338, 5},   {0, 337, 0},   {624, 337, 0}, {0, 350, 5},
+      {632, 0, 5},   {625, 100, 5}, {624, 0, 0}, {640, 0, 5},   {-1, 0, 5},  {0, -1, 5},
+      {-16, -13, 5}, {0, 338, 5},   {0, 337, 0}, {624, 337, 0}, {0, 350, 5},
   };
   const std::vector<std::uint8_t> image = testPicture();
   for (const Case& c : cases) {

@@ -175,8 +175,8 @@ TEST(CrashStates, TheCheckCatchesBrokenWriters) {
        "russ2.dat ends in half a record"},
       {"a new list's records without their note", newListWorkflow, broken<NoAppendNote>(),
        "RUSS5.DAT ends in half a record"},
-      {"a split import without its note", importingASplitOverAListWorkflow,
-       broken<NoImportNote>(), "the lists are neither all as before nor all imported"},
+      {"a split import without its note", importingASplitOverAListWorkflow, broken<NoImportNote>(),
+       "the lists are neither all as before nor all imported"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.writer);

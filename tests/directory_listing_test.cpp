@@ -1,11 +1,12 @@
 // The vocabulary directory listing: its rows and columns, its pages, and no lists at all.
+#include "wordlists/directory_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "console/errors.h"
 #include "word_list_fixture.h"
-#include "wordlists/directory_listing.h"
 
 namespace quillow::testing {
 namespace {
@@ -30,11 +31,14 @@ TEST(DirectoryListing, ShowsThreeListsOnRowFourAsEighteenColumnEntries) {
   EXPECT_EQ(s.display.keysLeft(), 0u);  // every key before Esc was ignored
   const TextScreen& t = s.before.front();
   EXPECT_EQ(textAt(t, 1, 1, 80), kBlankRow);
-  EXPECT_EQ(textAt(t, 2, 1, 80), "  Russian vocabulary files in this directory are:" + std::string(31, ' '));
+  EXPECT_EQ(textAt(t, 2, 1, 80),
+            "  Russian vocabulary files in this directory are:" + std::string(31, ' '));
   EXPECT_EQ(textAt(t, 3, 1, 80), kBlankRow);
-  EXPECT_EQ(textAt(t, 4, 1, 80), entry("RUSS1") + entry("RUSS10") + entry("RUSS2") + std::string(26, ' '));
+  EXPECT_EQ(textAt(t, 4, 1, 80),
+            entry("RUSS1") + entry("RUSS10") + entry("RUSS2") + std::string(26, ' '));
   for (int row = 5; row <= 23; ++row) EXPECT_EQ(textAt(t, row, 1, 80), kBlankRow) << row;
-  EXPECT_EQ(textAt(t, 24, 1, 80), std::string(27, ' ') + "Press <Esc> to continue." + std::string(29, ' '));
+  EXPECT_EQ(textAt(t, 24, 1, 80),
+            std::string(27, ' ') + "Press <Esc> to continue." + std::string(29, ' '));
   EXPECT_EQ(textAt(t, 25, 1, 80), kBlankRow);
   EXPECT_EQ(t.cell(4, 1).foreground, 0);
   EXPECT_EQ(t.cell(4, 1).background, 3);
@@ -55,14 +59,19 @@ TEST(DirectoryListing, PagesEightyNamesAtATime) {
   ASSERT_EQ(s.before.size(), 4u);
   const TextScreen& first = s.before[0];
   EXPECT_EQ(textAt(first, 2, 3, 47), "Russian vocabulary files in this directory are:");
-  EXPECT_EQ(textAt(first, 4, 1, 72), entry("RUSS001") + entry("RUSS002") + entry("RUSS003") + entry("RUSS004"));
-  EXPECT_EQ(textAt(first, 23, 1, 72), entry("RUSS077") + entry("RUSS078") + entry("RUSS079") + entry("RUSS080"));
-  EXPECT_EQ(textAt(first, 24, 1, 80), std::string(18, ' ') + "Press <Enter> for more or <Esc> to continue." + std::string(18, ' '));
+  EXPECT_EQ(textAt(first, 4, 1, 72),
+            entry("RUSS001") + entry("RUSS002") + entry("RUSS003") + entry("RUSS004"));
+  EXPECT_EQ(textAt(first, 23, 1, 72),
+            entry("RUSS077") + entry("RUSS078") + entry("RUSS079") + entry("RUSS080"));
+  EXPECT_EQ(
+      textAt(first, 24, 1, 80),
+      std::string(18, ' ') + "Press <Enter> for more or <Esc> to continue." + std::string(18, ' '));
   EXPECT_EQ(textAt(first, 25, 1, 80), kBlankRow);
   const TextScreen& second = s.before[1];
   EXPECT_EQ(textAt(second, 2, 3, 47), "Russian vocabulary files in this directory are:");
   EXPECT_EQ(textAt(second, 3, 1, 80), kBlankRow);
-  EXPECT_EQ(textAt(second, 4, 1, 72), entry("RUSS081") + entry("RUSS082") + entry("RUSS083") + entry("RUSS084"));
+  EXPECT_EQ(textAt(second, 4, 1, 72),
+            entry("RUSS081") + entry("RUSS082") + entry("RUSS083") + entry("RUSS084"));
   EXPECT_EQ(textAt(second, 5, 1, 80), entry("RUSS085") + std::string(62, ' '));
   EXPECT_EQ(textAt(second, 6, 1, 80), kBlankRow);  // the free-space line is wiped
   EXPECT_EQ(textAt(second, 24, 28, 24), "Press <Esc> to continue.");

@@ -1,12 +1,13 @@
 // Choosing the due cards: only those due by now, the longest overdue first, ties in order, at
 // most the limit.
+#include "schedule/due_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "case_names.h"
-#include "schedule/due_cards.h"
 
 namespace quillow {
 namespace {
@@ -43,8 +44,7 @@ TEST_P(DueCards, ChoosesTheEarliestDueFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DueCards,
     ::testing::Values(
-        DueCase{"NoCards", {}, 100, 200, {}},
-        DueCase{"NoneDueYet", {101, 500}, 100, 200, {}},
+        DueCase{"NoCards", {}, 100, 200, {}}, DueCase{"NoneDueYet", {101, 500}, 100, 200, {}},
         DueCase{"DueThisSecondCounts", {101, 100, 99}, 100, 200, {2, 1}},
         DueCase{"OldestFirstTiesInOrder", {50, 10, 50, 10, 300, 20}, 100, 200, {1, 3, 5, 0, 2}},
         DueCase{"LimitKeepsTheOldest", {40, 30, 20, 10, 5, 200}, 100, 3, {4, 3, 2}},

@@ -14,8 +14,14 @@ struct Replacement {
   std::string keys;
   WordPair pair;
 };
-const Replacement kYes{"yes{Enter}{F3}a{Enter}", {"yes", "\x86" "a"}};
-const Replacement kNo{"no{Enter}{F10}eT{Enter}", {"no", "\x95" "eT"}};
+const Replacement kYes{"yes{Enter}{F3}a{Enter}",
+                       {"yes",
+                        "\x86"
+                        "a"}};
+const Replacement kNo{"no{Enter}{F10}eT{Enter}",
+                      {"no",
+                       "\x95"
+                       "eT"}};
 const Replacement kBig{"Big{Enter}{S-F2}{Enter}", {"Big", "\x83"}};
 
 TEST(EditChange, ConfirmedReplacementsTakeTheEntrysPlace) {
@@ -26,15 +32,21 @@ TEST(EditChange, ConfirmedReplacementsTakeTheEntrysPlace) {
     std::vector<WordPair> after;
   } cases[] = {
       {"K, a change, F", "kc" + kYes.keys + "{Enter}f", {kOne, kYes.pair, kThree}},
-      {"a change on every entry", "c" + kYes.keys + "{Enter}C" + kNo.keys + "{Enter}c" + kBig.keys + "{Enter}",
+      {"a change on every entry",
+       "c" + kYes.keys + "{Enter}C" + kNo.keys + "{Enter}c" + kBig.keys + "{Enter}",
        {kYes.pair, kNo.pair, kBig.pair}},
-      {"N, then a new replacement", "c" + kYes.keys + "n" + kNo.keys + "{Enter}f", {kNo.pair, kTwo, kThree}},
-      {"Esc in the Russian field starts the pair again", "dc" + std::string("abc{Enter}{F3}{Esc}") + kBig.keys +
-       "{Enter}f", {kBig.pair, kThree}},
-      {"Enter on the over-long message starts the change again", "kc" + tooLong + "{Enter}" + kYes.keys + "{Enter}k",
+      {"N, then a new replacement",
+       "c" + kYes.keys + "n" + kNo.keys + "{Enter}f",
+       {kNo.pair, kTwo, kThree}},
+      {"Esc in the Russian field starts the pair again",
+       "dc" + std::string("abc{Enter}{F3}{Esc}") + kBig.keys + "{Enter}f",
+       {kBig.pair, kThree}},
+      {"Enter on the over-long message starts the change again",
+       "kc" + tooLong + "{Enter}" + kYes.keys + "{Enter}k",
        {kOne, kYes.pair, kThree}},
-      {"an over-long Russian text", "c" + std::string("a{Enter}") + std::string(33, '1') + "{Enter}" + kNo.keys +
-       "{Enter}f", {kNo.pair, kTwo, kThree}},
+      {"an over-long Russian text",
+       "c" + std::string("a{Enter}") + std::string(33, '1') + "{Enter}" + kNo.keys + "{Enter}f",
+       {kNo.pair, kTwo, kThree}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +66,8 @@ TEST(EditChange, EscAnywhereInAChangeDropsTheWholeEdit) {
     std::string keys;
   } cases[] = {
       {"Esc on the confirmation", "kdc" + kYes.keys + "{Esc}"},
-      {"Esc on the confirmation after a stored change", "c" + kYes.keys + "{Enter}c" + kNo.keys + "{Esc}"},
+      {"Esc on the confirmation after a stored change",
+       "c" + kYes.keys + "{Enter}c" + kNo.keys + "{Esc}"},
       {"Esc in the English field", "kc" + std::string("ab{Esc}")},
       {"Esc in the English field after N", "c" + kYes.keys + "n{Esc}"},
       {"Esc on the over-long message", "kc" + std::string(33, 'x') + "{Esc}"},

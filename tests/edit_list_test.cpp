@@ -8,7 +8,6 @@
 namespace quillow::testing {
 namespace {
 
-
 TEST(EditList, ReviewKeysAndTheFileTheyLeave) {
   const std::vector<WordPair> three = {kOne, kTwo, kThree};
   const struct {
@@ -27,10 +26,13 @@ TEST(EditList, ReviewKeysAndTheFileTheyLeave) {
       {"K, then past the end", listBytes(three), "kdk", listBytes({kOne, kThree}), true},
       {"other keys are ignored", listBytes(three), "x{F1}{Enter} {BS}d", listBytes(three), false},
       {"Esc in the review", listBytes(three), "kd{Esc}", listBytes(three), false},
-      {"blanks at either end are lost", "  one  ,  o\x83\x89H ,two words ,\x86\x95" "a,", "kk",
-       listBytes({kOne, kTwo}), true},
+      {"blanks at either end are lost",
+       "  one  ,  o\x83\x89H ,two words ,\x86\x95"
+       "a,",
+       "kk", listBytes({kOne, kTwo}), true},
       {"a last record without its Russian", "one,o\x83\x89H,no", "f", "one,o\x83\x89H,no,,", true},
-      {"a last record ending inside its Russian", "one,o\x83\x89H,no,He", "kk", "one,o\x83\x89H,no,He,", true},
+      {"a last record ending inside its Russian", "one,o\x83\x89H,no,He", "kk",
+       "one,o\x83\x89H,no,He,", true},
       {"a last record ending inside its English", "one,o\x83\x89H,n", "df", "n,,", true},
   };
   for (const auto& c : cases) {
@@ -39,8 +41,9 @@ TEST(EditList, ReviewKeysAndTheFileTheyLeave) {
     folder.write("RUSS1.DAT", c.before);
     ProgramRun program(folder);
     RecordedRun run(program, kEditList1 + c.keys);
-    const bool writer = run.last.mode == ScreenMode::TextScreen &&
-                        textAt(*run.last.text, 12, 20, 41) == "Press <Enter> to return to the main menu.";
+    const bool writer =
+        run.last.mode == ScreenMode::TextScreen &&
+        textAt(*run.last.text, 12, 20, 41) == "Press <Enter> to return to the main menu.";
     EXPECT_EQ(writer, c.writerShown);
     if (c.writerShown) {
       EXPECT_EQ(folder.read("RUSS1.DAT"), c.after);
@@ -96,7 +99,8 @@ TEST(EditList, TheEditReviewShowsEachEntryOverThePreviousOne) {
     EXPECT_EQ(graphicsTextAt(g, 8, 20, 11), "English:   ");
     EXPECT_EQ(graphicsCellAt(g, 8, 20).foreground, 11);
     // The longer English text of the first entry is gone under the second.
-    EXPECT_EQ(graphicsTextAt(g, 8, 31, 12), pair.english + std::string(12 - pair.english.size(), ' '));
+    EXPECT_EQ(graphicsTextAt(g, 8, 31, 12),
+              pair.english + std::string(12 - pair.english.size(), ' '));
     EXPECT_EQ(graphicsCellAt(g, 8, 31).foreground, 15);
     EXPECT_EQ(graphicsTextAt(g, 12, 20, 11), "Russian:   ");
     EXPECT_EQ(graphicsCellAt(g, 12, 20).foreground, 11);

@@ -1,9 +1,10 @@
 // The program-wide error trap: its message screens, its keys and where it resumes.
+#include "kit/error_trap.h"
+
 #include <gtest/gtest.h>
 
 #include "app/menus.h"
 #include "console/errors.h"
-#include "kit/error_trap.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
 #include "wordlists/pair_entry.h"
@@ -26,30 +27,63 @@ struct TrapCase {
   bool cursorHidden;
 };
 
-const std::vector<Line> kPrinterLines = {{7, 16, "Make sure that your printer is properly connected,"},
-                                         {8, 22, "turned on, on line, and fed with paper."},
-                                         {10, 20, "Whatever is wrong is a hardware problem."},
-                                         {13, 25, "Press <Esc> to continue."}};
+const std::vector<Line> kPrinterLines = {
+    {7, 16, "Make sure that your printer is properly connected,"},
+    {8, 22, "turned on, on line, and fed with paper."},
+    {10, 20, "Whatever is wrong is a hardware problem."},
+    {13, 25, "Press <Esc> to continue."}};
 
 const std::vector<TrapCase>& trapCases() {
   static const std::vector<TrapCase> cases = {
       {25, false, 4, 16, kPrinterLines, true},
       {57, false, 4, 16, kPrinterLines, true},
       {68, false, 4, 16, kPrinterLines, true},
-      {53, true, 6, 15,
-       {{8, 21, "There are no Russian vocabulary files"}, {9, 27, "in the current directory."},
-        {12, 28, "Press <Esc> to continue."}}, true},
-      {53, false, 6, 15, {{9, 24, "There is no file with that number."}, {12, 28, "Press <Esc> to continue."}}, false},
-      {58, false, 6, 18,
-       {{8, 27, "That file already exists."}, {11, 21, "Press <Esc> to choose a new file name."},
-        {14, 22, "Press <E> to erase the existing file"}, {15, 21, "and start a new one with the same name."}}, true},
-      {61, false, 6, 18,
-       {{9, 31, "Your disk is full."}, {11, 17, "Either delete some files or use another disk."},
-        {15, 29, "Press <Esc> to continue"}}, true},
-      {70, true, 6, 18, {{10, 27, "Your disk is write protected."}, {13, 29, "Press <Esc> to continue."}}, true},
-      {71, false, 6, 18,
-       {{9, 27, "The disk drive door is open"}, {10, 39, "or"}, {11, 23, "there is no disk in the disk drive."},
-        {14, 29, "Press <Esc> to continue."}}, true},
+      {53,
+       true,
+       6,
+       15,
+       {{8, 21, "There are no Russian vocabulary files"},
+        {9, 27, "in the current directory."},
+        {12, 28, "Press <Esc> to continue."}},
+       true},
+      {53,
+       false,
+       6,
+       15,
+       {{9, 24, "There is no file with that number."}, {12, 28, "Press <Esc> to continue."}},
+       false},
+      {58,
+       false,
+       6,
+       18,
+       {{8, 27, "That file already exists."},
+        {11, 21, "Press <Esc> to choose a new file name."},
+        {14, 22, "Press <E> to erase the existing file"},
+        {15, 21, "and start a new one with the same name."}},
+       true},
+      {61,
+       false,
+       6,
+       18,
+       {{9, 31, "Your disk is full."},
+        {11, 17, "Either delete some files or use another disk."},
+        {15, 29, "Press <Esc> to continue"}},
+       true},
+      {70,
+       true,
+       6,
+       18,
+       {{10, 27, "Your disk is write protected."}, {13, 29, "Press <Esc> to continue."}},
+       true},
+      {71,
+       false,
+       6,
+       18,
+       {{9, 27, "The disk drive door is open"},
+        {10, 39, "or"},
+        {11, 23, "there is no disk in the disk drive."},
+        {14, 29, "Press <Esc> to continue."}},
+       true},
   };
   return cases;
 }
@@ -85,7 +119,8 @@ TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
     for (int row = c.top + 1; row < c.bottom; ++row) {
       std::string expected(55, ' ');
       for (const Line& line : c.lines) {
-        if (line.row == row) expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
+        if (line.row == row)
+          expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
       }
       filledRows += expected != std::string(55, ' ');
       EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
@@ -125,8 +160,12 @@ TEST(ErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
 
 // A name taken while a new list is made: Esc to a fresh prompt, E or e on with the list.
 TEST(ErrorTrap, TakenNameResumesAtTheNewListOrGoesOnWithTheEmptiedList) {
-  const struct { std::string key; Place resume; } cases[] = {
-      {"{Esc}", Place{newList}}, {"E", Place{openNewListForOutput}}, {"e", Place{openNewListForOutput}}};
+  const struct {
+    std::string key;
+    Place resume;
+  } cases[] = {{"{Esc}", Place{newList}},
+               {"E", Place{openNewListForOutput}},
+               {"e", Place{openNewListForOutput}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     DirectSession s;

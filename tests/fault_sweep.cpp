@@ -268,9 +268,8 @@ bool savesPair(const Token& token) { return token.lastOfStep && token.step->save
 bool savesList(const Token& token) { return token.lastOfStep && token.step->savesList; }
 
 Folder withoutEmptyScratch(Folder folder) {
-  std::erase_if(folder, [](const auto& entry) {
-    return isScratchName(entry.first) && entry.second.empty();
-  });
+  std::erase_if(
+      folder, [](const auto& entry) { return isScratchName(entry.first) && entry.second.empty(); });
   return folder;
 }
 
@@ -358,15 +357,16 @@ SweepCounts sweep(const Workflow& workflow) {
                          (failed.name.empty() ? "" : " " + failed.name));
         // The taking away of a new list's empty scratch file after its name was found taken
         // may fail too: the scratch file stays, and the next start removes it.
-        const bool scratchKept = workflow.mayLeaveScratch && withoutEmptyScratch(run.after) ==
-                                                                  withoutEmptyScratch(probe.after);
+        const bool scratchKept = workflow.mayLeaveScratch &&
+                                 withoutEmptyScratch(run.after) == withoutEmptyScratch(probe.after);
         EXPECT_TRUE(failed.kind == FileOperation::Close ||
                     failed.kind == FileOperation::UnlockFolder || scratchKept)
             << "a failure went unnoticed";
         EXPECT_TRUE(run.completed);
         EXPECT_EQ(run.status, ExitStatus::Normal) << run.message;
         EXPECT_EQ(withoutEmptyScratch(run.after), withoutEmptyScratch(probe.after))
-            << "the folder:\n" << shown(run.after);
+            << "the folder:\n"
+            << shown(run.after);
       }
       const int parts =
           ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();

@@ -41,13 +41,13 @@ struct Workflow {
   // Instead of steps: a command run over the folder (the importer); true when it reported the
   // list written, which is then promised on disk.
   std::function<bool(Console&)> command;
-  bool inTester = false;                         // errors go to the tester's own screens
-  bool duringListing = false;                    // a missing file is "no vocabulary files"
-  std::string target;                            // the list the workflow writes, or ""
-  std::string targetBase;                        // the target before the first saved pair
-  std::vector<std::string> savedRecords;         // the record each saved pair adds
-  std::optional<std::string> finishedTarget;     // the target after the whole script, when it is
-                                                 // not the base and every saved record (an edit)
+  bool inTester = false;                      // errors go to the tester's own screens
+  bool duringListing = false;                 // a missing file is "no vocabulary files"
+  std::string target;                         // the list the workflow writes, or ""
+  std::string targetBase;                     // the target before the first saved pair
+  std::vector<std::string> savedRecords;      // the record each saved pair adds
+  std::optional<std::string> finishedTarget;  // the target after the whole script, when it is
+                                              // not the base and every saved record (an edit)
   // A whole state the target may pass through before the command ends, which is then undone
   // (an import stopped by a signal): a crash may leave it, the end may not.
   std::optional<std::string> passingTarget;
@@ -56,8 +56,8 @@ struct Workflow {
   // with `onlyFinished` (a recovery, which the next start runs again), every one as here.
   std::map<std::string, std::optional<std::string>> finishedLists;
   bool onlyFinished = false;
-  bool mayLeaveScratch = false;                  // an empty scratch file may be left (new lists)
-  ResumeAt endsAt = ResumeAt::FileMenu;          // where the whole script ends, and errors resume
+  bool mayLeaveScratch = false;          // an empty scratch file may be left (new lists)
+  ResumeAt endsAt = ResumeAt::FileMenu;  // where the whole script ends, and errors resume
 };
 
 struct HostFailure {

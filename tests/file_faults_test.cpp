@@ -18,14 +18,22 @@ struct HostErrorCase {
 
 const std::vector<HostErrorCase>& hostErrorCases() {
   static const std::vector<HostErrorCase> cases = {
-      {ENOENT, "ENOENT", 53}, {EEXIST, "EEXIST", 58},
-      {ENOSPC, "ENOSPC", 61}, {EDQUOT, "EDQUOT", 61},
-      {EROFS, "EROFS", 70},   {EACCES, "EACCES", 70},
-      {EPERM, "EPERM", 70},   {ENOMEDIUM, "ENOMEDIUM", 71},
-      {ENODEV, "ENODEV", 68}, {ENXIO, "ENXIO", 68},
-      {EIO, "EIO", 57},       {EBADF, "EBADF", 57},
-      {EINVAL, "EINVAL", 57}, {ENOMEM, "ENOMEM", 7},
-      {EWOULDBLOCK, "EWOULDBLOCK", 76}, {ECANCELED, "ECANCELED", 77},
+      {ENOENT, "ENOENT", 53},
+      {EEXIST, "EEXIST", 58},
+      {ENOSPC, "ENOSPC", 61},
+      {EDQUOT, "EDQUOT", 61},
+      {EROFS, "EROFS", 70},
+      {EACCES, "EACCES", 70},
+      {EPERM, "EPERM", 70},
+      {ENOMEDIUM, "ENOMEDIUM", 71},
+      {ENODEV, "ENODEV", 68},
+      {ENXIO, "ENXIO", 68},
+      {EIO, "EIO", 57},
+      {EBADF, "EBADF", 57},
+      {EINVAL, "EINVAL", 57},
+      {ENOMEM, "ENOMEM", 7},
+      {EWOULDBLOCK, "EWOULDBLOCK", 76},
+      {ECANCELED, "ECANCELED", 77},
   };
   return cases;
 }

@@ -1,11 +1,12 @@
 // The file-number prompt of the four workflows: its layout, its keys and the refused texts.
+#include "wordlists/file_number_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "console/errors.h"
 #include "word_list_fixture.h"
-#include "wordlists/file_number_prompt.h"
 
 namespace quillow::testing {
 namespace {
@@ -34,9 +35,11 @@ TEST(FileNumberPrompt, EachWorkflowDrawsItsBoxTextHintAndInputPosition) {
     int input;
     std::optional<EntryMode> mode;
   } cases[] = {
-      {FileWorkflow::NewList, 12, 68, 16, "What number file do you want this file to be? ", 62, EntryMode::NewList},
+      {FileWorkflow::NewList, 12, 68, 16, "What number file do you want this file to be? ", 62,
+       EntryMode::NewList},
       {FileWorkflow::Edit, 12, 68, 22, "Which file do you want to edit?  ", 55, EntryMode::Change},
-      {FileWorkflow::AddTo, 10, 68, 22, "Which file do you want to add to?  ", 57, EntryMode::AddTo},
+      {FileWorkflow::AddTo, 10, 68, 22, "Which file do you want to add to?  ", 57,
+       EntryMode::AddTo},
       {FileWorkflow::LookAt, 10, 69, 21, "Which file do you want to look at?  ", 56, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -75,11 +78,11 @@ TEST(FileNumberPrompt, KeysEditAcceptRefuseAndLeave) {
       {"999{Enter}", true, "999"},
       {"007{Enter}", true, "007"},
       {"7x{Enter}", true, "7x"},
-      {"{BS}{BS}5{Enter}", true, "5"},    // Backspace on an empty field does nothing
+      {"{BS}{BS}5{Enter}", true, "5"},  // Backspace on an empty field does nothing
       {"12{BS}3{Enter}", true, "13"},
-      {"12349{Enter}", true, "9"},        // the fourth character empties the field
+      {"12349{Enter}", true, "9"},         // the fourth character empties the field
       {"12{F1}{Esc}3{Enter}", true, "3"},  // typed digits are lost with the listing
-      {"{Enter}4{Enter}", true, "4"},     // each refused text brings the prompt back empty
+      {"{Enter}4{Enter}", true, "4"},      // each refused text brings the prompt back empty
       {"0{Enter}4{Enter}", true, "4"},
       {"1000{Enter}4{Enter}", true, "4"},
       {"-5{Enter}4{Enter}", true, "4"},
@@ -114,8 +117,10 @@ TEST(FileNumberPrompt, RefusalRedrawsAnEmptyPrompt) {
     const TextScreen& t = s.text();
     EXPECT_EQ(textAt(t, 10, 22, 39), "Which file do you want to add to?      ");
     EXPECT_EQ(t.cursorColumn, 57);
-    EXPECT_EQ(textAt(t, 24, 1, 80), std::string(23, ' ') + "Press <F1> to see the directory." + std::string(25, ' '));
-    for (int row : {1, 2, 3, 5, 6, 7, 14, 15, 16, 20, 25}) EXPECT_EQ(textAt(t, row, 1, 80), std::string(80, ' ')) << row;
+    EXPECT_EQ(textAt(t, 24, 1, 80),
+              std::string(23, ' ') + "Press <F1> to see the directory." + std::string(25, ' '));
+    for (int row : {1, 2, 3, 5, 6, 7, 14, 15, 16, 20, 25})
+      EXPECT_EQ(textAt(t, row, 1, 80), std::string(80, ' ')) << row;
   }
 }
 

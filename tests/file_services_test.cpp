@@ -17,7 +17,13 @@ TEST(FileServices, ReadFieldRules) {
     bool atEndAfter;  // nothing left to read once the fields are read
   };
   const std::vector<Case> cases = {
-      {"a word pair as the lists hold it", "yes,\x86" "a,", {"yes", "\x86" "a"}, true},
+      {"a word pair as the lists hold it",
+       "yes,\x86"
+       "a,",
+       {"yes",
+        "\x86"
+        "a"},
+       true},
       {"leading blanks skipped", "   abc,  def", {"abc", "def"}, true},
       {"trailing blanks dropped, inner ones kept", "a b c   ,x", {"a b c", "x"}, true},
       {"quoted field runs to the next quote", "\"a, b\",c", {"a, b", "c"}, true},
@@ -57,7 +63,8 @@ TEST(FileServices, OpenModes) {
   ConsoleFixture f;
   Console& console = f.console;
   // Input: the file must exist.
-  EXPECT_EQ(raisedBy([&] { console.OpenFile("RUSS9.DAT", FileMode::Input, 1); }), error::kFileNotFound);
+  EXPECT_EQ(raisedBy([&] { console.OpenFile("RUSS9.DAT", FileMode::Input, 1); }),
+            error::kFileNotFound);
   EXPECT_FALSE(console.files().isOpen(1));
   EXPECT_TRUE(f.folder.names().empty());
 
@@ -128,7 +135,8 @@ TEST(FileServices, RenameRefusesAnExistingNameAndAMissingOldOne) {
 TEST(FileServices, ListFilesPrintsTheFolderTheNamesFourToALineAndTheFreeSpace) {
   ConsoleFixture f;
   Console& console = f.console;
-  for (const char* name : {"RUSS1.DAT", "RUSS2.DAT", "russ10.dat", "RUSS3.DAT", "RUSS4.DAT", "Russ5.Dat"}) {
+  for (const char* name :
+       {"RUSS1.DAT", "RUSS2.DAT", "russ10.dat", "RUSS3.DAT", "RUSS4.DAT", "Russ5.Dat"}) {
     f.folder.write(name, "x,");
   }
   f.folder.write("OTHER.TXT", "");
@@ -144,10 +152,11 @@ TEST(FileServices, ListFilesPrintsTheFolderTheNamesFourToALineAndTheFreeSpace) {
     padded.resize(8, ' ');
     return padded + "." + extension + std::string(6, ' ');
   };
-  EXPECT_EQ(textAt(screen, 4, 1, 80),
-            entry("RUSS1", "DAT") + entry("RUSS10", "DAT") + entry("RUSS2", "DAT") + entry("RUSS3", "DAT") +
-                std::string(8, ' '));
-  EXPECT_EQ(textAt(screen, 5, 1, 80), entry("RUSS4", "DAT") + entry("RUSS5", "DAT") + std::string(44, ' '));
+  EXPECT_EQ(textAt(screen, 4, 1, 80), entry("RUSS1", "DAT") + entry("RUSS10", "DAT") +
+                                          entry("RUSS2", "DAT") + entry("RUSS3", "DAT") +
+                                          std::string(8, ' '));
+  EXPECT_EQ(textAt(screen, 5, 1, 80),
+            entry("RUSS4", "DAT") + entry("RUSS5", "DAT") + std::string(44, ' '));
   const std::string freeLine = screen.rowText(6);
   std::smatch match;
   ASSERT_TRUE(std::regex_match(freeLine, match, std::regex(R"( (\d+) Bytes free *)"))) << freeLine;
@@ -160,7 +169,8 @@ TEST(FileServices, ListFilesPrintsTheFolderTheNamesFourToALineAndTheFreeSpace) {
 
   // Exactly four names fill one line and the free space follows on the next: no empty line.
   ConsoleFixture four;
-  for (const char* name : {"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT", "RUSS4.DAT"}) four.folder.write(name, "");
+  for (const char* name : {"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT", "RUSS4.DAT"})
+    four.folder.write(name, "");
   const std::vector<std::string> lines = four.console.files().ListFileLines("RUSS*.DAT");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].size(), 72u);
@@ -180,7 +190,9 @@ TEST(FileServices, LoadImageFile) {
 
   // Segment and offset are ignored; `length` bytes go to the buffer from its first byte.
   buffer.fill(0xEE);
-  f.folder.write("PICTURE.BIN", std::string("\xFD\x12\x34\x56\x78\x05\x00" "ABCDEFGH", 15));
+  f.folder.write("PICTURE.BIN", std::string("\xFD\x12\x34\x56\x78\x05\x00"
+                                            "ABCDEFGH",
+                                            15));
   EXPECT_EQ(console.LoadImageFile("picture.bin", buffer), 5u);
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 5), "ABCDE");
   EXPECT_EQ(buffer[5], 0xEE);
@@ -188,13 +200,17 @@ TEST(FileServices, LoadImageFile) {
 
   // A name with a folder in it is a path, taken as it stands (no upper-casing).
   std::filesystem::create_directory(f.folder.path() / "data");
-  f.folder.write("data/pic.bin", std::string("\xFD\0\0\0\0\x01\x00" "Q", 8));
+  f.folder.write("data/pic.bin", std::string("\xFD\0\0\0\0\x01\x00"
+                                             "Q",
+                                             8));
   EXPECT_EQ(console.LoadImageFile("data/pic.bin", buffer), 1u);
   EXPECT_EQ(buffer[0], 'Q');
 
   // A length beyond the data copies the data there is.
   buffer.fill(0xEE);
-  f.folder.write("SHORT.BIN", std::string("\xFD\0\0\0\0\x20\x00" "XYZ", 10));
+  f.folder.write("SHORT.BIN", std::string("\xFD\0\0\0\0\x20\x00"
+                                          "XYZ",
+                                          10));
   EXPECT_EQ(console.LoadImageFile("SHORT.BIN", buffer), 3u);
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 3), "XYZ");
   EXPECT_EQ(buffer[3], 0xEE);

@@ -135,8 +135,9 @@ TEST(FolderRecovery, TwoFilesForOneListAreNamedWhereverTheListIsOpened) {
 TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   TempFolder folder;
   std::string deck;
-  for (int k = 0; k < 450; ++k) deck += "w" + std::string(1, static_cast<char>('a' + k % 26)) +
-                                        std::string(1, static_cast<char>('a' + k / 26)) + "\tдом\n";
+  for (int k = 0; k < 450; ++k)
+    deck += "w" + std::string(1, static_cast<char>('a' + k % 26)) +
+            std::string(1, static_cast<char>('a' + k / 26)) + "\tдом\n";
   folder.write("deck.tsv", deck);
   PosixHostFiles posix(folder.path().string());
   FaultInjectingFiles files(posix);
@@ -151,9 +152,8 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   request.split = true;
   std::ostringstream report;
   EXPECT_EQ(importDeck(console, request, report), CommandStatus::FileError);
-  EXPECT_EQ(report.str(),
-            "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
-                ": the disk is full; nothing written.\n");
+  EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
+                              ": the disk is full; nothing written.\n");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
 }
 

@@ -1,4 +1,6 @@
 // Frame conversion checked pixel by pixel against the plain definition of each screen.
+#include "console/frame_render.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 #include "console/colours.h"
 #include "console/font_8x14.h"
-#include "console/frame_render.h"
 
 namespace quillow {
 namespace {
@@ -19,7 +20,8 @@ struct RendererCase {
   Renderer render;
 };
 
-const RendererCase kRenderers[] = {{"renderFrame", renderFrame}, {"renderFramePortable", renderFramePortable}};
+const RendererCase kRenderers[] = {{"renderFrame", renderFrame},
+                                   {"renderFramePortable", renderFramePortable}};
 
 std::vector<std::uint32_t> rendered(const Renderer& render, const ScreenView& view) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, 0xDEADBEEF);
@@ -32,7 +34,8 @@ std::vector<std::uint32_t> rendered(const Renderer& render, const ScreenView& vi
 TEST(FrameRender, GraphicsPixelsShowTheirAttributeThroughThePalette) {
   GraphicsScreen graphics;
   for (int y = 0; y < kFrameHeight; ++y) {
-    for (int x = 0; x < kFrameWidth; ++x) graphics.setPixel(x, y, static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
+    for (int x = 0; x < kFrameWidth; ++x)
+      graphics.setPixel(x, y, static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
   }
   for (int a = 0; a < 16; ++a) graphics.palette[a] = static_cast<std::uint8_t>((a * 29 + 5) % 64);
   const TextScreen text;

@@ -1,9 +1,10 @@
 // The framed box cell by cell, and the bevelled panel pixel by pixel.
+#include "kit/framed_box.h"
+
 #include <gtest/gtest.h>
 
 #include "console/colours.h"
 #include "console_fixture.h"
-#include "kit/framed_box.h"
 #include "screen_model.h"
 
 namespace quillow::testing {
@@ -14,7 +15,8 @@ TEST(FramedBox, PanelBorderCornersAndShadowCellByCell) {
     int top, bottom, left, right;
   };
   // The boxes of the title screen, the two menus and the loading notice.
-  const std::vector<Case> cases = {{5, 19, 12, 65}, {5, 18, 12, 68}, {5, 20, 12, 68}, {8, 12, 8, 72}};
+  const std::vector<Case> cases = {
+      {5, 19, 12, 65}, {5, 18, 12, 68}, {5, 20, 12, 68}, {8, 12, 8, 72}};
   for (const Case& c : cases) {
     ConsoleFixture f;
     Console& console = f.console;
@@ -22,7 +24,9 @@ TEST(FramedBox, PanelBorderCornersAndShadowCellByCell) {
     console.SetColours(15, 3);
     console.ClearScreen();
     drawFramedBox(console, c.top, c.bottom, c.left, c.right);
-    EXPECT_EQ(screenDifferences(console.textScreen(), framedBoxScreen(c.top, c.bottom, c.left, c.right)), "")
+    EXPECT_EQ(
+        screenDifferences(console.textScreen(), framedBoxScreen(c.top, c.bottom, c.left, c.right)),
+        "")
         << "box rows " << c.top << "-" << c.bottom << ", columns " << c.left << "-" << c.right;
     // Text printed next, without a colour call, is white on blue.
     EXPECT_EQ(console.foreground(), 15);
@@ -41,7 +45,8 @@ TEST(FramedBox, TheEdgeCasesNamedForIt) {
   drawFramedBox(console, 5, 18, 12, 68);
   const TextScreen& screen = console.textScreen();
   // bottom = 18: the shadow row is 19, from column 14 to 69.
-  for (int column = 14; column <= 69; ++column) EXPECT_EQ(screen.cell(19, column).background, 0) << column;
+  for (int column = 14; column <= 69; ++column)
+    EXPECT_EQ(screen.cell(19, column).background, 0) << column;
   EXPECT_EQ(screen.cell(19, 13).background, 3);
   EXPECT_EQ(screen.cell(20, 40).background, 3);
   // right = 68: shadow in columns 69 and 70 from row 6 to 19, not beyond.
@@ -77,7 +82,8 @@ TEST(BevelPanel, EveryPixelOfThePanelsInUse) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const std::vector<Case> cases = {{15, 40, 615, 245}, {15, 30, 615, 300}, {15, 35, 625, 300}, {175, 274, 470, 325}};
+  const std::vector<Case> cases = {
+      {15, 40, 615, 245}, {15, 30, 615, 300}, {15, 35, 625, 300}, {175, 274, 470, 325}};
   for (const Case& c : cases) {
     ConsoleFixture f;
     Console& console = f.console;
@@ -90,8 +96,9 @@ TEST(BevelPanel, EveryPixelOfThePanelsInUse) {
       for (int x = 0; x < 640; ++x) {
         const int expected = expectedBevel(x, y, c.x1, c.y1, c.x2, c.y2);
         if (screen.pixel(x, y) != expected && ++wrong <= 5) {
-          ADD_FAILURE() << "panel " << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << ": pixel "
-                        << x << "," << y << " is " << int(screen.pixel(x, y)) << ", expected " << expected;
+          ADD_FAILURE() << "panel " << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2
+                        << ": pixel " << x << "," << y << " is " << int(screen.pixel(x, y))
+                        << ", expected " << expected;
         }
       }
     }

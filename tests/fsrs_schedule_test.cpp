@@ -50,10 +50,14 @@ CardPhase phaseNamed(const std::string& name) {
 
 const char* phaseName(CardPhase phase) {
   switch (phase) {
-    case CardPhase::New: return "new";
-    case CardPhase::Learning: return "learning";
-    case CardPhase::Review: return "review";
-    case CardPhase::Relearning: return "relearning";
+    case CardPhase::New:
+      return "new";
+    case CardPhase::Learning:
+      return "learning";
+    case CardPhase::Review:
+      return "review";
+    case CardPhase::Relearning:
+      return "relearning";
   }
   return "?";
 }
@@ -99,27 +103,26 @@ TEST(CardScheduler, ReplaysTheReferenceReviewLog) {
     auto [entry, isNew] = cards.try_emplace(answer.card);
     CardSchedule& card = entry->second;
     if (isNew) card.due = answer.time;
-    const std::string where = "card " + std::to_string(answer.card) + ", fixture line " +
-                              std::to_string(answer.line);
+    const std::string where =
+        "card " + std::to_string(answer.card) + ", fixture line " + std::to_string(answer.line);
     if (answer.hasRecall)
       EXPECT_NEAR(retrievability(card, answer.time), answer.recall, 1e-4) << where;
     else
       EXPECT_EQ(card.phase, CardPhase::New) << where;
     const CardSchedule next = scheduleAnswer(card, answer.rating, answer.time);
-    const bool same = next.due == answer.due &&
-                      std::abs(next.stability - answer.stability) <= 1e-4 &&
-                      std::abs(next.difficulty - answer.difficulty) <= 1e-4 &&
-                      next.phase == answer.phase && next.learningStep == answer.step &&
-                      next.reps == answer.reps && next.lapses == answer.lapses &&
-                      next.lastReview == answer.time;
+    const bool same =
+        next.due == answer.due && std::abs(next.stability - answer.stability) <= 1e-4 &&
+        std::abs(next.difficulty - answer.difficulty) <= 1e-4 && next.phase == answer.phase &&
+        next.learningStep == answer.step && next.reps == answer.reps &&
+        next.lapses == answer.lapses && next.lastReview == answer.time;
     if (!same) {
       ADD_FAILURE() << where << ": due " << next.due << " (expected " << answer.due
                     << "), stability " << next.stability << " (" << answer.stability
-                    << "), difficulty " << next.difficulty << " (" << answer.difficulty
-                    << "), " << phaseName(next.phase) << " step " << next.learningStep << " ("
-                    << phaseName(answer.phase) << " step " << answer.step << "), reps "
-                    << next.reps << " (" << answer.reps << "), lapses " << next.lapses << " ("
-                    << answer.lapses << ")";
+                    << "), difficulty " << next.difficulty << " (" << answer.difficulty << "), "
+                    << phaseName(next.phase) << " step " << next.learningStep << " ("
+                    << phaseName(answer.phase) << " step " << answer.step << "), reps " << next.reps
+                    << " (" << answer.reps << "), lapses " << next.lapses << " (" << answer.lapses
+                    << ")";
       diverged[answer.card] = true;
       continue;
     }
@@ -136,8 +139,7 @@ TEST(CardScheduler, ReviewLogCoversEveryPath) {
   constexpr std::int64_t kDay = 86400;
   std::map<CardPhase, int> phasesAfter;
   std::map<CardPhase, int> phasesBefore;
-  int lapses = 0, sameDay = 0, acrossMidnight = 0, early = 0, late = 0, yearsLate = 0,
-      maximum = 0;
+  int lapses = 0, sameDay = 0, acrossMidnight = 0, early = 0, late = 0, yearsLate = 0, maximum = 0;
   const LoggedAnswer* previous = nullptr;
   for (const LoggedAnswer& answer : log) {
     ++phasesAfter[answer.phase];
@@ -155,8 +157,7 @@ TEST(CardScheduler, ReviewLogCoversEveryPath) {
     if (answer.due - answer.time >= 36500 * kDay) ++maximum;
     previous = &answer;
   }
-  for (CardPhase phase :
-       {CardPhase::Learning, CardPhase::Review, CardPhase::Relearning}) {
+  for (CardPhase phase : {CardPhase::Learning, CardPhase::Review, CardPhase::Relearning}) {
     EXPECT_GT(phasesAfter[phase], 100) << phaseName(phase);
     EXPECT_GT(phasesBefore[phase], 100) << phaseName(phase);
   }
@@ -171,8 +172,8 @@ TEST(CardScheduler, ReviewLogCoversEveryPath) {
 
 std::int64_t utcSeconds(int year, unsigned month, unsigned day, int hour, int minute) {
   using namespace std::chrono;
-  const sys_seconds time = sys_days{std::chrono::year{year} / month / day} + hours{hour} +
-                           minutes{minute};
+  const sys_seconds time =
+      sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute};
   return time.time_since_epoch().count();
 }
 

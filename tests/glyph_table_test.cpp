@@ -1,5 +1,7 @@
 // The letter pictures as start-up builds them from the blank picture file, and what happens when
 // that file is missing or broken.
+#include "cyrillic/glyph_table.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include "app/startup.h"
 #include "console/errors.h"
 #include "console_fixture.h"
-#include "cyrillic/glyph_table.h"
 #include "cyrillic/letter_codes.h"
 #include "kit/session.h"
 #include "screen_model.h"
@@ -30,7 +31,9 @@ std::string savedImage(const std::string& data, int length = -1) {
 }
 
 // The blank picture as supplied: 16, 0, 13, 0 and 104 zero bytes.
-std::string standardBlank() { return savedImage(std::string("\x10\x00\x0D\x00", 4) + std::string(104, '\0')); }
+std::string standardBlank() {
+  return savedImage(std::string("\x10\x00\x0D\x00", 4) + std::string(104, '\0'));
+}
 
 // Start-up from the title screen to the main menu, with the state records kept for the test.
 struct StartedProgram : ConsoleFixture {
@@ -52,7 +55,8 @@ TEST(GlyphTable, EveryPictureDrawsExactlyItsLetterOneLineLowInTheCell) {
   StartedProgram p;
   p.folder.write("blank1.rus", standardBlank());
   p.startUp();
-  ASSERT_EQ(textAt(p.console.textScreen(), 10, 30, 18), "<1> test yourself?") << "start-up did not finish";
+  ASSERT_EQ(textAt(p.console.textScreen(), 10, 30, 18), "<1> test yourself?")
+      << "start-up did not finish";
 
   Console& console = p.console;
   console.SetScreenMode(ScreenMode::GraphicsScreen);
@@ -71,7 +75,8 @@ TEST(GlyphTable, EveryPictureDrawsExactlyItsLetterOneLineLowInTheCell) {
     const auto [row, column] = cellOf(shape.code - kFirstLetterCode);
     for (int r = 0; r < 10; ++r) {
       for (int bit = 0; bit < 8; ++bit) {
-        if (shape.rows[r] & (0x80 >> bit)) expected[(14 * (row - 1) + 1 + r) * 640 + 8 * (column - 1) + bit] = 15;
+        if (shape.rows[r] & (0x80 >> bit))
+          expected[(14 * (row - 1) + 1 + r) * 640 + 8 * (column - 1) + bit] = 15;
       }
     }
   }
@@ -89,7 +94,8 @@ TEST(GlyphTable, EveryPictureDrawsExactlyItsLetterOneLineLowInTheCell) {
   for (int i = 0; i < kLetterCount; ++i) {
     const auto [row, column] = cellOf(i);
     bool ink = false;
-    for (int x = 0; x < 8; ++x) ink |= console.graphicsScreen().pixel(8 * (column - 1) + x, 14 * (row - 1) + 1) != 0;
+    for (int x = 0; x < 8; ++x)
+      ink |= console.graphicsScreen().pixel(8 * (column - 1) + x, 14 * (row - 1) + 1) != 0;
     EXPECT_EQ(ink, kFirstLetterCode + i == 135) << "code " << kFirstLetterCode + i;
   }
 }
@@ -109,7 +115,8 @@ TEST(GlyphTable, BlankFileBytesOutsideTheLetterRowsAreKeptAndItIsRead47Times) {
   StartedProgram p;
   p.folder.write("blank1.rus", savedImage(data));
   p.startUp();
-  ASSERT_EQ(textAt(p.console.textScreen(), 10, 30, 18), "<1> test yourself?") << "start-up did not finish";
+  ASSERT_EQ(textAt(p.console.textScreen(), 10, 30, 18), "<1> test yourself?")
+      << "start-up did not finish";
 
   for (const LetterShape& shape : kLetterShapes) {
     GlyphImage expected{};
@@ -155,14 +162,27 @@ TEST(GlyphTable, AMissingOrBrokenBlankFileStopsStartUpWithAClearMessage) {
   std::string badFirstByte = standardBlank();
   badFirstByte[0] = static_cast<char>(0xFC);
   const std::vector<Case> cases = {
-      {"missing everywhere", {}, {}, ExitStatus::CannotStart, "with the letter pictures is missing"},
+      {"missing everywhere",
+       {},
+       {},
+       ExitStatus::CannotStart,
+       "with the letter pictures is missing"},
       {"first byte not 0xFD", badFirstByte, {}, ExitStatus::CannotStart, "is not a saved picture"},
       {"empty file", "", {}, ExitStatus::CannotStart, "is not a saved picture"},
-      {"wrong width", savedImage(narrow), {}, ExitStatus::CannotStart, "is not a 16-pixel-wide picture"},
-      {"too short for a width", savedImage(""), {}, ExitStatus::CannotStart, "is not a 16-pixel-wide picture"},
+      {"wrong width",
+       savedImage(narrow),
+       {},
+       ExitStatus::CannotStart,
+       "is not a 16-pixel-wide picture"},
+      {"too short for a width",
+       savedImage(""),
+       {},
+       ExitStatus::CannotStart,
+       "is not a 16-pixel-wide picture"},
       {"broken in the other folder too", savedImage(narrow), badFirstByte, ExitStatus::CannotStart,
        "is not a 16-pixel-wide picture"},
-      {"broken here, good in the other folder", savedImage(narrow), standardBlank(), ExitStatus::Normal, ""},
+      {"broken here, good in the other folder", savedImage(narrow), standardBlank(),
+       ExitStatus::Normal, ""},
       {"only in the other folder", {}, standardBlank(), ExitStatus::Normal, ""},
   };
   for (const Case& c : cases) {
@@ -183,13 +203,18 @@ TEST(GlyphTable, AMissingOrBrokenBlankFileStopsStartUpWithAClearMessage) {
       EXPECT_EQ(message, "") << c.name;
       continue;
     }
-    EXPECT_NE(screen.find("Quillow cannot load the Russian letters."), std::string::npos) << c.name << "\n" << screen;
-    EXPECT_NE(screen.find(std::string("The file blank1.rus ") + c.problem), std::string::npos) << c.name << "\n" << screen;
+    EXPECT_NE(screen.find("Quillow cannot load the Russian letters."), std::string::npos)
+        << c.name << "\n"
+        << screen;
+    EXPECT_NE(screen.find(std::string("The file blank1.rus ") + c.problem), std::string::npos)
+        << c.name << "\n"
+        << screen;
     EXPECT_NE(screen.find(f.files.folderName()), std::string::npos) << c.name << "\n" << screen;
     EXPECT_NE(screen.find(other.path().string()), std::string::npos) << c.name << "\n" << screen;
     EXPECT_NE(screen.find("Press <Esc> to end."), std::string::npos) << c.name;
     EXPECT_EQ(f.display.keysLeft(), 0u) << c.name;
-    EXPECT_NE(message.find("Quillow cannot start: The file blank1.rus " + std::string(c.problem)), std::string::npos)
+    EXPECT_NE(message.find("Quillow cannot start: The file blank1.rus " + std::string(c.problem)),
+              std::string::npos)
         << c.name << ": " << message;
     EXPECT_NE(message.find(other.path().string()), std::string::npos) << c.name << ": " << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;

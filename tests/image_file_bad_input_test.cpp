@@ -35,7 +35,8 @@ TEST_P(ImageFileBadInput, CopiesOnlyWhatTheFileHoldsAndTheBufferTakes) {
   constexpr std::uint8_t kUntouched = 0xA5;
   std::array<std::uint8_t, 16> buffer{};
   buffer.fill(kUntouched);
-  const std::size_t copied = files.LoadImageFile("image.rus", std::span(buffer.data(), c.bufferSize));
+  const std::size_t copied =
+      files.LoadImageFile("image.rus", std::span(buffer.data(), c.bufferSize));
   EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + copied), c.expected);
   for (std::size_t i = copied; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], kUntouched) << i;
 }

@@ -73,8 +73,7 @@ TEST(ImportLimits, AFileThatGrowsWhileItIsReadIsReadToTheSizeItHad) {
   }
   char byte = 0;
   ASSERT_EQ(::read(started[0], &byte, 1), 1);  // the writer is appending
-  const Ran import = runQuillowBinary(folder, {"import", "--split", "growing.tsv", "1"},
-                                      {});
+  const Ran import = runQuillowBinary(folder, {"import", "--split", "growing.tsv", "1"}, {});
   ::kill(writer, SIGKILL);
   ::waitpid(writer, nullptr, 0);
   // It ends: refused for its size or its lists, or written; either way in one report.

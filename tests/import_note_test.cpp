@@ -1,12 +1,13 @@
 // The note of an import: its text read back only whole, and the recovery that undoes a killed
 // import by it, taking back only what the import itself wrote.
+#include "wordlists/import_note.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "harness.h"
-#include "wordlists/import_note.h"
 
 namespace quillow::testing {
 namespace {

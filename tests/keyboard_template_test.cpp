@@ -1,10 +1,11 @@
 // The keyboard template and the regular-keys hint line, read back from the pixels.
+#include "cyrillic/keyboard_template.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "cyrillic/keyboard_template.h"
 #include "kit/screen_text.h"
 #include "screen_fixture.h"
 
@@ -15,7 +16,8 @@ namespace {
 // fifth cell between them.
 std::string keyRow(int length, int left, int joint, int right) {
   std::string row(static_cast<std::size_t>(length), static_cast<char>(196));
-  for (int i = 5; i < length - 1; i += 5) row[static_cast<std::size_t>(i)] = static_cast<char>(joint);
+  for (int i = 5; i < length - 1; i += 5)
+    row[static_cast<std::size_t>(i)] = static_cast<char>(joint);
   row.front() = static_cast<char>(left);
   row.back() = static_cast<char>(right);
   return row;
@@ -23,8 +25,10 @@ std::string keyRow(int length, int left, int joint, int right) {
 
 constexpr std::array<int, 10> kFunctionLeft = {128, 131, 133, 135, 137, 139, 141, 143, 146, 0};
 constexpr std::array<int, 10> kFunctionRight = {129, 132, 134, 136, 138, 140, 142, 144, 147, 149};
-constexpr std::array<int, 12> kNumberLeft = {150, 154, 156, 158, 160, 162, 164, 166, 0, 169, 171, 173};
-constexpr std::array<int, 12> kNumberRight = {151, 155, 157, 159, 161, 163, 165, 167, 168, 170, 172, 174};
+constexpr std::array<int, 12> kNumberLeft = {150, 154, 156, 158, 160, 162,
+                                             164, 166, 0,   169, 171, 173};
+constexpr std::array<int, 12> kNumberRight = {151, 155, 157, 159, 161, 163,
+                                              165, 167, 168, 170, 172, 174};
 
 class KeyboardTemplateTest : public ::testing::Test {
  protected:
@@ -68,9 +72,11 @@ TEST_F(KeyboardTemplateTest, EveryLetterStandsOnItsKey) {
   }
   for (int k = 0; k < 12; ++k) {
     if (kNumberLeft[k] != 0) {
-      EXPECT_TRUE(letterPictureAt(pixels(), 83 + 40 * k, 309, kNumberLeft[k])) << "number key " << k + 1;
+      EXPECT_TRUE(letterPictureAt(pixels(), 83 + 40 * k, 309, kNumberLeft[k]))
+          << "number key " << k + 1;
     }
-    EXPECT_TRUE(letterPictureAt(pixels(), 99 + 40 * k, 309, kNumberRight[k])) << "number key " << k + 1;
+    EXPECT_TRUE(letterPictureAt(pixels(), 99 + 40 * k, 309, kNumberRight[k]))
+        << "number key " << k + 1;
   }
   const GraphicsCell h = graphicsCellAt(pixels(), 21, 61);
   EXPECT_EQ(h.character, 'H');
@@ -89,7 +95,8 @@ TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
             "A,B,C,E,K,M,O,P,T,X,\x99,a,\x82,c,e,\x91,\x94,o,p,\x98,x,y.");
   EXPECT_EQ(inkOf(pixels(), 25, 34, 44), 15);
   EXPECT_EQ(graphicsTextAt(pixels(), 25, 78, 3), "###");
-  for (auto [x, code] : std::array<std::array<int, 2>, 5>{{{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}}) {
+  for (auto [x, code] : std::array<std::array<int, 2>, 5>{
+           {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}}) {
     EXPECT_TRUE(letterPictureAt(pixels(), x, 337, code)) << code;
   }
   EXPECT_EQ(screen.console().foreground(), 15);

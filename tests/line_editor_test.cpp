@@ -45,8 +45,9 @@ TEST_F(LineEditorTest, StartSwitchesToABlueGraphicsScreenAndGoesOnByMode) {
     EntryMode mode;
     Place::Run next;
   };
-  for (const Case& c : {Case{EntryMode::NewList, runWordPairEntry}, Case{EntryMode::AddTo, runWordPairEntry},
-                        Case{EntryMode::Change, startChange}}) {
+  for (const Case& c :
+       {Case{EntryMode::NewList, runWordPairEntry}, Case{EntryMode::AddTo, runWordPairEntry},
+        Case{EntryMode::Change, startChange}}) {
     screen.clearGraphics();
     printAt(screen.console(), 10, 10, "left over");
     screen.console().SetScreenMode(ScreenMode::TextScreen);
@@ -93,7 +94,8 @@ TEST_F(LineEditorTest, FullSetUpDrawsHeadingPanelEnglishFieldAndEscHint) {
     EXPECT_EQ(graphicsCellAt(pixels(), 8, 40).foreground, 15);
     EXPECT_EQ(row(14, 6, 70), std::string(70, ' '));
     for (int r : {20, 21, 22, 23, 25}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-    EXPECT_EQ(row(24), std::string(11, ' ') + kEscHint + std::string(80 - 11 - kEscHint.size(), ' '));
+    EXPECT_EQ(row(24),
+              std::string(11, ' ') + kEscHint + std::string(80 - 11 - kEscHint.size(), ' '));
     EXPECT_EQ(inkOf(pixels(), 24, 1, 80), 7);
     // The bevelled panel: light outer top edge, black second attribute, background well.
     EXPECT_EQ(pixels().pixel(15, 40), 7);
@@ -144,7 +146,11 @@ TEST_F(LineEditorTest, EnterMovesToTheRussianFieldWithTheTemplate) {
 TEST_F(LineEditorTest, RussianFieldEchoesEveryKindOfKeyAndHandsOnThePair) {
   const auto next = enter("yes{Enter}{Enter}{F3}a({S-F10}{Left},\"{S-F1}1!m {Enter}");
   EXPECT_EQ(next, placeOf(pairConfirmation));
-  const std::string russian = "\x86" "abH" "\x80\x97\x96\x94" " ";
+  const std::string russian =
+      "\x86"
+      "abH"
+      "\x80\x97\x96\x94"
+      " ";
   EXPECT_EQ(lists().draft, (WordPair{"yes", russian}));
   EXPECT_EQ(mixedTextAt(pixels(), 14, 40, 10), russian + "_");
   EXPECT_EQ(graphicsCellAt(pixels(), 14, 42).foreground, 15);

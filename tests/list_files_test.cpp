@@ -85,8 +85,9 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     EXPECT_EQ(textAt(screens.back(), c.row, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(textAt(program.console().textScreen(), 9, 30, 25), "<1> make a new word list?");
     // A failed scratch file leaves nothing; a failed opening leaves the new list empty.
-    const std::vector<std::string> left =
-        c.failing == "the scratch file" ? std::vector<std::string>{} : std::vector<std::string>{"RUSS1.DAT"};
+    const std::vector<std::string> left = c.failing == "the scratch file"
+                                              ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"RUSS1.DAT"};
     EXPECT_EQ(folder.names(), left);
     if (!left.empty()) {
       EXPECT_EQ(folder.read("RUSS1.DAT"), "");

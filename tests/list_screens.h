@@ -15,7 +15,9 @@ namespace quillow::testing {
 // The keys from start-up to the editing of list 1, and the three pairs the editing tests use.
 inline const std::string kEditList1 = "{Enter}221{Enter}";  // title, main menu, file menu, list 1
 inline const WordPair kOne{"one", "o\x83\x89H"};
-inline const WordPair kTwo{"two words", "\x86\x95" "a"};
+inline const WordPair kTwo{"two words",
+                           "\x86\x95"
+                           "a"};
 inline const WordPair kThree{"three", "Te"};
 
 // The bytes of a list file: each pair as English, ",", Russian, ",".

@@ -48,12 +48,14 @@ TEST(MenuScreens, TitleMainMenuFileMenuAndBackToTheEnd) {
   TempFolder folder;
   ProgramRun run(folder);
   std::vector<SeenScreen> seen;
-  run.display().beforeKey = [&](const ScreenView& view) { seen.push_back({view.mode, *view.text}); };
+  run.display().beforeKey = [&](const ScreenView& view) {
+    seen.push_back({view.mode, *view.text});
+  };
   // Keys that mean nothing on a screen are ignored there: the screen stays as it was.
-  const std::string title = "x{F1}{BS} {Enter}";           // 5 keys, Enter goes on
-  const std::string mainMenu = "x5{Enter}{F2}{Down}2";       // 6 keys, 2 opens the file menu
-  const std::string fileMenu = "x5{Enter}{F1}{BS}{Esc}";     // 6 keys, Esc back to the main menu
-  const std::string back = "{Esc}";                          // ends the program
+  const std::string title = "x{F1}{BS} {Enter}";          // 5 keys, Enter goes on
+  const std::string mainMenu = "x5{Enter}{F2}{Down}2";    // 6 keys, 2 opens the file menu
+  const std::string fileMenu = "x5{Enter}{F1}{BS}{Esc}";  // 6 keys, Esc back to the main menu
+  const std::string back = "{Esc}";                       // ends the program
   const ExitStatus status = run.run(title + mainMenu + fileMenu + back + "z");
   EXPECT_EQ(status, ExitStatus::Normal);
   EXPECT_EQ(run.display().keysLeft(), 1u) << "the main menu's Esc ends the program";

@@ -14,7 +14,8 @@ class MixedTextTest : public ::testing::Test {
   void SetUp() override { screen.clearGraphics(); }
   void draw(int row, int column, const std::string& text) {
     screen.state().letters.pen.moveTo(row, column);
-    DrawMixedText(screen.console(), screen.state().letters.glyphs, screen.state().letters.pen, text);
+    DrawMixedText(screen.console(), screen.state().letters.glyphs, screen.state().letters.pen,
+                  text);
   }
   const GraphicsScreen& pixels() { return screen.graphics(); }
   ScreenSession screen;

@@ -1,8 +1,9 @@
 // Making a new word list and adding to one, up to the pair entry: the screens, the files made.
+#include "wordlists/new_list.h"
+
 #include <gtest/gtest.h>
 
 #include "word_list_fixture.h"
-#include "wordlists/new_list.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"
@@ -61,9 +62,15 @@ TEST(NewList, ConfirmationKeys) {
     ProgramRun program(folder);
     program.run(kNewList + "1{Enter}" + c.keys);
     const TextScreen& t = program.console().textScreen();
-    if (!c.rowTen.empty()) { EXPECT_EQ(textAt(t, 10, 16, static_cast<int>(c.rowTen.size())), c.rowTen); }
-    if (c.keys == "{Esc}") { EXPECT_EQ(textAt(t, 9, 30, 25), "<1> make a new word list?"); }
-    if (c.keys == "x{F1}{BS}") { EXPECT_EQ(textAt(t, 12, 33, 13), "Is that O.K.?"); }
+    if (!c.rowTen.empty()) {
+      EXPECT_EQ(textAt(t, 10, 16, static_cast<int>(c.rowTen.size())), c.rowTen);
+    }
+    if (c.keys == "{Esc}") {
+      EXPECT_EQ(textAt(t, 9, 30, 25), "<1> make a new word list?");
+    }
+    if (c.keys == "x{F1}{BS}") {
+      EXPECT_EQ(textAt(t, 12, 33, 13), "Is that O.K.?");
+    }
     EXPECT_EQ(folder.names(), c.files);
     for (const std::string& name : c.files) EXPECT_EQ(folder.read(name), "");
   }
@@ -75,12 +82,16 @@ TEST(NewList, SevenOhSevenAndOhOhSevenNameThreeFiles) {
     ProgramRun program(folder);
     program.run(kNewList + text + "{Enter}{Enter}");
   }
-  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS007.DAT", "RUSS07.DAT", "RUSS7.DAT", "RUSS999.DAT"}));
+  EXPECT_EQ(folder.names(),
+            (std::vector<std::string>{"RUSS007.DAT", "RUSS07.DAT", "RUSS7.DAT", "RUSS999.DAT"}));
 }
 
 // A taken name: the 58 screen; Esc gives a fresh prompt, E empties the old list.
 TEST(NewList, TakenNameOffersANewNameOrTheErasedList) {
-  const struct { std::string key; std::string list; } cases[] = {{"{Esc}", "yes,da,"}, {"E", ""}, {"e", ""}};
+  const struct {
+    std::string key;
+    std::string list;
+  } cases[] = {{"{Esc}", "yes,da,"}, {"E", ""}, {"e", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     TempFolder folder;
@@ -110,7 +121,8 @@ TEST(AddTo, MissingListShowsNoFileWithThatNumberAndCreatesNothing) {
   EXPECT_EQ(textAt(message, 9, 24, 34), "There is no file with that number.");
   EXPECT_EQ(textAt(message, 12, 28, 24), "Press <Esc> to continue.");
   EXPECT_EQ(textAt(message, 8, 21, 37), std::string(37, ' '));
-  EXPECT_EQ(textAt(program.console().textScreen(), 13, 30, 33), "<3> add to an existing word list?");
+  EXPECT_EQ(textAt(program.console().textScreen(), 13, 30, 33),
+            "<3> add to an existing word list?");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"RUSS1.DAT"});
 }
 
@@ -126,8 +138,13 @@ TEST(WordListWorkflows, EndAtThePairEntryWithTheListOpen) {
     EXPECT_EQ(s.state.wordLists.entryMode, EntryMode::NewList);
     EXPECT_EQ(s.state.wordLists.listName, "Russ7.DAT");
     EXPECT_FALSE(s.state.wordLists.numberPromptActive);
-    writeRecord(s.console, kListChannel, WordPair{"yes", "\x86" "a"});
-    EXPECT_EQ(s.folder.read("RUSS7.DAT"), "yes,\x86" "a,");
+    writeRecord(s.console, kListChannel,
+                WordPair{"yes",
+                         "\x86"
+                         "a"});
+    EXPECT_EQ(s.folder.read("RUSS7.DAT"),
+              "yes,\x86"
+              "a,");
     EXPECT_EQ(s.folder.names(), std::vector<std::string>{"RUSS7.DAT"});
   }
   {
@@ -139,8 +156,13 @@ TEST(WordListWorkflows, EndAtThePairEntryWithTheListOpen) {
     EXPECT_EQ(s.state.wordLists.listName, "RUSS7.DAT");
     EXPECT_FALSE(s.state.wordLists.numberPromptActive);
     EXPECT_FALSE(s.console.files().isOpen(kExistenceTestChannel));
-    writeRecord(s.console, kListChannel, WordPair{"no", "\x95" "e\x98"});
-    EXPECT_EQ(s.folder.read("Russ7.DAT"), "yes,da,no,\x95" "e\x98,");
+    writeRecord(s.console, kListChannel,
+                WordPair{"no",
+                         "\x95"
+                         "e\x98"});
+    EXPECT_EQ(s.folder.read("Russ7.DAT"),
+              "yes,da,no,\x95"
+              "e\x98,");
   }
 }
 

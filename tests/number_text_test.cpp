@@ -1,8 +1,9 @@
 // The numeric reading of typed text and the rules of the file-number prompt's text.
+#include "wordlists/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include "wordlists/file_number_prompt.h"
-#include "wordlists/number_text.h"
 
 namespace quillow::testing {
 namespace {
@@ -12,24 +13,28 @@ TEST(NumberText, ReadsNumbersAsTheUsualNumericReading) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0},       {"abc", 0},     {"0", 0},       {"7", 7},         {"7x", 7},
-      {"07", 7},     {"1.5", 1.5},   {"1.", 1},      {".5", 0.5},      {"1.2.3", 1.2},
-      {"-5", -5},    {"+3", 3},      {" 1 2", 12},   {"1 0 0 0", 1000}, {"1000", 1000},
-      {"1e2", 100},  {"1D2", 100},   {"2E-1", 0.2},  {"2E", 2},        {"2Ex", 2},
-      {"&H1F", 31},  {"&h10", 16},   {"&O17", 15},   {"&O9", 0},       {"&HFFFF", -1},
-      {"x7", 0},     {"-", 0},       {"--5", 0},
+      {"", 0},      {"abc", 0},   {"0", 0},      {"7", 7},          {"7x", 7},
+      {"07", 7},    {"1.5", 1.5}, {"1.", 1},     {".5", 0.5},       {"1.2.3", 1.2},
+      {"-5", -5},   {"+3", 3},    {" 1 2", 12},  {"1 0 0 0", 1000}, {"1000", 1000},
+      {"1e2", 100}, {"1D2", 100}, {"2E-1", 0.2}, {"2E", 2},         {"2Ex", 2},
+      {"&H1F", 31}, {"&h10", 16}, {"&O17", 15},  {"&O9", 0},        {"&HFFFF", -1},
+      {"x7", 0},    {"-", 0},     {"--5", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, RangeIsOneToNineHundredNinetyNineAsReals) {
-  for (const char* in : {"1", "999", "1.5", "7x", "999.0", "&H3E7"}) EXPECT_TRUE(isListNumberInRange(in)) << in;
-  for (const char* out : {"0", "0.5", "1000", "999.5", "-5", "abc", ""}) EXPECT_FALSE(isListNumberInRange(out)) << out;
+  for (const char* in : {"1", "999", "1.5", "7x", "999.0", "&H3E7"})
+    EXPECT_TRUE(isListNumberInRange(in)) << in;
+  for (const char* out : {"0", "0.5", "1000", "999.5", "-5", "abc", ""})
+    EXPECT_FALSE(isListNumberInRange(out)) << out;
 }
 
 TEST(NumberText, HalvesRoundToTheEvenNeighbour) {
-  const struct { double value; int rounded; } cases[] = {
-      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.4, 1}, {1.6, 2}, {-1.6, -2}};
+  const struct {
+    double value;
+    int rounded;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.4, 1}, {1.6, 2}, {-1.6, -2}};
   for (const auto& c : cases) EXPECT_EQ(roundHalfToEven(c.value), c.rounded) << c.value;
 }
 
@@ -38,9 +43,9 @@ TEST(NumberText, PromptTakesOnlyTextsThatFormAPlainShortName) {
   for (const char* taken : {"1", "999", "7", "07", "007", "7x", "&H1", "1e2", "5-"}) {
     EXPECT_TRUE(isAcceptedNumberText(taken)) << taken;
   }
-  for (const char* refused : {"0", "1000", "-5", "abc", "", "1.5", "1.", "1 2", " 1", "+5", "1/",
-                              "1\\", "1*", "1?", "1:", "1\"", "1,", "1;", "1=", "1[", "1|", "1<",
-                              "1234", "1\x80", "1\x7f"}) {
+  for (const char* refused :
+       {"0",  "1000", "-5",  "abc", "",   "1.5", "1.", "1 2", " 1", "+5",   "1/",    "1\\",  "1*",
+        "1?", "1:",   "1\"", "1,",  "1;", "1=",  "1[", "1|",  "1<", "1234", "1\x80", "1\x7f"}) {
     EXPECT_FALSE(isAcceptedNumberText(refused)) << '"' << refused << '"';
   }
   EXPECT_EQ(listFileName("7"), "Russ7.DAT");

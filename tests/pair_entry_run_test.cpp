@@ -79,17 +79,22 @@ TEST_F(PairEntryRunTest, NDropsThePairAndTheNextEntryShowsTheHeadingAgain) {
 }
 
 TEST_F(PairEntryRunTest, AddingAppendsToTheRecordsAlreadyThere) {
-  const std::string before = "no,\x95" "e" "\x98,";
+  const std::string before =
+      "no,\x95"
+      "e"
+      "\x98,";
   addTo("RUSS8.DAT", before);
   type(typed(kEveryKind[0]) + "{Enter}" + typed(kEveryKind[3]) + "{Enter}{Esc}");
-  EXPECT_EQ(screen.folder().read("RUSS8.DAT"), before + kEveryKind[0].record + kEveryKind[3].record);
+  EXPECT_EQ(screen.folder().read("RUSS8.DAT"),
+            before + kEveryKind[0].record + kEveryKind[3].record);
 }
 
 TEST_F(PairEntryRunTest, EveryConfirmedPairIsInTheFileWhenTheNextEntryShows) {
   makeList("RUSS9.DAT");
   std::vector<std::string> seen;  // the file each time a fresh English field waits for a key
   screen.display().beforeKey = [&](const ScreenView& view) {
-    if (view.mode == ScreenMode::GraphicsScreen && graphicsTextAt(*view.graphics, 8, 40, 2) == "_ " &&
+    if (view.mode == ScreenMode::GraphicsScreen &&
+        graphicsTextAt(*view.graphics, 8, 40, 2) == "_ " &&
         graphicsTextAt(*view.graphics, 14, 7, 4) == "    ") {
       seen.push_back(screen.folder().read("RUSS9.DAT"));
     }
@@ -115,7 +120,8 @@ TEST_F(PairEntryRunTest, NDuringAChangeGivesTheFullSetUpWithoutHeadingAndWithThe
   screen.run(runWordPairEntryForChange, "ab{Enter}{F3}{Enter}n");
   const GraphicsScreen& pixels = screen.graphics();
   EXPECT_EQ(graphicsTextAt(pixels, 2, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(graphicsTextAt(pixels, 24, 12, 53), "        <Esc> = save file and go to main menu        ");
+  EXPECT_EQ(graphicsTextAt(pixels, 24, 12, 53),
+            "        <Esc> = save file and go to main menu        ");
   EXPECT_EQ(graphicsTextAt(pixels, 8, 40, 3), "_  ");
   EXPECT_EQ(lists().draft, WordPair{});
 }

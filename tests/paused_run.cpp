@@ -59,8 +59,8 @@ namespace {
 
 // The child's side: the pipes, then `body` with the pausing files made over the real ones.
 void startChild(pid_t& child, int& reached, int& goOn, int& report,
-                     const std::function<void(int out, const HostWrapper&)>& body,
-                     FileOperation kind, const std::string& name) {
+                const std::function<void(int out, const HostWrapper&)>& body, FileOperation kind,
+                const std::string& name) {
   int reachedPipe[2], goOnPipe[2], reportPipe[2];
   if (::pipe(reachedPipe) != 0 || ::pipe(goOnPipe) != 0 || ::pipe(reportPipe) != 0) {
     child = -1;
@@ -122,8 +122,11 @@ PausedRun PausedRun::command(const std::filesystem::path& folder,
 }
 
 PausedRun::PausedRun(PausedRun&& other) noexcept
-    : isProgram_(other.isProgram_), child_(other.child_), reached_(other.reached_),
-      goOn_(other.goOn_), report_(other.report_) {
+    : isProgram_(other.isProgram_),
+      child_(other.child_),
+      reached_(other.reached_),
+      goOn_(other.goOn_),
+      report_(other.report_) {
   other.child_ = -1;
   other.reached_ = other.goOn_ = other.report_ = -1;
 }
@@ -170,7 +173,8 @@ namespace {
 bool signalPending(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("ShdPnd:", 0) == 0) return line.find_first_not_of("0\t ", 7) != std::string::npos;
+    if (line.rfind("ShdPnd:", 0) == 0)
+      return line.find_first_not_of("0\t ", 7) != std::string::npos;
   }
   return false;
 }

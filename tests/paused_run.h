@@ -16,12 +16,16 @@
 
 namespace quillow::testing {
 
-// The first operation of `kind` on `name` (ignoring case, and any folder before it) writes one byte to `reached` and
-// blocks until a byte comes on `goOn`; every other operation passes straight through.
+// The first operation of `kind` on `name` (ignoring case, and any folder before it) writes one byte
+// to `reached` and blocks until a byte comes on `goOn`; every other operation passes straight
+// through.
 class PausingFiles : public ForwardingFiles {
  public:
   PausingFiles(HostFiles& inner, FileOperation kind, std::string name, int reached, int goOn)
-      : ForwardingFiles(inner), kind_(kind), name_(std::move(name)), reached_(reached),
+      : ForwardingFiles(inner),
+        kind_(kind),
+        name_(std::move(name)),
+        reached_(reached),
         goOn_(goOn) {}
   int open(const std::string& name, HostOpenMode mode, int& handle) override;
   int write(int handle, std::string_view bytes) override;

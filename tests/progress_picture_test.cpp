@@ -64,9 +64,11 @@ TEST(ProgressScales, CountAxisStepsOfOneTwoOrFive) {
     int top;
     int step;
   };
-  const Case cases[] = {{0, 4, 1},     {3, 4, 1},      {5, 5, 1},        {6, 6, 2},
-                        {17, 20, 5},   {100, 100, 20}, {101, 150, 50},   {999, 1000, 200},
-                        {-3, 4, 1},    {2000000000, 2000000000, 500000000}};
+  const Case cases[] = {{0, 4, 1},      {3, 4, 1},
+                        {5, 5, 1},      {6, 6, 2},
+                        {17, 20, 5},    {100, 100, 20},
+                        {101, 150, 50}, {999, 1000, 200},
+                        {-3, 4, 1},     {2000000000, 2000000000, 500000000}};
   for (const Case& c : cases) {
     const CountScale scale = countScale(c.largest);
     EXPECT_EQ(scale.top, c.top) << c.largest;
@@ -75,18 +77,23 @@ TEST(ProgressScales, CountAxisStepsOfOneTwoOrFive) {
 }
 
 TEST(ProgressScales, CountLabelsGroupThreeDigits) {
-  const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},
-                                               {1000, "1,000"},   {40000, "40,000"},
-                                               {123456, "123,456"}, {2000000000, "2,000,000,000"},
-                                               {-1500, "-1,500"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"},          {999, "999"},        {1000, "1,000"},
+      {40000, "40,000"}, {123456, "123,456"}, {2000000000, "2,000,000,000"},
+      {-1500, "-1,500"}};
   for (const auto& [count, label] : cases) EXPECT_EQ(countLabel(count), label) << count;
 }
 
 TEST(ProgressScales, TitleBecomesDrawableText) {
   const std::pair<std::string, std::string> cases[] = {
       {"Quillow progress: Жизнь — list 3", "Quillow progress: Жизнь — list 3"},
-      {"a\xFF" "b", "a\uFFFD" "b"},
-      {"tab\there", "tab\uFFFD" "here"},
+      {"a\xFF"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"tab\there",
+       "tab\uFFFD"
+       "here"},
       {"cut \xD0", "cut \uFFFD"},
       {"overlong \xC0\xAF", "overlong \uFFFD\uFFFD"},
       {"surrogate \xED\xA0\x80", "surrogate \uFFFD\uFFFD\uFFFD"},
@@ -218,8 +225,8 @@ class PngPixels {
   int width() const { return cairo_image_surface_get_width(surface_.get()); }
   int height() const { return cairo_image_surface_get_height(surface_.get()); }
   std::uint32_t at(int x, int y) const {
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
+    const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                               y * cairo_image_surface_get_stride(surface_.get());
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
   }
   // The pixels of exactly this colour in the columns x0 <= x < x1 of a plot box.
@@ -323,8 +330,7 @@ TEST(ProgressSvg, IsXmlWithTheTitle) {
   picture.title = "list \x01\xFF";
   ASSERT_EQ(drawProgressPicture(picture, PictureFormat::Svg, file), "");
   ASSERT_TRUE(document.load_file(file.c_str()));
-  EXPECT_EQ(std::string(document.child("svg").child("title").text().get()),
-            "list \uFFFD\uFFFD");
+  EXPECT_EQ(std::string(document.child("svg").child("title").text().get()), "list \uFFFD\uFFFD");
 }
 
 // ---- the file, whole or not at all
@@ -357,8 +363,10 @@ TEST(ProgressPictureFile, ReadOnlyFolderGivesALineAndLeavesTheOldFile) {
     folder = disk->folder().path();
   }
   writeFile(folder / "p.png", "the old picture");
-  if (disk) ASSERT_TRUE(disk->makeReadOnly("size=1m,mode=0755"));
-  else ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  if (disk)
+    ASSERT_TRUE(disk->makeReadOnly("size=1m,mode=0755"));
+  else
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
   const std::string line = drawProgressPicture(oneDay(), PictureFormat::Png, folder / "p.png");
   if (!disk) ::chmod(folder.c_str(), 0755);
   EXPECT_NE(line, "");
@@ -397,7 +405,8 @@ TEST(ProgressPictureFile, ExistingFileIsReplacedWholeKeepingItsMode) {
 TEST(ProgressPictureFile, NewFileHasTheModeTheUserMaskAllows) {
   TempFolder folder;
   const mode_t before = ::umask(027);
-  const std::string line = drawProgressPicture(oneDay(), PictureFormat::Svg, folder.path() / "p.svg");
+  const std::string line =
+      drawProgressPicture(oneDay(), PictureFormat::Svg, folder.path() / "p.svg");
   ::umask(before);
   ASSERT_EQ(line, "");
   struct stat facts {};
@@ -412,7 +421,8 @@ TEST(ProgressPictureFile, NoPlainFileAtThePathIsRefused) {
   std::filesystem::create_symlink(folder.path() / "target.png", folder.path() / "link.png");
   ASSERT_EQ(::mkfifo((folder.path() / "pipe.png").c_str(), 0600), 0);
   for (const char* name : {"folder.png", "link.png", "pipe.png"}) {
-    const std::string line = drawProgressPicture(oneDay(), PictureFormat::Png, folder.path() / name);
+    const std::string line =
+        drawProgressPicture(oneDay(), PictureFormat::Png, folder.path() / name);
     EXPECT_NE(line.find(name), std::string::npos) << line;
   }
   EXPECT_EQ(folder.names(),
@@ -428,7 +438,8 @@ TEST(ProgressPictureFile, AnyFailedOperationLeavesTheOldFileOrTheNewWhole) {
   const std::string newBytes = "the new picture, " + std::string(5000, 'x');
   PosixHostFiles real(folder.path());
   FaultInjectingFiles files(real);
-  ASSERT_EQ(writePictureFile(files, (folder.path() / "p.png").string(), "the old picture", 0644), "");
+  ASSERT_EQ(writePictureFile(files, (folder.path() / "p.png").string(), "the old picture", 0644),
+            "");
   const std::size_t operations = files.operationCount();
   ASSERT_GE(operations, 8u);
   for (std::size_t n = 1; n <= operations; ++n) {
@@ -436,7 +447,8 @@ TEST(ProgressPictureFile, AnyFailedOperationLeavesTheOldFileOrTheNewWhole) {
     files.reset();
     files.failOperation(n, n % 2 ? EIO : ENOSPC);
     files.setBytesBeforeWriteFailure(100);
-    const std::string line = writePictureFile(files, (folder.path() / "p.png").string(), newBytes, 0644);
+    const std::string line =
+        writePictureFile(files, (folder.path() / "p.png").string(), newBytes, 0644);
     ASSERT_TRUE(files.faultStruck()) << n;
     const std::string now = folder.read("p.png");
     EXPECT_TRUE(now == "the old picture" || now == newBytes) << n << "\n" << files.logText();

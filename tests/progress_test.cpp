@@ -5,10 +5,10 @@
 
 #include "app/command_line.h"
 #include "harness.h"
-#include "quillow_binary.h"
 #include "progress/progress_command.h"
 #include "progress/progress_figures.h"
 #include "progress/progress_plot.h"
+#include "quillow_binary.h"
 #include "record/record_time.h"
 #include "sample_record.h"
 
@@ -18,17 +18,21 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 const std::int64_t kNow = *parseIsoUtc("2027-03-01T12:00:00Z");
 
-std::int64_t utcDay(std::int64_t seconds) { return seconds >= 0 ? seconds / kDay : (seconds - kDay + 1) / kDay; }
+std::int64_t utcDay(std::int64_t seconds) {
+  return seconds >= 0 ? seconds / kDay : (seconds - kDay + 1) / kDay;
+}
 
 TEST(Progress, DayStreaksEndTodayOrYesterday) {
   const struct {
     std::set<std::int64_t> days;
     int streak;
-  } cases[] = {{{}, 0}, {{10}, 1}, {{9}, 1}, {{8}, 0}, {{8, 9, 10}, 3}, {{6, 7, 9}, 1}, {{5, 6, 7, 8, 9}, 5}};
+  } cases[] = {{{}, 0},        {{10}, 1},           {{9}, 1}, {{8}, 0}, {{8, 9, 10}, 3},
+               {{6, 7, 9}, 1}, {{5, 6, 7, 8, 9}, 5}};
   for (const auto& c : cases) EXPECT_EQ(dayStreak(c.days, 10), c.streak) << c.days.size();
 }
 
-CardEntry card(std::int64_t id, int list, const std::string& english, double stability, std::int64_t due) {
+CardEntry card(std::int64_t id, int list, const std::string& english, double stability,
+               std::int64_t due) {
   CardEntry entry;
   entry.id = id;
   entry.key = CardKey{list, english, "da", CardDirection::EnglishToRussian};
@@ -38,7 +42,8 @@ CardEntry card(std::int64_t id, int list, const std::string& english, double sta
   return entry;
 }
 
-AnswerEntry answer(std::int64_t card, int list, const std::string& english, std::int64_t time, bool right, double stability) {
+AnswerEntry answer(std::int64_t card, int list, const std::string& english, std::int64_t time,
+                   bool right, double stability) {
   AnswerEntry entry;
   entry.time = time;
   entry.card = CardKey{list, english, "da", CardDirection::EnglishToRussian};
@@ -73,7 +78,8 @@ TEST(Progress, FiguresPerListAndInTotalCountTheCardsOfThePairsTheListsHold) {
   const struct {
     std::optional<int> list;
     int pairs, seen, due, learned, answers, right, streak;
-  } expected[] = {{1, 3, 2, 1, 1, 4, 2, 3}, {2, 1, 1, 0, 1, 1, 1, 1}, {std::nullopt, 4, 3, 1, 2, 5, 3, 3}};
+  } expected[] = {
+      {1, 3, 2, 1, 1, 4, 2, 3}, {2, 1, 1, 0, 1, 1, 1, 1}, {std::nullopt, 4, 3, 1, 2, 5, 3, 3}};
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     const ListProgress& got = figures[k];
@@ -103,7 +109,7 @@ TEST(Progress, TheSeriesCountAnswersLearnedCardsAndTheCardsComingDue) {
   EXPECT_EQ(series.answers[0], 1);
   EXPECT_EQ(series.answers[40], 2);
   EXPECT_DOUBLE_EQ(*series.share[40], 0.5);
-  EXPECT_EQ(series.learned[0], 1);   // "yes" at 25 days
+  EXPECT_EQ(series.learned[0], 1);  // "yes" at 25 days
   EXPECT_EQ(series.learned[39], 1);
   EXPECT_EQ(series.learned[40], 2);  // and "sun" today
   ASSERT_EQ(series.forecast.size(), 30u);
@@ -120,7 +126,9 @@ TEST(Progress, TextAndTabSeparatedTables) {
             "2\t1\t1\t0\t1\t1\t1.0000\t1\n"
             "total\t4\t3\t1\t2\t5\t0.6000\t3\n");
   const std::string text = progressText(figures, false, false);
-  EXPECT_NE(text.find("1           3      2      1        1        4    50%       3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("1           3      2      1        1        4    50%       3\n"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("\u2588"), std::string::npos) << "no chart when not a terminal";
   const std::string chart = progressText(figures, false, true);
   EXPECT_NE(chart.find("\u00b7\u2581\u2588\u2581\n"), std::string::npos) << chart;
@@ -133,7 +141,8 @@ TEST(Progress, ThePictureIsWrittenAsPngOrSvg) {
   std::string why;
   ASSERT_TRUE(sample::writeSampleRecord(folder.path().string(), shape, why)) << why;
   for (const char* name : {"progress.png", "progress.svg"}) {
-    const testing::Ran ran = testing::runQuillowBinary(folder, {"progress", "--plot", name}, {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
+    const testing::Ran ran = testing::runQuillowBinary(folder, {"progress", "--plot", name},
+                                                       {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const std::string bytes = folder.read(name);
     if (std::string(name).ends_with(".png")) {
@@ -144,7 +153,8 @@ TEST(Progress, ThePictureIsWrittenAsPngOrSvg) {
     }
     EXPECT_GT(bytes.size(), 10000u) << name;
   }
-  const testing::Ran refused = testing::runQuillowBinary(folder, {"progress", "--plot", "no-such/p.png"});
+  const testing::Ran refused =
+      testing::runQuillowBinary(folder, {"progress", "--plot", "no-such/p.png"});
   EXPECT_EQ(refused.status, 74);
   EXPECT_NE(refused.err.find("cannot draw no-such/p.png"), std::string::npos) << refused.err;
 }
@@ -162,9 +172,18 @@ TEST(Progress, TheRecordCommandsOnTheCommandLine) {
       {{"due"}, CommandKind::Due, std::nullopt, false, std::nullopt, false},
       {{"due", "--all", "7"}, CommandKind::Due, "7", true, std::nullopt, false},
       {{"history", "3"}, CommandKind::History, "3", false, std::nullopt, false},
-      {{"progress", "--format", "tsv"}, CommandKind::Progress, std::nullopt, false, std::nullopt, true},
+      {{"progress", "--format", "tsv"},
+       CommandKind::Progress,
+       std::nullopt,
+       false,
+       std::nullopt,
+       true},
       {{"progress", "2", "--plot", "p.svg"}, CommandKind::Progress, "2", false, "p.svg", false},
-      {{"progress", "--plot", "Week.PNG"}, CommandKind::Progress, std::nullopt, false, "Week.PNG",
+      {{"progress", "--plot", "Week.PNG"},
+       CommandKind::Progress,
+       std::nullopt,
+       false,
+       "Week.PNG",
        false},
   };
   for (const auto& c : cases) {
@@ -176,8 +195,10 @@ TEST(Progress, TheRecordCommandsOnTheCommandLine) {
     EXPECT_EQ(line.recordRequest.plotFile, c.plot);
     EXPECT_EQ(line.recordRequest.tsv, c.tsv);
   }
-  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-           {"progress", "--plot", "p.gif"}, {"progress", "--format", "csv"}, {"due", "--plot", "x.png"}}) {
+  for (const std::vector<std::string>& wrong :
+       std::vector<std::vector<std::string>>{{"progress", "--plot", "p.gif"},
+                                             {"progress", "--format", "csv"},
+                                             {"due", "--plot", "x.png"}}) {
     EXPECT_EQ(parseCommandLine(wrong, "v").kind, CommandKind::UsageError) << wrong[1];
   }
 }

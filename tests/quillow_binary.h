@@ -16,8 +16,8 @@ struct Ran {
 };
 
 // Runs the built program with `arguments` in `folder` (its working folder, where the lists
-// are), standard input from /dev/null, without DISPLAY or WAYLAND_DISPLAY, with the `environment` settings added;
-// waits for its end.
+// are), standard input from /dev/null, without DISPLAY or WAYLAND_DISPLAY, with the `environment`
+// settings added; waits for its end.
 Ran runQuillowBinary(const TempFolder& folder, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment = {});
 

@@ -236,11 +236,11 @@ TEST(RealDiskFaults, AFolderReadOnlyBeforeTheStartIsLookedAtAndTested) {
   // An import, which writes, is refused in words that name the folder in full.
   TempFolder decks;
   decks.write("deck.tsv", "yes\tда\n");
-  EXPECT_EQ(runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " import " +
-                       shellQuoted((decks.path() / "deck.tsv").string()) +
-                       " 2 2>&1; echo status $?"),
-            "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
-                ": permission denied (write-protected); nothing written.\nstatus 74\n");
+  EXPECT_EQ(
+      runCommand(inFolder + shellQuoted(QUILLOW_BINARY) + " import " +
+                 shellQuoted((decks.path() / "deck.tsv").string()) + " 2 2>&1; echo status $?"),
+      "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
+          ": permission denied (write-protected); nothing written.\nstatus 74\n");
 
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
   // Looking at the list.

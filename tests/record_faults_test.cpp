@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "quillow_binary.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
-#include "quillow_binary.h"
 #include "small_disk.h"
 #include "tester_harness.h"
 
@@ -18,7 +18,10 @@ constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
 const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
 
 std::vector<WordPair> fourPairs() {
-  return {{"yes", russian("да")}, {"no", russian("нет")}, {"cat", russian("кот")}, {"house", russian("дом")}};
+  return {{"yes", russian("да")},
+          {"no", russian("нет")},
+          {"cat", russian("кот")},
+          {"house", russian("дом")}};
 }
 
 // Every screen a test shows, as the bytes of both screens, and the program's last message.
@@ -59,7 +62,9 @@ void expectSameScreens(const ScreensRun& plain, const ScreensRun& run, const std
   EXPECT_EQ(run.message, message);
 }
 
-RunRequest recorded(const TempFolder& folder) { return RunRequest{folder.path().string(), RecordClock(kStart), {}}; }
+RunRequest recorded(const TempFolder& folder) {
+  return RunRequest{folder.path().string(), RecordClock(kStart), {}};
+}
 
 TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillRead) {
   SmallDisk disk("size=1m,mode=0755");
@@ -70,7 +75,8 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   {
     ReviewRecord record(folder.path().string(), RecordClock(kStart));
-    ASSERT_TRUE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", russian("да")}, AnswerTest::Typed, true, Rating::Good}));
+    ASSERT_TRUE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", russian("да")},
+                                                AnswerTest::Typed, true, Rating::Good}));
   }
   ASSERT_TRUE(disk.makeReadOnly("size=1m,mode=0755")) << std::strerror(errno);
   const std::vector<std::string> names = folder.names();
@@ -83,7 +89,9 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   // for now), and says why it cannot be written.
   ReviewRecord record(folder.path().string(), RecordClock(kStart));
   EXPECT_EQ(record.answers(std::nullopt).size(), 1u);
-  EXPECT_EQ(record.problem(), "Quillow cannot write its review record QUILLOW.DB: the lists folder cannot be written.");
+  EXPECT_EQ(
+      record.problem(),
+      "Quillow cannot write its review record QUILLOW.DB: the lists folder cannot be written.");
 }
 
 TEST(RecordFaults, AFullDiskChangesNoScreenAndSaysHowManyAnswersWereLost) {
@@ -120,7 +128,11 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   folder.write(kRecordFileName, damaged);
   const Ran due = runQuillowBinary(folder, {"due", "--all"}, {"QUILLOW_NOW=2027-01-06T10:20:00Z"});
   EXPECT_EQ(due.status, 0);
-  EXPECT_EQ(due.err.rfind("Quillow found its review record QUILLOW.DB damaged, set it aside as QUILLOW-DAMAGED-20270106T102000Z.DB", 0), 0u) << due.err;
+  EXPECT_EQ(due.err.rfind("Quillow found its review record QUILLOW.DB damaged, set it aside as "
+                          "QUILLOW-DAMAGED-20270106T102000Z.DB",
+                          0),
+            0u)
+      << due.err;
 }
 
 }  // namespace

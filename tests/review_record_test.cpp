@@ -1,6 +1,8 @@
 // The review record in the program: every answer of a test, a retest and a review is in the
 // history as given; a review asks exactly the due cards per direction; an edit moves a pair's
 // cards; the ratings, the record's schema and a damaged record set aside.
+#include "record/review_record.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,10 +13,9 @@
 #include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
-#include "quillow_binary.h"
 #include "list_screens.h"
+#include "quillow_binary.h"
 #include "record/record_time.h"
-#include "record/review_record.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -24,8 +25,11 @@ constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
 const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
 
 std::vector<WordPair> fivePairs() {
-  return {{"yes", russian("да")},   {"no", russian("нет")},   {"cat", russian("кот")},
-          {"house", russian("дом")}, {"water", russian("вода")}};
+  return {{"yes", russian("да")},
+          {"no", russian("нет")},
+          {"cat", russian("кот")},
+          {"house", russian("дом")},
+          {"water", russian("вода")}};
 }
 
 RunRequest recorded(const TempFolder& folder, std::int64_t start = kStart) {
@@ -109,7 +113,8 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
   const std::vector<CardEntry> cards = record.cards(kStart, true, std::nullopt);
   ASSERT_EQ(cards.size(), expected.size());
   for (const CardEntry& card : cards) {
-    const CardSchedule& want = expected.at({card.key.english, static_cast<int>(card.key.direction)});
+    const CardSchedule& want =
+        expected.at({card.key.english, static_cast<int>(card.key.direction)});
     EXPECT_EQ(card.schedule.due, want.due) << card.key.english;
     EXPECT_EQ(card.schedule.phase, want.phase) << card.key.english;
     EXPECT_NEAR(card.schedule.stability, want.stability, 1e-9) << card.key.english;
@@ -127,8 +132,10 @@ struct ReviewStart {
   std::int64_t now;
   std::ostringstream said;
   ReviewStart(const TempFolder& folder, std::int64_t at)
-      : files(folder.path().string()), lists(headless, files, clock),
-        record(folder.path().string(), RecordClock(at)), now(at) {}
+      : files(folder.path().string()),
+        lists(headless, files, clock),
+        record(folder.path().string(), RecordClock(at)),
+        now(at) {}
   std::optional<ReviewSet> prepare() { return prepareReview(lists, record, now, said); }
 };
 
@@ -156,24 +163,30 @@ TEST(ReviewRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     const DueCase cases[] = {{"cat", false, true}, {"yes", true, false}, {"no", true, true}};
     for (const DueCase& c : cases) {
-      for (const CardDirection direction : {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish}) {
+      for (const CardDirection direction :
+           {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish}) {
         const bool due = direction == CardDirection::EnglishToRussian ? c.dueThere : c.dueBack;
-        const WordPair& pair = *std::find_if(pairs.begin(), pairs.end(), [&](const WordPair& p) { return p.english == c.english; });
+        const WordPair& pair = *std::find_if(
+            pairs.begin(), pairs.end(), [&](const WordPair& p) { return p.english == c.english; });
         // "cat" is the oldest due of them.
         const std::int64_t dueAt = c.english == "cat" ? now - 15 * 86400 : now - 10 * 86400;
-        answerTwice(record, CardKey{1, pair.english, pair.russian, direction}, due ? dueAt : now - 3600);
+        answerTwice(record, CardKey{1, pair.english, pair.russian, direction},
+                    due ? dueAt : now - 3600);
       }
     }
     // "water" is due but in list 2; a pair no longer in its list is never due.
-    answerTwice(record, CardKey{2, "water", pairs[4].russian, CardDirection::EnglishToRussian}, now - 10 * 86400);
-    answerTwice(record, CardKey{1, "gone", russian("нет"), CardDirection::EnglishToRussian}, now - 20 * 86400);
+    answerTwice(record, CardKey{2, "water", pairs[4].russian, CardDirection::EnglishToRussian},
+                now - 10 * 86400);
+    answerTwice(record, CardKey{1, "gone", russian("нет"), CardDirection::EnglishToRussian},
+                now - 20 * 86400);
   }
   ReviewStart start(folder, now);
   ReviewRecord& record = start.record;
   const std::optional<ReviewSet> review = start.prepare();
   ASSERT_TRUE(review.has_value()) << start.said.str();
   EXPECT_EQ(review->pairs.wordCount, 4);
-  EXPECT_EQ(review->pairs.pairs[0].english, "cat") << "oldest due first, and \"gone\" is not in its list";
+  EXPECT_EQ(review->pairs.pairs[0].english, "cat")
+      << "oldest due first, and \"gone\" is not in its list";
 
   TesterRun run(folder);
   TestUser user(pairs);
@@ -192,7 +205,8 @@ TEST(ReviewRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
   // Each review answer is in the record, and nothing is due any more.
   EXPECT_EQ(record.answers(std::nullopt).size(), 2 * 8 + user.asked.size());
   EXPECT_FALSE(start.prepare().has_value());
-  EXPECT_NE(start.said.str().find("The next card is due at 2027-"), std::string::npos) << start.said.str();
+  EXPECT_NE(start.said.str().find("The next card is due at 2027-"), std::string::npos)
+      << start.said.str();
 }
 
 TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
@@ -202,7 +216,8 @@ TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
   const std::int64_t now = kStart + 30 * 86400;
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
-    answerTwice(record, CardKey{1, "cat", pairs[2].russian, CardDirection::RussianToEnglish}, now - 9 * 86400);
+    answerTwice(record, CardKey{1, "cat", pairs[2].russian, CardDirection::RussianToEnglish},
+                now - 9 * 86400);
   }
   ReviewStart start(folder, now);
   const auto review = start.prepare();
@@ -219,7 +234,9 @@ TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
   EXPECT_EQ(choices.size(), 4u);
   EXPECT_EQ(choices.count("cat"), 1u);
   for (const std::string& choice : choices) {
-    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [&](const WordPair& p) { return p.english == choice; })) << choice;
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [&](const WordPair& p) {
+      return p.english == choice;
+    })) << choice;
   }
 }
 
@@ -258,7 +275,8 @@ TEST(ReviewRecord, AnImportOverAListKeepsTheCardsOfItsUnchangedPairs) {
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     for (const WordPair& pair : {pairs[0], pairs[1]})
-      answerTwice(record, CardKey{1, pair.english, pair.russian, CardDirection::EnglishToRussian}, now - 9 * 86400);
+      answerTwice(record, CardKey{1, pair.english, pair.russian, CardDirection::EnglishToRussian},
+                  now - 9 * 86400);
   }
   folder.write("new.tsv", "yes\tда\nnot\tнет\ncat\tкот\n");
   const Ran imported = runQuillowBinary(folder, {"import", "new.tsv", "1", "--replace"});
@@ -285,7 +303,11 @@ TEST(ReviewRecord, ADamagedRecordIsSetAsideUntouchedAndAFreshOneStarted) {
     TempFolder folder;
     folder.write(kRecordFileName, c.bytes);
     ReviewRecord record(folder.path().string(), RecordClock(kStart));
-    EXPECT_TRUE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", "\x86" "a"}, AnswerTest::Typed, true, Rating::Good}))
+    EXPECT_TRUE(record.recordAnswer(AnswerEntry{kStart,
+                                                CardKey{1, "yes",
+                                                        "\x86"
+                                                        "a"},
+                                                AnswerTest::Typed, true, Rating::Good}))
         << record.problem();
     EXPECT_EQ(record.notice(),
               "Quillow found its review record QUILLOW.DB damaged, set it aside as "
@@ -300,13 +322,17 @@ TEST(ReviewRecord, TheSchemaIsVersionedAndANewerOneIsLeftAlone) {
   const std::string path = (folder.path() / kRecordFileName).string();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x); PRAGMA user_version = 9;", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x); PRAGMA user_version = 9;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
   sqlite3_close(db);
   const std::string before = folder.read(kRecordFileName);
   {
     ReviewRecord record(folder.path().string(), RecordClock(kStart));
-    EXPECT_FALSE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", "da"}, AnswerTest::Typed, true, Rating::Good}));
-    EXPECT_EQ(record.problem(), "Quillow cannot use its review record QUILLOW.DB: a newer Quillow made it.");
+    EXPECT_FALSE(record.recordAnswer(
+        AnswerEntry{kStart, CardKey{1, "yes", "da"}, AnswerTest::Typed, true, Rating::Good}));
+    EXPECT_EQ(record.problem(),
+              "Quillow cannot use its review record QUILLOW.DB: a newer Quillow made it.");
   }
   EXPECT_TRUE(folder.read(kRecordFileName) == before) << "the newer record was changed";
 

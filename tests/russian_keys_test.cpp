@@ -1,11 +1,12 @@
 // The Russian key layout over every key press, and the echo of its results.
+#include "cyrillic/russian_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "cyrillic/russian_keys.h"
 #include "screen_fixture.h"
 
 namespace quillow::testing {
@@ -30,8 +31,10 @@ const std::map<char, Result> kCharacterRows = {
 };
 // The four one-character presses taken before the look-up by code.
 const std::map<char, Result> kFirstCharacters = {
-    {'@', Result::Letter(154)}, {'m', Result::Letter(148)},
-    {'=', Result::Letter(174)}, {'Y', Result::Letter(153)},
+    {'@', Result::Letter(154)},
+    {'m', Result::Letter(148)},
+    {'=', Result::Letter(174)},
+    {'Y', Result::Letter(153)},
 };
 // F1-F10 and Shift+F1-Shift+F10.
 const std::map<int, Result> kFunctionKeys = {
@@ -48,10 +51,12 @@ Result expectedForCharacter(int c) {
   if (c > 0 && c < 128 && kLookAlikes.find(static_cast<char>(c)) != std::string_view::npos) {
     return Result::Plain(static_cast<std::uint8_t>(c));
   }
-  if (const auto first = kFirstCharacters.find(static_cast<char>(c)); first != kFirstCharacters.end()) {
+  if (const auto first = kFirstCharacters.find(static_cast<char>(c));
+      first != kFirstCharacters.end()) {
     return first->second;
   }
-  if (const auto row = kCharacterRows.find(static_cast<char>(c)); row != kCharacterRows.end() && c < 128) {
+  if (const auto row = kCharacterRows.find(static_cast<char>(c));
+      row != kCharacterRows.end() && c < 128) {
     return row->second;
   }
   return Result::Ignored();  // control characters, refused keys, 127, the double quote, 128-255
@@ -59,7 +64,8 @@ Result expectedForCharacter(int c) {
 
 Result expectedForScanCode(int scan) {
   if (const auto key = kFunctionKeys.find(scan); key != kFunctionKeys.end()) return key->second;
-  if (const auto row = kCharacterRows.find(static_cast<char>(scan)); row != kCharacterRows.end() && scan < 128) {
+  if (const auto row = kCharacterRows.find(static_cast<char>(scan));
+      row != kCharacterRows.end() && scan < 128) {
     return row->second;
   }
   return Result::Ignored();

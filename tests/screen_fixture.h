@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/program_state.h"
@@ -22,7 +22,10 @@ namespace quillow {
 inline void PrintTo(const WordPair& pair, std::ostream* out) {
   *out << "{\"" << pair.english << "\", \"";
   for (unsigned char c : pair.russian) {
-    if (c >= 32 && c < 127) *out << c; else *out << "\\x" << std::hex << int(c) << std::dec;
+    if (c >= 32 && c < 127)
+      *out << c;
+    else
+      *out << "\\x" << std::hex << int(c) << std::dec;
   }
   *out << "\"}";
 }

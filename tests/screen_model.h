@@ -52,12 +52,12 @@ inline TextScreen framedBoxScreen(int top, int bottom, int left, int right) {
 }
 
 // Puts text into the expected screen, white on blue unless told otherwise.
-inline void putText(TextScreen& screen, int row, int column, std::string_view text, int foreground = 15,
-                    int background = 1) {
+inline void putText(TextScreen& screen, int row, int column, std::string_view text,
+                    int foreground = 15, int background = 1) {
   for (char c : text) {
-    screen.cell(row, column++) = TextCell{static_cast<std::uint8_t>(c),
-                                          static_cast<std::uint8_t>(foreground),
-                                          static_cast<std::uint8_t>(background)};
+    screen.cell(row, column++) =
+        TextCell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(foreground),
+                 static_cast<std::uint8_t>(background)};
   }
 }
 
@@ -73,8 +73,8 @@ inline std::string screenDifferences(const TextScreen& got, const TextScreen& ex
       if (++count <= 6) {
         report += "cell " + std::to_string(row) + "," + std::to_string(column) + ": " +
                   std::to_string(g.character) + " " + std::to_string(g.foreground) + "/" +
-                  std::to_string(g.background) + " instead of " + std::to_string(e.character) + " " +
-                  std::to_string(e.foreground) + "/" + std::to_string(e.background) + "\n";
+                  std::to_string(g.background) + " instead of " + std::to_string(e.character) +
+                  " " + std::to_string(e.foreground) + "/" + std::to_string(e.background) + "\n";
       }
     }
   }

@@ -1,4 +1,6 @@
 // Opening the window where there is no display: a clear reason, never an invisible window.
+#include "frontends/sdl_display.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "frontends/no_window.h"
-#include "frontends/sdl_display.h"
 
 namespace quillow {
 namespace {

@@ -26,7 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-bool installed(const std::string& program) { return std::system(("command -v " + program + " >/dev/null").c_str()) == 0; }
+bool installed(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null").c_str()) == 0;
+}
 
 template <typename Condition>
 bool within(std::chrono::milliseconds limit, Condition condition) {
@@ -38,10 +40,15 @@ bool within(std::chrono::milliseconds limit, Condition condition) {
   return condition();
 }
 
-std::string record(const std::string& english, const std::string& russian) { return english + "," + russian + ","; }
-const std::string kList = record("no", "\x95" "e\x98");
-const std::string kAddedPair = record("yes", "\x86" "a");
-
+std::string record(const std::string& english, const std::string& russian) {
+  return english + "," + russian + ",";
+}
+const std::string kList = record("no",
+                                 "\x95"
+                                 "e\x98");
+const std::string kAddedPair = record("yes",
+                                      "\x86"
+                                      "a");
 
 TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128PlusIt) {
   if (!installed("tmux")) GTEST_SKIP() << "tmux is not installed";
@@ -54,7 +61,8 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
     run.sendKeys("Enter");
     ASSERT_TRUE(run.waitFor("<2> do file management?")) << run.screen();
     // Add to list 1: one pair confirmed, the next one half typed when the signal comes.
-    for (const char* key : {"2", "3", "1", "Enter", "y", "e", "s", "Enter", "F3", "a", "Enter", "Enter", "c"}) {
+    for (const char* key :
+         {"2", "3", "1", "Enter", "y", "e", "s", "Enter", "F3", "a", "Enter", "Enter", "c"}) {
       run.sendKeys(key);
       std::this_thread::sleep_for(60ms);
     }
@@ -63,8 +71,10 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
     ASSERT_GT(pid, 0);
     ::kill(pid, signal);
     ASSERT_TRUE(run.waitFor(kExitMarker)) << run.screen();
-    EXPECT_NE(run.screen().find(kExitMarker + std::to_string(128 + signal)), std::string::npos) << run.screen();
-    EXPECT_NE(run.screen().find("Quillow ended by signal " + std::to_string(signal) + "."), std::string::npos);
+    EXPECT_NE(run.screen().find(kExitMarker + std::to_string(128 + signal)), std::string::npos)
+        << run.screen();
+    EXPECT_NE(run.screen().find("Quillow ended by signal " + std::to_string(signal) + "."),
+              std::string::npos);
     EXPECT_FALSE(run.alternateScreen());
     EXPECT_EQ(folder.read("RUSS1.DAT"), kList + kAddedPair);
   }
@@ -73,8 +83,8 @@ TEST(SignalExit, InATerminalWhileAddingEachSignalClosesTheListWholeWithStatus128
 // A process started with fork and exec, killed (by its id) if it is still there at the end.
 class Child {
  public:
-  Child(const std::vector<std::string>& arguments, const std::string& folder, const std::string& display,
-        const std::string& errors) {
+  Child(const std::vector<std::string>& arguments, const std::string& folder,
+        const std::string& display, const std::string& errors) {
     pid_ = ::fork();
     if (pid_ == 0) {
       if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
@@ -82,7 +92,8 @@ class Child {
       ::unsetenv("WAYLAND_DISPLAY");
       ::unsetenv("SDL_VIDEODRIVER");
       const int quiet = ::open("/dev/null", O_RDWR);
-      const int err = errors.empty() ? quiet : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err =
+          errors.empty() ? quiet : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(quiet, 0);
       ::dup2(quiet, 1);
       ::dup2(err, 2);
@@ -106,7 +117,8 @@ class Child {
   // The wait status once the process has ended within the time, else none.
   std::optional<int> waitEnd(std::chrono::milliseconds limit) {
     int status = 0;
-    if (!within(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
+    if (!within(limit, [&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }))
+      return std::nullopt;
     ended_ = true;
     return status;
   }
@@ -133,16 +145,17 @@ TEST(SignalExit, InAWindowEachSignalEndsTheRunWithStatus128PlusItAndAMessage) {
     Child program({QUILLOW_BINARY}, folder.path().string(), display, errors);
     // The window is shown once the title screen is drawn.
     ASSERT_TRUE(within(10s, [&] {
-      return runCommand("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null").find("IsViewable") !=
-             std::string::npos;
+      return runCommand("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null")
+                 .find("IsViewable") != std::string::npos;
     })) << folder.read("errors.txt");
     ::kill(program.pid(), signal);
     const std::optional<int> status = program.waitEnd(5s);
     ASSERT_TRUE(status.has_value()) << "the program did not end";
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by the signal itself, not by the program";
     EXPECT_EQ(WEXITSTATUS(*status), 128 + signal);
-    EXPECT_NE(folder.read("errors.txt").find("Quillow ended by signal " + std::to_string(signal) + "."),
-              std::string::npos)
+    EXPECT_NE(
+        folder.read("errors.txt").find("Quillow ended by signal " + std::to_string(signal) + "."),
+        std::string::npos)
         << folder.read("errors.txt");
     EXPECT_EQ(folder.read("RUSS1.DAT"), kList);
   }

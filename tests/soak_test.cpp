@@ -1,5 +1,9 @@
 // The random-key soak: its list checker, its keys, its watchdog, and a soak of the program.
+#include "soak.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -7,11 +11,7 @@
 #include <set>
 #include <thread>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "harness.h"
-#include "soak.h"
 
 namespace quillow::testing {
 namespace {
@@ -26,12 +26,22 @@ TEST(SoakListCheck, WholeRecordsPassAndEveryKindOfDamageIsNamed) {
   };
   const std::vector<Case> cases = {
       {"empty file", "", ""},
-      {"two pairs", "yes,\x86" "a,no,\x95" "e\x98,", ""},
+      {"two pairs",
+       "yes,\x86"
+       "a,no,\x95"
+       "e\x98,",
+       ""},
       {"32-byte fields", std::string(32, 'a') + "," + std::string(32, '\xAE') + ",", ""},
       {"the marks and Russian plain bytes", "Is it (new)? x-y; 'z'.,H b.;'?ABCEKMOPTXacepoxy,", ""},
       {"empty fields", ",,", ""},
-      {"no comma at the end", "yes,\x86" "a", "ends inside a field"},
-      {"English without its Russian", "yes,\x86" "a,no,", "odd number of fields"},
+      {"no comma at the end",
+       "yes,\x86"
+       "a",
+       "ends inside a field"},
+      {"English without its Russian",
+       "yes,\x86"
+       "a,no,",
+       "odd number of fields"},
       {"33-byte English", std::string(33, 'a') + ",a,", "has 33 bytes"},
       {"33-byte Russian", "a," + std::string(33, 'a') + ",", "has 33 bytes"},
       {"letter code in English", "\x86,a,", "byte 134 in English"},
@@ -76,8 +86,12 @@ TEST(SoakKeys, ASeedGivesOneSequenceThatReachesEveryKey) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     (a[i].key.isExtended() ? extended : characters).insert(a[i].key.code());
     typedAhead += a[i].typedAhead ? 1 : 0;
-    if (i >= 2 && a[i].key.isCharacter(27) && a[i - 1].key.isCharacter(27) && a[i - 2].key.isCharacter(27)) ++escBursts;
-    if (i >= 2 && a[i].key.isCharacter(13) && a[i - 1].key.isCharacter(13) && a[i - 2].key.isCharacter(13)) ++enterBursts;
+    if (i >= 2 && a[i].key.isCharacter(27) && a[i - 1].key.isCharacter(27) &&
+        a[i - 2].key.isCharacter(27))
+      ++escBursts;
+    if (i >= 2 && a[i].key.isCharacter(13) && a[i - 1].key.isCharacter(13) &&
+        a[i - 2].key.isCharacter(13))
+      ++enterBursts;
   }
   EXPECT_EQ(characters.size(), 256u);
   EXPECT_EQ(extended.size(), 256u);
@@ -114,11 +128,15 @@ soak::SoakOptions options(std::uint64_t seed, std::uint64_t keys) {
 
 TEST(Soak, ABrokenListOnDiskIsReportedBeforeTheFirstKey) {
   soak::SoakOptions o = options(7, 1000);
-  o.lists = {{"RUSS1.DAT", "yes,\x86" "a,"}, {"Russ4.dat", "half,"}};
+  o.lists = {{"RUSS1.DAT",
+              "yes,\x86"
+              "a,"},
+             {"Russ4.dat", "half,"}};
   const soak::SoakReport report = soak::runSoak(o);
   EXPECT_FALSE(report.passed());
   EXPECT_EQ(report.failedAfterKey, 0u);
-  EXPECT_NE(report.failure.find("Russ4.dat: an odd number of fields"), std::string::npos) << report.summary();
+  EXPECT_NE(report.failure.find("Russ4.dat: an odd number of fields"), std::string::npos)
+      << report.summary();
   EXPECT_NE(report.summary().find("--seed 7 --keys 0"), std::string::npos) << report.summary();
   std::filesystem::remove_all(report.folder);
 }
@@ -133,7 +151,8 @@ TEST(Soak, AListDamagedDuringTheRunIsReportedAfterTheKeyThatDamagedIt) {
     const soak::SoakReport report = soak::runSoak(o);
     EXPECT_FALSE(report.passed());
     EXPECT_EQ(report.failedAfterKey, 1500u) << report.summary();
-    EXPECT_NE(report.failure.find(std::string(name) + ": ends inside a field"), std::string::npos) << report.summary();
+    EXPECT_NE(report.failure.find(std::string(name) + ": ends inside a field"), std::string::npos)
+        << report.summary();
     std::filesystem::remove_all(report.folder);
   }
 }

@@ -62,8 +62,8 @@ pid_t startWithNote(const std::string& binary, const fs::path& folder, const std
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanOptions = std::string(asan != nullptr ? asan : "") +
-                                  ":verify_asan_link_order=0";
+  const std::string asanOptions =
+      std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
@@ -124,8 +124,8 @@ TEST_P(StartupFailureBox, ShowsTheLineOfStandardErrorInSdlsMessageBox) {
   }
   const int errors = ::open((logs.path() / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(errors, 0);
-  const pid_t pid =
-      startWithNote(binary, folder.path(), server.displayName(), arguments, errors, logs.path() / "note");
+  const pid_t pid = startWithNote(binary, folder.path(), server.displayName(), arguments, errors,
+                                  logs.path() / "note");
   ::close(errors);
   ASSERT_GT(pid, 0);
 
@@ -156,12 +156,15 @@ TEST_P(StartupFailureBox, ShowsTheLineOfStandardErrorInSdlsMessageBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, StartupFailureBox,
-    ::testing::Values(
-        FailureCase{"NoLetterPictureFile", true, {}, "Quillow cannot start: "},
-        FailureCase{"ListsFolderUnusable", false, {"--lists", "@"},
-                    "Quillow cannot use the lists folder: "},
-        FailureCase{"TerminalAskedForWithNone", false, {"--terminal"},
-                    "Quillow cannot use the terminal ("}),
+    ::testing::Values(FailureCase{"NoLetterPictureFile", true, {}, "Quillow cannot start: "},
+                      FailureCase{"ListsFolderUnusable",
+                                  false,
+                                  {"--lists", "@"},
+                                  "Quillow cannot use the lists folder: "},
+                      FailureCase{"TerminalAskedForWithNone",
+                                  false,
+                                  {"--terminal"},
+                                  "Quillow cannot use the terminal ("}),
     caseName<FailureCase>);
 
 // Started from a shell, standard error is the terminal: the line goes there and no box comes.
@@ -180,9 +183,9 @@ TEST(StartupFailureBox, NoBoxWhenStandardErrorIsATerminal) {
 
   TempFolder folder;
   TempFolder logs;
-  const pid_t pid = startWithNote(QUILLOW_BINARY, folder.path(), server.displayName(),
-                                  {"--lists", (folder.path() / "gone").string()}, side,
-                                  logs.path() / "note");
+  const pid_t pid =
+      startWithNote(QUILLOW_BINARY, folder.path(), server.displayName(),
+                    {"--lists", (folder.path() / "gone").string()}, side, logs.path() / "note");
   ::close(side);
   EXPECT_EQ(waitForExit(pid, 10s), 1);
   char shown[512] = {};

@@ -66,8 +66,9 @@ TEST_P(DrawFrameOnSurface, ShowsTheScreenAtItsWholeScaleCentredOnTheBorderColour
   drawFrameOnSurface(view, surface);
   xsession::WindowPicture picture{0, 0, c.width, c.height, {}};
   for (int y = 0; y < c.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < c.width; ++x) {
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(row[x], surface->format, &r, &g, &b);

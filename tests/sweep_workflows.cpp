@@ -83,7 +83,8 @@ std::map<std::string, std::optional<std::string>> importedLists(
   Console console(display, host, clock);
   const bool done = w.command(console);
   std::map<std::string, std::optional<std::string>> imported;
-  for (const std::string& list : lists) imported[list] = done ? folder.read(list) : "the import failed";
+  for (const std::string& list : lists)
+    imported[list] = done ? folder.read(list) : "the import failed";
   return imported;
 }
 

@@ -116,7 +116,8 @@ TEST(TerminalEndToEnd, TerminalsThatCannotPlaceTheCursorAreRefusedLikeUnknownOne
     tmux.sendKeys("Enter F3 Enter Enter Escape");
     ASSERT_TRUE(tmux.waitFor(kExitMarker)) << c.term << "\n" << tmux.screen();
     const std::string line =
-        "Quillow cannot open a window (no display (neither DISPLAY nor WAYLAND_DISPLAY is set)) nor "
+        "Quillow cannot open a window (no display (neither DISPLAY nor WAYLAND_DISPLAY is set)) "
+        "nor "
         "use the terminal (" +
         std::string(c.reason) + ").";
     std::string shown = tmux.screen();

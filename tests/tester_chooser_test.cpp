@@ -10,14 +10,15 @@ constexpr const char* kToChooser = "{Enter}11";
 
 void writeList(const TempFolder& folder, const std::string& name, int pairs, int from = 1) {
   std::vector<WordPair> list;
-  for (int i = from; i < from + pairs; ++i) list.push_back({"w" + std::to_string(i), "o" + std::to_string(i)});
+  for (int i = from; i < from + pairs; ++i)
+    list.push_back({"w" + std::to_string(i), "o" + std::to_string(i)});
   folder.write(name, listFile(list));
 }
 
 bool showsEmptyChooser(const TextScreen& screen) {
   return textAt(screen, 3, 23, 30) == "Choose the files to be tested." &&
-         textAt(screen, 10, 22, 29) == "Enter beginning file number: " && textAt(screen, 10, 51, 4) == "    " &&
-         textAt(screen, 15, 22, 26) == std::string(26, ' ');
+         textAt(screen, 10, 22, 29) == "Enter beginning file number: " &&
+         textAt(screen, 10, 51, 4) == "    " && textAt(screen, 15, 22, 26) == std::string(26, ' ');
 }
 
 bool showsKindMenu(const TextScreen& screen) {
@@ -52,9 +53,9 @@ TEST(TestSetChooser, RefusedInputRedrawsTheChooserEmpty) {
   writeList(folder, "RUSS3.DAT", 4);
   writeList(folder, "RUSS5.DAT", 4);
   const char* cases[] = {
-      "0{Enter}",     "1000{Enter}",  "x7{Enter}",  "{Enter}",        "5{Enter}3{Enter}",
-      "1234",         "1{Enter}1234", "12{Tab}",    "12{Right}",      "1{Enter}3{Up}",
-      "{BS}",         "0.6{Enter}",   ".5{Enter}",   "1{Enter}{C-a}", "1{Enter}{BS}",
+      "0{Enter}", "1000{Enter}",  "x7{Enter}", "{Enter}",       "5{Enter}3{Enter}",
+      "1234",     "1{Enter}1234", "12{Tab}",   "12{Right}",     "1{Enter}3{Up}",
+      "{BS}",     "0.6{Enter}",   ".5{Enter}", "1{Enter}{C-a}", "1{Enter}{BS}",
   };
   for (const char* keys : cases) {
     ProgramRun run(folder);
@@ -70,10 +71,10 @@ TEST(TestSetChooser, AcceptedRangesLoad) {
   writeList(folder, "RUSS7.DAT", 4);
   writeList(folder, "RUSS999.DAT", 4);
   const char* cases[] = {
-      "7x{Enter}7{Enter}",       // 7x reads as 7
-      "07{Enter}7.0{Enter}",     // list 7 is RUSS7.DAT however typed
-      "1.5{Enter}2.5{Enter}",    // both round to 2, halves to even
-      "2{BS}7{Enter} 7 {Enter}", // Backspace, blanks ignored
+      "7x{Enter}7{Enter}",        // 7x reads as 7
+      "07{Enter}7.0{Enter}",      // list 7 is RUSS7.DAT however typed
+      "1.5{Enter}2.5{Enter}",     // both round to 2, halves to even
+      "2{BS}7{Enter} 7 {Enter}",  // Backspace, blanks ignored
       "999{Enter}999{Enter}",
   };
   for (const char* keys : cases) {
@@ -119,7 +120,8 @@ TEST(TestSetChooser, TwoHundredPairsLoadAndTheTwoHundredAndFirstIsRefused) {
   // The 200 pairs stay; no test was asked, and the results list nothing.
   ProgramRun results(folder);
   results.run(std::string(kToChooser) + "1{Enter}4{Enter}{Esc}2");
-  EXPECT_EQ(textAt(results.console().textScreen(), 10, 22, 35), "There is no more missed vocabulary.");
+  EXPECT_EQ(textAt(results.console().textScreen(), 10, 22, 35),
+            "There is no more missed vocabulary.");
 }
 
 TEST(TestSetChooser, TooFewPairsOverTheWholeRange) {
@@ -162,7 +164,9 @@ TEST(TestSetChooser, FunctionKeyOneShowsTheDirectoryThenAnEmptyChooser) {
   for (const char* keys : {"12{F1}", "1{Enter}2{F1}"}) {
     ProgramRun run(folder);
     run.run(std::string(kToChooser) + keys);
-    EXPECT_EQ(textAt(run.console().textScreen(), 2, 3, 47), "Russian vocabulary files in this directory are:") << keys;
+    EXPECT_EQ(textAt(run.console().textScreen(), 2, 3, 47),
+              "Russian vocabulary files in this directory are:")
+        << keys;
     ProgramRun back(folder);
     back.run(std::string(kToChooser) + keys + "{Esc}");
     EXPECT_TRUE(showsEmptyChooser(back.console().textScreen())) << keys;

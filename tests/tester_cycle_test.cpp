@@ -11,10 +11,15 @@ namespace {
 constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
 
 std::vector<WordPair> fourPairs() {
-  return {{"yes", russian("да")}, {"no", russian("нет")}, {"cat", russian("кот")}, {"house", russian("дом")}};
+  return {{"yes", russian("да")},
+          {"no", russian("нет")},
+          {"cat", russian("кот")},
+          {"house", russian("дом")}};
 }
 
-int ink(const Snapshot& shot, int row, int column) { return graphicsCellAt(*shot.graphics, row, column).foreground; }
+int ink(const Snapshot& shot, int row, int column) {
+  return graphicsCellAt(*shot.graphics, row, column).foreground;
+}
 unsigned char cell(const Snapshot& shot, int row, int column) {
   return static_cast<unsigned char>(shot.at(row, column, 1)[0]);
 }
@@ -27,8 +32,10 @@ TEST(QuestionCycle, MultipleChoiceOfFourPairsOffersAllFourAnswersInBothDirection
   TestUser user(pairs);
   std::vector<Snapshot> notices;
   user.watch = [&](const ScreenView& screen) {
-    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 23, 8, 10) == "You have c") notices.push_back(snapshotOf(screen));
-    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 23, 14, 10) == "You have b") notices.push_back(snapshotOf(screen));
+    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 23, 8, 10) == "You have c")
+      notices.push_back(snapshotOf(screen));
+    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 23, 14, 10) == "You have b")
+      notices.push_back(snapshotOf(screen));
   };
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "11");
@@ -48,8 +55,11 @@ TEST(QuestionCycle, MultipleChoiceOfFourPairsOffersAllFourAnswersInBothDirection
     (q.englishPrompt ? promptsEnglishAfter : promptsRussianFirst).insert(q.prompt);
     for (int k = 0; k < 4; ++k) {
       const WordPair* pair = nullptr;
-      for (const WordPair& p : pairs) if (p.english == q.prompt || p.russian == q.prompt) pair = &p;
-      if (q.choices[static_cast<std::size_t>(k)] == (q.englishPrompt ? pair->russian : pair->english)) rightPositions.insert(k);
+      for (const WordPair& p : pairs)
+        if (p.english == q.prompt || p.russian == q.prompt) pair = &p;
+      if (q.choices[static_cast<std::size_t>(k)] ==
+          (q.englishPrompt ? pair->russian : pair->english))
+        rightPositions.insert(k);
     }
   }
   EXPECT_EQ(promptsRussianFirst.size(), 4u) << "each pair once per direction";
@@ -58,11 +68,15 @@ TEST(QuestionCycle, MultipleChoiceOfFourPairsOffersAllFourAnswersInBothDirection
   EXPECT_EQ(user.directionCompleteSeen, 1);
   EXPECT_EQ(user.allCombinationsSeen, 1);
   ASSERT_EQ(notices.size(), 2u);
-  EXPECT_EQ(notices[0].at(23, 8, 63), "You have completed all the Russian to English translations.    ");
-  EXPECT_EQ(notices[0].at(24, 8, 59), "Press <Enter> to change to English to Russian translations.");
+  EXPECT_EQ(notices[0].at(23, 8, 63),
+            "You have completed all the Russian to English translations.    ");
+  EXPECT_EQ(notices[0].at(24, 8, 59),
+            "Press <Enter> to change to English to Russian translations.");
   EXPECT_EQ(ink(notices[0], 23, 8), 7);
   EXPECT_EQ(notices[0].at(23, 2, 6), "      ");
-  EXPECT_EQ(notices[1].at(23, 1, 79), std::string(13, ' ') + "You have been quizzed on all available combinations." + std::string(14, ' '));
+  EXPECT_EQ(notices[1].at(23, 1, 79), std::string(13, ' ') +
+                                          "You have been quizzed on all available combinations." +
+                                          std::string(14, ' '));
   EXPECT_EQ(notices[1].at(24, 18, 43), "  Press <Enter> to return to the menu.     ");
   EXPECT_EQ(ink(notices[1], 24, 20), 7);
   // Enter on the last notice leads to the TestMenu.
@@ -96,10 +110,12 @@ TEST(QuestionCycle, QuestionScreenMatchesItsTable) {
     EXPECT_EQ(cell(shot, 8, 21), 200);
     EXPECT_EQ(cell(shot, 6, right), 187);
     EXPECT_EQ(cell(shot, 8, right), 188);
-    EXPECT_EQ(shot.at(6, 22, right - 22), std::string(static_cast<std::size_t>(right - 22), '\xCD'));
+    EXPECT_EQ(shot.at(6, 22, right - 22),
+              std::string(static_cast<std::size_t>(right - 22), '\xCD'));
     EXPECT_EQ(shot.graphics->pixel(15, 40), 7) << "the bevel panel's light outer edge";
     if (std::string(kind) == "1") {
-      for (int i = 1; i <= 4; ++i) EXPECT_EQ(shot.at(8 + 2 * i, 35, 4), "<" + std::to_string(i) + "> ");
+      for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(shot.at(8 + 2 * i, 35, 4), "<" + std::to_string(i) + "> ");
       EXPECT_EQ(shot.at(22, 29, 26), "Which one do you choose?  ");
       EXPECT_EQ(ink(shot, 22, 29), 11);
       EXPECT_EQ(shot.graphics->pixel(175, 274), 7);
@@ -131,7 +147,8 @@ TEST(QuestionCycle, ChoiceKeyIgnoresOtherKeysAndEscDropsTheQuestionUncounted) {
   EXPECT_EQ(cellsAt(run.console(), 22, 29, 27), "Which one do you choose?   ");
   TesterRun esc(folder);
   esc.run(std::string(kLoadList1) + "12{Esc}");
-  EXPECT_EQ(textAt(esc.console().textScreen(), 10, 25, 38), "<1> translate from Russian to English?");
+  EXPECT_EQ(textAt(esc.console().textScreen(), 10, 25, 38),
+            "<1> translate from Russian to English?");
   TesterRun results(folder);
   results.run(std::string(kLoadList1) + "12{Esc}{Esc}2");
   EXPECT_EQ(textAt(results.console().textScreen(), 10, 25, 26), "You have made no mistakes.");
@@ -160,10 +177,10 @@ void expectAnswerOutline(const Snapshot& shot, int p, int a) {
 TEST(AnswerScreens, WrongAnswerJoinsTheFramesForShorterLongerAndEqualLengths) {
   TempFolder folder;
   const std::vector<WordPair> pairs = {
-      {"abc", russian("дом")},                      // equal
-      {"ab", russian("кошка")},                     // Russian prompt longer
-      {"elephant", russian("сон")},                 // Russian prompt shorter
-      {std::string(32, 'w'), russian("я")},         // one byte against 32
+      {"abc", russian("дом")},               // equal
+      {"ab", russian("кошка")},              // Russian prompt longer
+      {"elephant", russian("сон")},          // Russian prompt shorter
+      {std::string(32, 'w'), russian("я")},  // one byte against 32
   };
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
@@ -181,7 +198,8 @@ TEST(AnswerScreens, WrongAnswerJoinsTheFramesForShorterLongerAndEqualLengths) {
   ASSERT_EQ(screens.size(), 4u);
   for (const auto& [prompt, shot] : screens) {
     const WordPair* pair = nullptr;
-    for (const WordPair& p : pairs) if (p.russian == prompt) pair = &p;
+    for (const WordPair& p : pairs)
+      if (p.russian == prompt) pair = &p;
     ASSERT_NE(pair, nullptr);
     const int p = static_cast<int>(pair->russian.size());
     const int a = static_cast<int>(pair->english.size());
@@ -197,7 +215,8 @@ TEST(AnswerScreens, WrongAnswerJoinsTheFramesForShorterLongerAndEqualLengths) {
     EXPECT_EQ(shot.at(13, 39, a), pair->english);
     EXPECT_EQ(ink(shot, 13, 39), 15);
     EXPECT_EQ(shot.at(16, 16, 16), "Your answer was:");
-    EXPECT_EQ(shot.at(16, 32, 40), std::string(40, ' ')) << "an empty answer leaves the label alone";
+    EXPECT_EQ(shot.at(16, 32, 40), std::string(40, ' '))
+        << "an empty answer leaves the label alone";
   }
 }
 
@@ -209,7 +228,8 @@ TEST(AnswerScreens, RightAnswerScreenMatchesItsTable) {
   TestUser user(pairs);
   std::vector<Snapshot> screens;
   user.watch = [&](const ScreenView& screen) {
-    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 12, 29, 5) == "right") screens.push_back(snapshotOf(screen));
+    if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 12, 29, 5) == "right")
+      screens.push_back(snapshotOf(screen));
   };
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "22");  // typed, English to Russian, every answer right
@@ -218,7 +238,8 @@ TEST(AnswerScreens, RightAnswerScreenMatchesItsTable) {
     const Snapshot& shot = screens[i];
     const AskedQuestion& q = user.asked[i];
     const WordPair* pair = nullptr;
-    for (const WordPair& p : pairs) if (p.english == q.prompt || p.russian == q.prompt) pair = &p;
+    for (const WordPair& p : pairs)
+      if (p.english == q.prompt || p.russian == q.prompt) pair = &p;
     const std::string& shown = q.englishPrompt ? pair->english : pair->russian;
     const std::string& answer = q.englishPrompt ? pair->russian : pair->english;
     const int p = static_cast<int>(shown.size());
@@ -252,7 +273,8 @@ struct TypingUser {
       return next < scripts.size() ? scripts[next++] : "";
     }
     if (cellsAt(screen, 12, 29, 5) == "right") verdicts.push_back("right");
-    if (cellsAt(screen, 6, 9, 5) == "wrong") verdicts.push_back("wrong:" + trimRight(cellsAt(screen, 16, 35, 40)));
+    if (cellsAt(screen, 6, 9, 5) == "wrong")
+      verdicts.push_back("wrong:" + trimRight(cellsAt(screen, 16, 35, 40)));
     return "{Enter}";
   }
 };
@@ -260,12 +282,13 @@ struct TypingUser {
 TEST(TypedAnswers, ScoredByteForByteWithParenthesesAcceptedAndTheThirtyThirdByteEndingTheField) {
   TempFolder folder;
   // Every pair has the same Russian prompt so the typed answer always meets one English text.
-  const std::vector<WordPair> pairs = {{"to be (verb)", "o"}, {"to be (verb)", "o"},
-                                       {"to be (verb)", "o"}, {"to be (verb)", "o"}};
+  const std::vector<WordPair> pairs = {
+      {"to be (verb)", "o"}, {"to be (verb)", "o"}, {"to be (verb)", "o"}, {"to be (verb)", "o"}};
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
   TypingUser user;
-  user.scripts = {"To be (verb){Enter}", "to be (verb) {Enter}", "to be 9(verb)0{Enter}", std::string(33, 'a')};
+  user.scripts = {"To be (verb){Enter}", "to be (verb) {Enter}", "to be 9(verb)0{Enter}",
+                  std::string(33, 'a')};
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "21");
   const std::vector<std::string> expected = {"wrong:To be (verb)", "wrong:to be (verb)", "right",
@@ -275,8 +298,8 @@ TEST(TypedAnswers, ScoredByteForByteWithParenthesesAcceptedAndTheThirtyThirdByte
 
 TEST(TypedAnswers, RussianAnswerThroughTheLayoutWithBackspaceOverALetterPicture) {
   TempFolder folder;
-  const std::vector<WordPair> pairs = {{"a", russian("дом")}, {"b", russian("дом")}, {"c", russian("дом")},
-                                       {"d", russian("дом")}};
+  const std::vector<WordPair> pairs = {
+      {"a", russian("дом")}, {"b", russian("дом")}, {"c", russian("дом")}, {"d", russian("дом")}};
   folder.write("RUSS1.DAT", listFile(pairs));
   {
     TesterRun run(folder);
@@ -287,7 +310,8 @@ TEST(TypedAnswers, RussianAnswerThroughTheLayoutWithBackspaceOverALetterPicture)
   }
   TesterRun run(folder);
   TypingUser user;
-  user.scripts = {"D{F3}o{F1}{BS}m{Enter}", "{F3}om{BS}{BS}{BS}{Enter}", "{S-F3}om{Enter}", "{F3}om{Enter}"};
+  user.scripts = {"D{F3}o{F1}{BS}m{Enter}", "{F3}om{BS}{BS}{BS}{Enter}", "{S-F3}om{Enter}",
+                  "{F3}om{Enter}"};
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "22");
   const std::vector<std::string> expected = {"right", "wrong:", "wrong:" + russian("Дом"), "right"};
@@ -296,8 +320,10 @@ TEST(TypedAnswers, RussianAnswerThroughTheLayoutWithBackspaceOverALetterPicture)
 
 TEST(QuestionCycle, MultipleChoiceNeedsFourDifferentAnswersInTheAnswerLanguage) {
   TempFolder folder;
-  const std::vector<WordPair> pairs = {
-      {"cat", russian("кот")}, {"cat", russian("кошка")}, {"dog", russian("пёс")}, {"house", russian("дом")}};
+  const std::vector<WordPair> pairs = {{"cat", russian("кот")},
+                                       {"cat", russian("кошка")},
+                                       {"dog", russian("пёс")},
+                                       {"house", russian("дом")}};
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
   run.run(std::string(kLoadList1) + "11");

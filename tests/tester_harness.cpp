@@ -52,10 +52,11 @@ const std::map<std::string, char>& lookAlikes() {
 
 // The keys of the letter codes 128-174, in code order.
 const char* const kLetterKeys[kLetterCount] = {
-    "{S-F1}", "{F1}", "b",  "{S-F2}", "{F2}", "{S-F3}", "{F3}", "{S-F4}", "{F4}", "{S-F5}",
-    "{F5}",   "{S-F6}", "{F6}", "{S-F7}", "{F7}", "{S-F8}", "{F8}", "k", "{S-F9}", "{F9}",
-    "m",      "{F10}", "!", "1", "t", "Y", "@", "2", "#", "3", "$", "4", "%", "5", "^", "6",
-    "&",      "7", "*", "8", "9", ")", "0", "_", "-", "+", "="};
+    "{S-F1}", "{F1}",   "b",    "{S-F2}", "{F2}", "{S-F3}", "{F3}", "{S-F4}", "{F4}",   "{S-F5}",
+    "{F5}",   "{S-F6}", "{F6}", "{S-F7}", "{F7}", "{S-F8}", "{F8}", "k",      "{S-F9}", "{F9}",
+    "m",      "{F10}",  "!",    "1",      "t",    "Y",      "@",    "2",      "#",      "3",
+    "$",      "4",      "%",    "5",      "^",    "6",      "&",    "7",      "*",      "8",
+    "9",      ")",      "0",    "_",      "-",    "+",      "="};
 
 }  // namespace
 
@@ -194,7 +195,9 @@ std::string TestUser::answerQuestion(const ScreenView& screen, bool multipleChoi
     if (chosen == 0) throw std::runtime_error("no choice to pick for " + question.prompt);
     keys = std::to_string(chosen);
   } else {
-    keys = question.answeredRight ? (question.englishPrompt ? russianKeys(correct) : correct) + "{Enter}" : "{Enter}";
+    keys = question.answeredRight
+               ? (question.englishPrompt ? russianKeys(correct) : correct) + "{Enter}"
+               : "{Enter}";
   }
   asked.push_back(question);
   return keys;
@@ -203,7 +206,8 @@ std::string TestUser::answerQuestion(const ScreenView& screen, bool multipleChoi
 std::string TestUser::operator()(const ScreenView& screen) {
   if (watch) watch(screen);
   if (screen.mode == ScreenMode::GraphicsScreen) {
-    if (cellsAt(screen, 22, 29, 24) == "Which one do you choose?" && cellsAt(screen, 22, 55, 1) == " ") {
+    if (cellsAt(screen, 22, 29, 24) == "Which one do you choose?" &&
+        cellsAt(screen, 22, 55, 1) == " ") {
       return answerQuestion(screen, true);
     }
     if (cellsAt(screen, 13, 16, 17) == "Type your answer:" && cellsAt(screen, 13, 36, 1) == "_") {

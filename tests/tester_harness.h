@@ -75,7 +75,9 @@ struct Snapshot {
   TextScreen text;
   std::unique_ptr<GraphicsScreen> graphics;
   ScreenView view() const { return ScreenView{mode, &text, graphics.get()}; }
-  std::string at(int row, int column, int length) const { return cellsAt(view(), row, column, length); }
+  std::string at(int row, int column, int length) const {
+    return cellsAt(view(), row, column, length);
+  }
 };
 Snapshot snapshotOf(const ScreenView& screen);
 
@@ -94,7 +96,9 @@ class TestUser {
   explicit TestUser(std::vector<WordPair> pairs) : pairs_(std::move(pairs)) {}
   std::function<bool(const AskedQuestion&)> answerRight = [](const AskedQuestion&) { return true; };
   // Called on screens the user does not handle; "" ends the run.
-  std::function<std::string(const ScreenView&)> elsewhere = [](const ScreenView&) { return std::string(); };
+  std::function<std::string(const ScreenView&)> elsewhere = [](const ScreenView&) {
+    return std::string();
+  };
   // Called on every screen before the user decides.
   std::function<void(const ScreenView&)> watch;
   // What to do at the DirectionCompleteNotice.

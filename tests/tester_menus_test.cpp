@@ -19,7 +19,8 @@ struct Line {
 
 void expectLines(const Console& console, const std::vector<Line>& lines) {
   for (const Line& line : lines) {
-    EXPECT_EQ(cellsAt(console, line.row, line.column, static_cast<int>(line.text.size())), line.text)
+    EXPECT_EQ(cellsAt(console, line.row, line.column, static_cast<int>(line.text.size())),
+              line.text)
         << "row " << line.row << ", column " << line.column;
   }
 }
@@ -27,7 +28,8 @@ void expectLines(const Console& console, const std::vector<Line>& lines) {
 void writeList(const TempFolder& folder, int number, int pairs, const std::string& tag = "w") {
   std::vector<WordPair> list;
   for (int i = 1; i <= pairs; ++i) {
-    list.push_back({tag + std::to_string(number) + "x" + std::to_string(i), "o" + std::to_string(i)});
+    list.push_back(
+        {tag + std::to_string(number) + "x" + std::to_string(i), "o" + std::to_string(i)});
   }
   folder.write("RUSS" + std::to_string(number) + ".DAT", listFile(list));
 }
@@ -79,10 +81,10 @@ TEST(TesterMenus, EscapesLeadToTheTestMenuAndOnlyItsEscLeavesTheTester) {
     std::string keys;
     std::string where;  // "test menu" or "main menu"
   } cases[] = {
-      {"11{Enter}1{Enter}{Esc}", "test menu"},        // TestKindMenu
-      {"11{Enter}1{Enter}1{Esc}", "test menu"},       // DirectionMenu
-      {"11{Enter}1{Enter}13{Esc}", "test menu"},      // DirectionMenu, 3, TestKindMenu
-      {"1{Esc}", "test menu"},                        // chooser
+      {"11{Enter}1{Enter}{Esc}", "test menu"},    // TestKindMenu
+      {"11{Enter}1{Enter}1{Esc}", "test menu"},   // DirectionMenu
+      {"11{Enter}1{Enter}13{Esc}", "test menu"},  // DirectionMenu, 3, TestKindMenu
+      {"1{Esc}", "test menu"},                    // chooser
       {"{Esc}", "main menu"},
       {"1{Esc}{Esc}", "main menu"},
   };
@@ -93,7 +95,8 @@ TEST(TesterMenus, EscapesLeadToTheTestMenuAndOnlyItsEscLeavesTheTester) {
     if (c.where == "test menu") {
       EXPECT_EQ(line, "<2> look at your test results?") << c.keys;
     } else {
-      EXPECT_EQ(textAt(run.console().textScreen(), 12, 30, 23), "<2> do file management?") << c.keys;
+      EXPECT_EQ(textAt(run.console().textScreen(), 12, 30, 23), "<2> do file management?")
+          << c.keys;
     }
   }
 }
@@ -188,7 +191,8 @@ TEST(TesterMenus, AnErrorNoTrapKnowsEndsTheProgramCleanly) {
   FaultyFiles files(folder);
   files.readError = EIO;  // the second list cannot be read: error 57
   TesterRun run(files);
-  EXPECT_EQ(run.run(std::string(kToTestMenu) + "11{Enter}2{Enter}{Esc}"), ExitStatus::UnhandledError);
+  EXPECT_EQ(run.run(std::string(kToTestMenu) + "11{Enter}2{Enter}{Esc}"),
+            ExitStatus::UnhandledError);
   EXPECT_EQ(run.message(), "Quillow ended on error 57.");
   EXPECT_EQ(run.message().find('\n'), std::string::npos);
   EXPECT_EQ(files.opened, 2);
@@ -211,13 +215,15 @@ TEST(TesterMenus, EscTypedAheadDuringLoadingIsSeenAfterThePairBeingRead) {
   // The pair read stays, the remaining counts stay as they were (0): the results list nothing.
   TesterRun again(folder);
   again.run(std::string(kToTestMenu) + "11{Enter}2{Enter}{!}{Esc}2");
-  EXPECT_EQ(textAt(again.console().textScreen(), 10, 22, 35), "There is no more missed vocabulary.");
+  EXPECT_EQ(textAt(again.console().textScreen(), 10, 22, 35),
+            "There is no more missed vocabulary.");
 }
 
 TEST(TesterMenus, SeedComesFromTheSecondOfTheMinute) {
   TempFolder folder;
   std::vector<WordPair> pairs;
-  for (int i = 1; i <= 12; ++i) pairs.push_back({"word" + std::to_string(i), "o" + std::to_string(i)});
+  for (int i = 1; i <= 12; ++i)
+    pairs.push_back({"word" + std::to_string(i), "o" + std::to_string(i)});
   folder.write("RUSS1.DAT", listFile(pairs));
   auto questionOrder = [&](int secondsOfDay) {
     TesterRun run(folder, secondsOfDay);

@@ -16,8 +16,10 @@ namespace {
 TEST(Scoring, PercentIsRoundedHalfToEven) {
   struct Case {
     int correct, answered, percent;
-  } cases[] = {{1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {2, 3, 67}, {199, 200, 100}, {4, 5, 80}, {0, 1, 0}, {1, 1, 100}};
-  for (const Case& c : cases) EXPECT_EQ(scorePercentOf(c.correct, c.answered), c.percent) << c.correct << "/" << c.answered;
+  } cases[] = {{1, 8, 12},      {3, 8, 38}, {5, 8, 62}, {2, 3, 67},
+               {199, 200, 100}, {4, 5, 80}, {0, 1, 0},  {1, 1, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(scorePercentOf(c.correct, c.answered), c.percent) << c.correct << "/" << c.answered;
   VisitState visit;
   for (bool right : {true, false, true}) recordAnswer(visit, right);
   EXPECT_EQ(visit.answeredCount, 3);
@@ -76,14 +78,17 @@ TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
     tester.visit.correctCount = c.correct;
     tester.visit.scorePercent = c.percent;
     showResultsSummary(bench.session);
-    EXPECT_EQ(graphicsTextAt(bench.console.graphicsScreen(), 2, 8, static_cast<int>(c.line.size()) + 1), c.line + " ");
+    EXPECT_EQ(
+        graphicsTextAt(bench.console.graphicsScreen(), 2, 8, static_cast<int>(c.line.size()) + 1),
+        c.line + " ");
     EXPECT_EQ(graphicsCellAt(bench.console.graphicsScreen(), 2, 8).foreground, 15);
   }
   Bench empty;
   empty.console.SetScreenMode(ScreenMode::GraphicsScreen);
   empty.console.PrintText("kept");
   showResultsSummary(empty.session);
-  EXPECT_EQ(graphicsTextAt(empty.console.graphicsScreen(), 1, 1, 4), "kept") << "nothing loaded: nothing drawn";
+  EXPECT_EQ(graphicsTextAt(empty.console.graphicsScreen(), 1, 1, 4), "kept")
+      << "nothing loaded: nothing drawn";
 }
 
 TEST(QuestionPick, BusyBoxAndOnlyUnaskedSlots) {
@@ -91,12 +96,14 @@ TEST(QuestionPick, BusyBoxAndOnlyUnaskedSlots) {
     Bench bench;
     TesterState& tester = bench.state->tester;
     tester.random.seed(seed);
-    for (int i = 1; i <= 4; ++i) tester.testSet.pair(i) = {"e" + std::to_string(i), "r" + std::to_string(i)};
+    for (int i = 1; i <= 4; ++i)
+      tester.testSet.pair(i) = {"e" + std::to_string(i), "r" + std::to_string(i)};
     tester.testSet.wordCount = 4;
     tester.visit.testerMode = TesterMode::TestMode;
     tester.visit.testKind = TestKind::MultipleChoice;
     tester.visit.quizDirection = QuizDirection::EnglishToRussian;
-    for (int i : {1, 2, 4}) statusOf(tester, QuizDirection::EnglishToRussian, i) = AnswerStatus::AnsweredWrong;
+    for (int i : {1, 2, 4})
+      statusOf(tester, QuizDirection::EnglishToRussian, i) = AnswerStatus::AnsweredWrong;
     bench.console.SetColours(15, 1);
     bench.console.ClearScreen();
     pickQuestion(bench.session);

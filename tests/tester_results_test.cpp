@@ -13,7 +13,8 @@ std::vector<WordPair> numberedPairs(int count) {
   const char* russianWords[] = {"да", "нет", "кот", "дом", "сок", "мир", "лес", "сон", "чай"};
   std::vector<WordPair> pairs;
   for (int i = 0; i < count; ++i) {
-    pairs.push_back({"word" + std::string(1, static_cast<char>('a' + i)), russian(russianWords[i])});
+    pairs.push_back(
+        {"word" + std::string(1, static_cast<char>('a' + i)), russian(russianWords[i])});
   }
   return pairs;
 }
@@ -26,17 +27,21 @@ TEST(Results, FourOfFiveAndTheListingOfTheMissedPair) {
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
   TestUser user(pairs);
-  user.answerRight = [&](const AskedQuestion&) { return !user.asked.empty(); };  // the first one wrong
+  user.answerRight = [&](const AskedQuestion&) {
+    return !user.asked.empty();
+  };  // the first one wrong
   user.afterDirectionComplete = "{Esc}{Esc}2";
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "11");
   ASSERT_EQ(user.asked.size(), 5u);
   const Console& console = run.console();
-  EXPECT_EQ(cellsAt(console, 2, 8, 64), "You answered 5 questions.  You got 4 correct.  You scored  80 %.");
+  EXPECT_EQ(cellsAt(console, 2, 8, 64),
+            "You answered 5 questions.  You got 4 correct.  You scored  80 %.");
   EXPECT_EQ(cellsAt(console, 6, 22, 36), "The following vocabulary was missed:");
   const std::string missed = user.asked.front().prompt;  // Russian, asked first
   std::string english;
-  for (const WordPair& p : pairs) if (p.russian == missed) english = p.english;
+  for (const WordPair& p : pairs)
+    if (p.russian == missed) english = p.english;
   EXPECT_EQ(cellsAt(console, 8, 8, 36), missed + dots(missed));
   EXPECT_EQ(cellsAt(console, 8, 44, static_cast<int>(english.size()) + 1), english + " ");
   EXPECT_EQ(cellsAt(console, 9, 8, 36), std::string(36, ' '));
@@ -101,7 +106,9 @@ TEST(Results, TwelveMissedLinesPageAfterEleven) {
     const bool englishFirst = line % 2 == 0;
     const std::string& first = englishFirst ? pair.english : pair.russian;
     const std::string& second = englishFirst ? pair.russian : pair.english;
-    EXPECT_EQ(pages[0].at(8 + line, 8, 36 + static_cast<int>(second.size())), first + dots(first) + second) << line;
+    EXPECT_EQ(pages[0].at(8 + line, 8, 36 + static_cast<int>(second.size())),
+              first + dots(first) + second)
+        << line;
   }
   EXPECT_EQ(pages[0].at(19, 8, 5), "     ");
   EXPECT_EQ(pages[0].at(24, 14, 51), "Press <Enter> to see if you missed more vocabulary.");
@@ -120,7 +127,9 @@ TEST(Results, APageFullAfterTheLastLineLeadsToNoMoreMissedVocabulary) {
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
   TestUser user(pairs);
-  user.answerRight = [&](const AskedQuestion&) { return user.asked.empty(); };  // only the first right
+  user.answerRight = [&](const AskedQuestion&) {
+    return user.asked.empty();
+  };  // only the first right
   user.afterAllCombinations = "{Enter}2{Enter}";
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "22");
@@ -146,11 +155,14 @@ struct RetestRun {
     folder.write("RUSS1.DAT", listFile(pairs));
     run = std::make_unique<TesterRun>(folder);
     user = std::make_unique<TestUser>(pairs);
-    user->answerRight = [this](const AskedQuestion& q) { return !q.englishPrompt || user->asked.empty(); };
+    user->answerRight = [this](const AskedQuestion& q) {
+      return !q.englishPrompt || user->asked.empty();
+    };
     user->afterAllCombinations = "{Enter}" + afterTest;
     user->thenAfterAllCombinations = afterRetest;
     user->watch = [this](const ScreenView& screen) {
-      if (screen.mode == ScreenMode::GraphicsScreen && cellsAt(screen, 1, 26, 28) == "Retesting missed vocabulary.") {
+      if (screen.mode == ScreenMode::GraphicsScreen &&
+          cellsAt(screen, 1, 26, 28) == "Retesting missed vocabulary.") {
         headers.push_back(trimRight(cellsAt(screen, 2, 19, 41)));
       }
     };
@@ -170,7 +182,8 @@ TEST(Retest, ThreePairsCountDownTwoOneNoneAndCountNothing) {
   EXPECT_EQ(retest.user->allCombinationsSeen, 2);
   // The test's counts are untouched: 5 of 8 is 62.5, rounded to the even 62.
   RetestRun after("312", "{Enter}2");
-  EXPECT_EQ(cellsAt(after.run->console(), 2, 8, 64), "You answered 8 questions.  You got 5 correct.  You scored  62 %.");
+  EXPECT_EQ(cellsAt(after.run->console(), 2, 8, 64),
+            "You answered 8 questions.  You got 5 correct.  You scored  62 %.");
   EXPECT_EQ(cellsAt(after.run->console(), 10, 8, 5), "wordd") << "three pairs still listed";
 }
 
@@ -179,7 +192,8 @@ TEST(Retest, RetestedRightIsStillMissedAndALaterVisitShowsZeroButTheMisses) {
   EXPECT_EQ(twice.user->asked.size(), 8u + 3u + 3u) << "the second option 3 retests the same three";
   RetestRun later("{Esc}12");
   const Console& console = later.run->console();
-  EXPECT_EQ(cellsAt(console, 2, 8, 63), "You answered 0 questions.  You got 0 correct.  You scored  0 %.");
+  EXPECT_EQ(cellsAt(console, 2, 8, 63),
+            "You answered 0 questions.  You got 0 correct.  You scored  0 %.");
   EXPECT_EQ(cellsAt(console, 6, 22, 36), "The following vocabulary was missed:");
   int listed = 0;
   for (int row = 8; row <= 12; ++row) listed += cellsAt(console, row, 8, 4) == "word" ? 1 : 0;
@@ -201,7 +215,9 @@ TEST(Retest, APairMissedInBothDirectionsIsListedTwiceAndRetestedInEach) {
   folder.write("RUSS1.DAT", listFile(pairs));
   TesterRun run(folder);
   TestUser user(pairs);
-  user.answerRight = [&](const AskedQuestion& q) { return q.prompt != "wordc" && q.prompt != pairs[2].russian; };
+  user.answerRight = [&](const AskedQuestion& q) {
+    return q.prompt != "wordc" && q.prompt != pairs[2].russian;
+  };
   user.afterAllCombinations = "{Enter}31";
   run.display().user = std::ref(user);
   run.run(std::string(kLoadList1) + "11");
@@ -216,7 +232,8 @@ TEST(Retest, APairMissedInBothDirectionsIsListedTwiceAndRetestedInEach) {
   listing.display().user = std::ref(lister);
   listing.run(std::string(kLoadList1) + "11");
   EXPECT_EQ(cellsAt(listing.console(), 8, 8, 36 + 3), "wordc" + dots("wordc") + pairs[2].russian);
-  EXPECT_EQ(cellsAt(listing.console(), 9, 8, 36 + 5), pairs[2].russian + dots(pairs[2].russian) + "wordc");
+  EXPECT_EQ(cellsAt(listing.console(), 9, 8, 36 + 5),
+            pairs[2].russian + dots(pairs[2].russian) + "wordc");
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ PixelCell readCell(const std::vector<std::uint32_t>& frame, int row, int column)
       const Glyph8x14& glyph = kFont8x14[code];
       bool same = true;
       for (int y = 0; y < 14 && same; ++y) {
-        for (int x = 0; x < 8 && same; ++x) same = (pixel(x, y) == ink) == ((glyph[y] & (0x80 >> x)) != 0);
+        for (int x = 0; x < 8 && same; ++x)
+          same = (pixel(x, y) == ink) == ((glyph[y] & (0x80 >> x)) != 0);
       }
-      if (same) return PixelCell{code, textColourIndex(ink).value_or(-1), textColourIndex(paper).value_or(-1)};
+      if (same)
+        return PixelCell{code, textColourIndex(ink).value_or(-1),
+                         textColourIndex(paper).value_or(-1)};
     }
   }
   return PixelCell{};
@@ -72,7 +75,8 @@ const std::string kDouble = "\xCD";  // 205
 
 TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
   const ScreenCase cases[] = {
-      {"title screen", "",
+      {"title screen",
+       "",
        {{8, 25, "Quillow 1.1", 15, 1},
         {18, 28, "Press <Enter> to begin.", 15, 1},
         {17, 12, "\xCC" + std::string(52, '\xCD') + "\xB9", 15, 1},
@@ -80,11 +84,12 @@ TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
         {5, 65, "\xBB", 15, 1},
         {19, 12, "\xC8", 15, 1},
         {19, 65, "\xBC", 15, 1},
-        {6, 66, "  ", -1, 0},    // the shadow: two columns on the right
+        {6, 66, "  ", -1, 0},                   // the shadow: two columns on the right
         {20, 14, std::string(53, ' '), -1, 0},  // and one row below, from left + 2
-        {20, 12, "  ", -1, 3},   // the screen around it stays cyan
+        {20, 12, "  ", -1, 3},                  // the screen around it stays cyan
         {1, 1, std::string(80, ' '), -1, 3}}},
-      {"main menu", "{Enter}",
+      {"main menu",
+       "{Enter}",
        {{8, 20, "Do you want to", 15, 1},
         {10, 30, "<1> test yourself?", 15, 1},
         {12, 30, "<2> do file management?", 15, 1},
@@ -93,7 +98,8 @@ TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
         {18, 12, "\xC8" + std::string(55, '\xCD') + "\xBC", 15, 1},
         {19, 14, std::string(57, ' '), -1, 0},
         {10, 69, "  ", -1, 0}}},
-      {"file menu", "{Enter}2",
+      {"file menu",
+       "{Enter}2",
        {{7, 20, "Do you want to ", 15, 1},
         {9, 30, "<1> make a new word list?", 15, 1},
         {11, 30, "<2> edit an existing word list?", 15, 1},
@@ -116,9 +122,11 @@ TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
         const int column = expected.column + static_cast<int>(i);
         const PixelCell cell = readCell(frame, expected.row, column);
         const int character = static_cast<unsigned char>(expected.text[i]);
-        const std::string where = "row " + std::to_string(expected.row) + ", column " + std::to_string(column);
+        const std::string where =
+            "row " + std::to_string(expected.row) + ", column " + std::to_string(column);
         if (character == ' ') {
-          EXPECT_TRUE(cell.character == ' ' || cell.character == 0 || cell.character == 255) << where;
+          EXPECT_TRUE(cell.character == ' ' || cell.character == 0 || cell.character == 255)
+              << where;
         } else {
           EXPECT_EQ(cell.character, character) << where;
           EXPECT_EQ(cell.foreground, expected.foreground) << where;

@@ -3,8 +3,8 @@
 // real processes; where a window of time is needed the first is held at one file operation
 // through the host files while the others try the folder, so the window is made, not waited
 // for.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "console/clock.h"
 #include "console/errors.h"
 #include "console/folder_lock.h"
 #include "exchange/list_commands.h"
-#include "console/clock.h"
 #include "frontends/headless_display.h"
 #include "frontends/list_command_run.h"
 #include "harness.h"
@@ -54,8 +54,8 @@ std::string inUse(const TempFolder& folder) {
 // The import of `file` into list `number` (and on, with split), run in a child as the
 // command line runs it.
 std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
-                                                     const std::string& number, bool replace,
-                                                     bool split) {
+                                                       const std::string& number, bool replace,
+                                                       bool split) {
   return [=](HostFiles& files, std::ostream& report) {
     HeadlessDisplay display;
     FixedClock clock{12 * 3600};
@@ -72,8 +72,8 @@ std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
 // The command line's run of `arguments` in `folder`, as the program runs it, over the child's
 // host files; its standard error goes to the file `errors`.
 std::function<int(HostFiles&, std::ostream&)> commandLine(const TempFolder& folder,
-                                                        const std::vector<std::string>& arguments,
-                                                        const std::string& errors) {
+                                                          const std::vector<std::string>& arguments,
+                                                          const std::string& errors) {
   const std::string path = folder.path().string();
   return [path, arguments, errors](HostFiles& files, std::ostream&) {
     const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -93,8 +93,8 @@ TEST(TwoPrograms, WhileTheProgramSavesAPairNoOtherProgramOrCommandHasTheFolder) 
   folder.write("RUSS3.DAT", kList3);
   elsewhere.write("deck.tsv", deckOf(2));
   const std::string deck = (elsewhere.path() / "deck.tsv").string();
-  PausedRun adding = PausedRun::program(folder.path(), kAddToList3, FileOperation::Write,
-                                        "RUSS3.DAT");
+  PausedRun adding =
+      PausedRun::program(folder.path(), kAddToList3, FileOperation::Write, "RUSS3.DAT");
   ASSERT_TRUE(adding.waitUntilPaused());
   ASSERT_TRUE(folder.exists("QUILLOW.1.ADD"));
 
@@ -134,7 +134,8 @@ TEST(TwoPrograms, AnImportInProgressKeepsASecondImportAndTheProgramOut) {
       folder.path(), importOf((folder.path() / "first.tsv").string(), "1", true, true),
       FileOperation::RenameNoReplace, "RUSS2.DAT");
   ASSERT_TRUE(first.waitUntilPaused());
-  const Ran second = runQuillowBinary(folder, {"import", "--split", "--replace", "second.tsv", "1"});
+  const Ran second =
+      runQuillowBinary(folder, {"import", "--split", "--replace", "second.tsv", "1"});
   EXPECT_EQ(second.status, 75);
   EXPECT_EQ(second.err, "quillow: " + inUse(folder) + "; nothing done.\n");
   const TimedRun program = runWithTimeLimit(folder.path(), "{Enter}{Esc}", 20);
@@ -143,9 +144,8 @@ TEST(TwoPrograms, AnImportInProgressKeepsASecondImportAndTheProgramOut) {
   const ChildEnd end = first.goOn();
   ASSERT_TRUE(end.ended);
   EXPECT_EQ(end.commandStatus, 0) << end.commandReport;
-  EXPECT_EQ(folder.names(),
-            (std::vector<std::string>{"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT", "first.tsv",
-                                      "second.tsv"}));
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT", "RUSS2.DAT", "RUSS3.DAT",
+                                                      "first.tsv", "second.tsv"}));
   // Each list exactly as the first import alone writes it.
   TempFolder alone;
   alone.write("first.tsv", deckOf(450));
@@ -196,8 +196,7 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
     const Ran exported = runQuillowBinary(folder, {"export", "3"});
     EXPECT_EQ(exported.status, 75);
     EXPECT_EQ(exported.out, "");
-    EXPECT_THROW(FolderLock(host, HostLockKind::Shared, std::chrono::milliseconds(0)),
-                 ErrorRaised);
+    EXPECT_THROW(FolderLock(host, HostLockKind::Shared, std::chrono::milliseconds(0)), ErrorRaised);
   }
   const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
   EXPECT_EQ(import.status, 0) << import.err;
@@ -258,7 +257,10 @@ TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
   typePair("yet");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(quitFromEnglishField(tmux)) << tmux.screen();
-  EXPECT_EQ(folder.read("RUSS3.DAT"), "yes,\x86" "a,yet,\x86" "a,");
+  EXPECT_EQ(folder.read("RUSS3.DAT"),
+            "yes,\x86"
+            "a,yet,\x86"
+            "a,");
   const Ran after = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
   EXPECT_EQ(after.status, 0) << after.err;
 }
@@ -276,9 +278,8 @@ TEST(ImportSignals, ASignalEndsAnImportWithAllOrNothingOneLineAndItsStatus) {
     folder.write("deck.tsv", deckOf(2000));
     const std::string errors = (streams.path() / "err").string();
     const std::vector<std::string> arguments = {"import", "--split", "--replace", "deck.tsv", "1"};
-    PausedRun import =
-        PausedRun::command(folder.path(), commandLine(folder, arguments, errors),
-                           FileOperation::RenameNoReplace, "RUSS3.DAT");
+    PausedRun import = PausedRun::command(folder.path(), commandLine(folder, arguments, errors),
+                                          FileOperation::RenameNoReplace, "RUSS3.DAT");
     ASSERT_TRUE(import.waitUntilPaused());
     ASSERT_TRUE(import.signal(signal));
     const ChildEnd end = import.goOn();

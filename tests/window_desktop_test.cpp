@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app_icon.h"
+#include "case_names.h"
 #include "console/frame_render.h"
 #include "frontends/window_icon.h"
-#include "case_names.h"
 #include "harness.h"
 #include "window_picture.h"
 #include "window_program.h"
@@ -62,22 +62,22 @@ TEST_P(WindowClosedFromOutside, EndsCleanlyWithStatusZeroAndNoXlibText) {
   std::string why;
   ASSERT_TRUE(program.start(why)) << why;
   const ExpectedScreen title = headlessScreen("");
-  ASSERT_EQ(waitForPicture(program.client(), program.window(), title.frame, {0, 0, 2},
-                           title.border, kFrameWidth * 2, kFrameHeight * 2)
+  ASSERT_EQ(waitForPicture(program.client(), program.window(), title.frame, {0, 0, 2}, title.border,
+                           kFrameWidth * 2, kFrameHeight * 2)
                 .pictureMismatches,
             0);
   const std::string before = GetParam().keysBefore;
   if (!before.empty()) {
     ASSERT_TRUE(program.client().typeKey(program.window(), before));
     const ExpectedScreen menu = headlessScreen("{Enter}");
-    ASSERT_EQ(waitForPicture(program.client(), program.window(), menu.frame, {0, 0, 2},
-                             menu.border, kFrameWidth * 2, kFrameHeight * 2)
+    ASSERT_EQ(waitForPicture(program.client(), program.window(), menu.frame, {0, 0, 2}, menu.border,
+                             kFrameWidth * 2, kFrameHeight * 2)
                   .pictureMismatches,
               0);
   }
 
-  const std::string command = "DISPLAY=" + program.displayName() + " " + xdotool +
-                              " windowclose " + std::to_string(program.window());
+  const std::string command = "DISPLAY=" + program.displayName() + " " + xdotool + " windowclose " +
+                              std::to_string(program.window());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_EQ(program.waitForExit(10s), 0) << "output: " << program.output();
   EXPECT_EQ(program.output(), "");

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/window_options.h"
-#include "console/frame_render.h"
 #include "case_names.h"
+#include "console/frame_render.h"
 #include "harness.h"
 #include "window_picture.h"
 #include "window_program.h"
@@ -36,19 +36,17 @@ TEST_P(FittingScale, IsTheLargestWholeScaleUpToTheOneAskedThatFits) {
             c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, FittingScale,
-    ::testing::Values(
-        FitCase{"AskedFitsWithRoomToSpare", 2, 1920, 1080, 2},
-        FitCase{"AskedFitsExactly", 3, 1920, 1050, 3},
-        FitCase{"OnePixelShortInHeight", 3, 1920, 1049, 2},
-        FitCase{"OnePixelShortInWidth", 3, 1919, 1080, 2},
-        FitCase{"EightOnAnOrdinaryScreen", 8, 1280, 1024, 2},
-        FitCase{"HeightDecidesOnAWideScreen", 8, 3840, 1000, 2},
-        FitCase{"NothingFitsStillOne", 4, 600, 300, 1},
-        FitCase{"OneAskedStaysOne", 1, 7680, 4320, 1},
-        FitCase{"UnknownAreaKeepsTheAsked", 5, 0, 0, 5}),
-    caseName<FitCase>);
+INSTANTIATE_TEST_SUITE_P(Desktops, FittingScale,
+                         ::testing::Values(FitCase{"AskedFitsWithRoomToSpare", 2, 1920, 1080, 2},
+                                           FitCase{"AskedFitsExactly", 3, 1920, 1050, 3},
+                                           FitCase{"OnePixelShortInHeight", 3, 1920, 1049, 2},
+                                           FitCase{"OnePixelShortInWidth", 3, 1919, 1080, 2},
+                                           FitCase{"EightOnAnOrdinaryScreen", 8, 1280, 1024, 2},
+                                           FitCase{"HeightDecidesOnAWideScreen", 8, 3840, 1000, 2},
+                                           FitCase{"NothingFitsStillOne", 4, 600, 300, 1},
+                                           FitCase{"OneAskedStaysOne", 1, 7680, 4320, 1},
+                                           FitCase{"UnknownAreaKeepsTheAsked", 5, 0, 0, 5}),
+                         caseName<FitCase>);
 
 // The real window on a screen of its own size, with the scale given on the command line.
 struct ScreenCase {
@@ -94,11 +92,11 @@ TEST_P(WindowFit, TheWindowTakesTheScaleThatFitsAndSaysSoWhenLess) {
   EXPECT_EQ(program.output(), said);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowFit,
-    ::testing::Values(ScreenCase{"EightOnTwelveEighty", 1280, 1024, 8, 2},
-                      ScreenCase{"ThreeFitsFullHdExactlyInWidth", 1920, 1080, 3, 3}),
-    caseName<ScreenCase>);
+INSTANTIATE_TEST_SUITE_P(Screens, WindowFit,
+                         ::testing::Values(ScreenCase{"EightOnTwelveEighty", 1280, 1024, 8, 2},
+                                           ScreenCase{"ThreeFitsFullHdExactlyInWidth", 1920, 1080,
+                                                      3, 3}),
+                         caseName<ScreenCase>);
 
 }  // namespace
 }  // namespace quillow::testing

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #include "exchange/record_commands.h"
 #include "harness.h"
@@ -23,8 +23,11 @@ constexpr const char* kNow = "2027-01-05T10:20:00Z";
 constexpr const char* kLoadList1 = "111{Enter}1{Enter}";  // from the main menu
 
 std::vector<WordPair> fivePairs() {
-  return {{"yes", russian("да")},   {"no", russian("нет")},   {"cat", russian("кот")},
-          {"house", russian("дом")}, {"water", russian("вода")}};
+  return {{"yes", russian("да")},
+          {"no", russian("нет")},
+          {"cat", russian("кот")},
+          {"house", russian("дом")},
+          {"water", russian("вода")}};
 }
 
 const WordPair& pairOf(const std::vector<WordPair>& pairs, const AskedQuestion& question) {
@@ -40,7 +43,9 @@ std::string historyLine(const WordPair& pair, const AskedQuestion& question, con
   return std::string("1\t") + (question.englishPrompt ? "en-ru" : "ru-en") + "\t" + pair.english +
          "\t" + russianText(pair.russian) + "\t" + test + "\t" +
          (question.answeredRight ? "right" : "wrong") + "\t" +
-         (!question.answeredRight ? "again" : choice ? "hard" : "good");
+         (!question.answeredRight ? "again"
+          : choice                ? "hard"
+                                  : "good");
 }
 
 // The history's lines after the header, each without its time (which must be kNow's minute).
@@ -67,12 +72,12 @@ bool passTitleScreen(WindowProgram& program, std::string& why) {
   return true;
 }
 
-#define START_WINDOW(program, ...)                                                        \
-  do {                                                                                    \
-    if (xsession::findXvfb().empty()) GTEST_SKIP() << "Xvfb is not installed";            \
-    std::string why_;                                                                     \
-    ASSERT_TRUE((program).start(why_, {{"QUILLOW_NOW", kNow}}, ##__VA_ARGS__)) << why_;   \
-    ASSERT_TRUE(passTitleScreen(program, why_)) << why_;                                 \
+#define START_WINDOW(program, ...)                                                      \
+  do {                                                                                  \
+    if (xsession::findXvfb().empty()) GTEST_SKIP() << "Xvfb is not installed";          \
+    std::string why_;                                                                   \
+    ASSERT_TRUE((program).start(why_, {{"QUILLOW_NOW", kNow}}, ##__VA_ARGS__)) << why_; \
+    ASSERT_TRUE(passTitleScreen(program, why_)) << why_;                                \
   } while (false)
 
 TEST(WindowRecord, ATypedAndAMultipleChoiceTestLeaveExactlyTheirAnswersInTheHistory) {
@@ -89,10 +94,14 @@ TEST(WindowRecord, ATypedAndAMultipleChoiceTestLeaveExactlyTheirAnswersInTheHist
   user.thenAfterAllCombinations = "{Enter}";
   // Typed, English to Russian first; then multiple choice, Russian to English first.
   ASSERT_TRUE(typeScript(program, std::string(kLoadList1) + "22", why)) << why;
-  ASSERT_TRUE(runUserInWindow(program, user, [&] { return user.allCombinationsSeen >= 1; }, 120s, why)) << why;
+  ASSERT_TRUE(runUserInWindow(
+      program, user, [&] { return user.allCombinationsSeen >= 1; }, 120s, why))
+      << why;
   const std::size_t typed = user.asked.size();
   ASSERT_TRUE(typeScript(program, "11{Enter}1{Enter}11", why)) << why;
-  ASSERT_TRUE(runUserInWindow(program, user, [&] { return user.allCombinationsSeen >= 2; }, 120s, why)) << why;
+  ASSERT_TRUE(runUserInWindow(
+      program, user, [&] { return user.allCombinationsSeen >= 2; }, 120s, why))
+      << why;
   ASSERT_TRUE(typeScript(program, "{Esc}{Esc}", why)) << why;
   ASSERT_EQ(program.waitForExit(30s), 0) << program.output();
 
@@ -100,10 +109,12 @@ TEST(WindowRecord, ATypedAndAMultipleChoiceTestLeaveExactlyTheirAnswersInTheHist
   ASSERT_EQ(user.asked.size(), 20u);
   std::vector<std::string> expected;
   for (std::size_t k = 0; k < user.asked.size(); ++k) {
-    expected.push_back(historyLine(pairOf(pairs, user.asked[k]), user.asked[k], k < typed ? "typed" : "choice"));
+    expected.push_back(
+        historyLine(pairOf(pairs, user.asked[k]), user.asked[k], k < typed ? "typed" : "choice"));
   }
   EXPECT_EQ(historyLines(folder), expected);
-  const auto rights = std::count_if(user.asked.begin(), user.asked.end(), [](const AskedQuestion& q) { return q.answeredRight; });
+  const auto rights = std::count_if(user.asked.begin(), user.asked.end(),
+                                    [](const AskedQuestion& q) { return q.answeredRight; });
   EXPECT_GT(rights, 0);
   EXPECT_LT(rights, 20);
 }
@@ -123,11 +134,14 @@ TEST(WindowRecord, ASigkillInTheMiddleOfATestLosesNoAnswerGivenBeforeIt) {
     if (cellsAt(screen, 24, 10, 14) == "Press  <Enter>") answerScreens = user.asked.size();
   };
   ASSERT_TRUE(typeScript(program, std::string(kLoadList1) + "21", why)) << why;
-  ASSERT_TRUE(runUserInWindow(program, user, [&] { return answerScreens >= 4; }, 120s, why)) << why;
+  ASSERT_TRUE(runUserInWindow(
+      program, user, [&] { return answerScreens >= 4; }, 120s, why))
+      << why;
   EXPECT_EQ(program.waitForExit(0ms), -1) << "the program had ended before it was killed";
   ASSERT_EQ(user.asked.size(), 4u);
   std::vector<std::string> expected;
-  for (const AskedQuestion& question : user.asked) expected.push_back(historyLine(pairOf(pairs, question), question, "typed"));
+  for (const AskedQuestion& question : user.asked)
+    expected.push_back(historyLine(pairOf(pairs, question), question, "typed"));
   EXPECT_EQ(historyLines(folder), expected);
 }
 
@@ -135,7 +149,8 @@ TEST(WindowRecord, ASigkillInTheMiddleOfATestLosesNoAnswerGivenBeforeIt) {
 // writes them.
 void answerTwice(ReviewRecord& record, const CardKey& key, std::int64_t at) {
   for (std::int64_t time : {at, at + 600}) {
-    ASSERT_TRUE(record.recordAnswer(AnswerEntry{time, key, AnswerTest::Typed, true, Rating::Good})) << record.problem();
+    ASSERT_TRUE(record.recordAnswer(AnswerEntry{time, key, AnswerTest::Typed, true, Rating::Good}))
+        << record.problem();
   }
 }
 
@@ -153,8 +168,10 @@ TEST(WindowRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
     } cards[] = {{0, true, false}, {1, true, true}, {2, false, true}, {3, false, false}};
     for (const auto& c : cards) {
       const WordPair& pair = pairs[static_cast<std::size_t>(c.pair)];
-      answerTwice(record, {1, pair.english, pair.russian, CardDirection::EnglishToRussian}, c.there ? now - 9 * 86400 : now - 3600);
-      answerTwice(record, {1, pair.english, pair.russian, CardDirection::RussianToEnglish}, c.back ? now - 9 * 86400 : now - 3600);
+      answerTwice(record, {1, pair.english, pair.russian, CardDirection::EnglishToRussian},
+                  c.there ? now - 9 * 86400 : now - 3600);
+      answerTwice(record, {1, pair.english, pair.russian, CardDirection::RussianToEnglish},
+                  c.back ? now - 9 * 86400 : now - 3600);
     }
   }
   const Ran due = runQuillowBinary(folder, {"due"}, {std::string("QUILLOW_NOW=") + kNow});
@@ -167,16 +184,21 @@ TEST(WindowRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
   user.afterAllCombinations = "{Enter}";
   // The title screen, then typed answers from English to Russian; the other direction follows.
   ASSERT_TRUE(typeScript(program, "22", why)) << why;
-  ASSERT_TRUE(runUserInWindow(program, user, [&] { return user.allCombinationsSeen >= 1; }, 120s, why)) << why;
+  ASSERT_TRUE(runUserInWindow(
+      program, user, [&] { return user.allCombinationsSeen >= 1; }, 120s, why))
+      << why;
   ASSERT_TRUE(typeScript(program, "{Esc}{Esc}", why)) << why;
   ASSERT_EQ(program.waitForExit(30s), 0) << program.output();
   std::multiset<std::string> asked;
-  for (const AskedQuestion& q : user.asked) asked.insert(pairOf(pairs, q).english + (q.englishPrompt ? " en-ru" : " ru-en"));
+  for (const AskedQuestion& q : user.asked)
+    asked.insert(pairOf(pairs, q).english + (q.englishPrompt ? " en-ru" : " ru-en"));
   EXPECT_EQ(asked, (std::multiset<std::string>{"yes en-ru", "no en-ru", "no ru-en", "cat ru-en"}));
 
   const Ran nothing = runQuillowBinary(folder, {"review"}, {std::string("QUILLOW_NOW=") + kNow});
   EXPECT_EQ(nothing.status, 0) << nothing.err;
-  EXPECT_NE(nothing.out.find("Nothing is due now. The next card is due at 2027-01-0"), std::string::npos) << nothing.out;
+  EXPECT_NE(nothing.out.find("Nothing is due now. The next card is due at 2027-01-0"),
+            std::string::npos)
+      << nothing.out;
 }
 
 TEST(WindowRecord, AnEditMovesAPairsCardsToItsNewText) {
@@ -186,14 +208,18 @@ TEST(WindowRecord, AnEditMovesAPairsCardsToItsNewText) {
   const std::int64_t now = *parseIsoUtc(kNow);
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
-    answerTwice(record, {1, "cat", pairs[2].russian, CardDirection::EnglishToRussian}, now - 9 * 86400);
-    answerTwice(record, {1, "no", pairs[1].russian, CardDirection::RussianToEnglish}, now - 9 * 86400);
+    answerTwice(record, {1, "cat", pairs[2].russian, CardDirection::EnglishToRussian},
+                now - 9 * 86400);
+    answerTwice(record, {1, "no", pairs[1].russian, CardDirection::RussianToEnglish},
+                now - 9 * 86400);
   }
   WindowProgram program(folder.path());
   START_WINDOW(program);
   std::string why;
   // Keep "no", change "cat" to "yes" = да, finish; back to the menus and out.
-  ASSERT_TRUE(typeScript(program, "221{Enter}kcyes{Enter}{F3}a{Enter}{Enter}f{Enter}{Esc}{Esc}", why)) << why;
+  ASSERT_TRUE(
+      typeScript(program, "221{Enter}kcyes{Enter}{F3}a{Enter}{Enter}f{Enter}{Esc}{Esc}", why))
+      << why;
   ASSERT_EQ(program.waitForExit(60s), 0) << program.output();
   const Ran due = runQuillowBinary(folder, {"due", "--all"}, {std::string("QUILLOW_NOW=") + kNow});
   std::istringstream in(due.out);
@@ -210,7 +236,8 @@ TEST(WindowRecord, AnEditMovesAPairsCardsToItsNewText) {
     std::getline(fields, russian1, '\t');
     cards.insert(direction + " " + english + " " + russian1);
   }
-  EXPECT_EQ(cards, (std::set<std::string>{"en-ru yes да", "ru-en no нет"})) << due.out << folder.read("RUSS1.DAT") << program.output();
+  EXPECT_EQ(cards, (std::set<std::string>{"en-ru yes да", "ru-en no нет"}))
+      << due.out << folder.read("RUSS1.DAT") << program.output();
 }
 
 }  // namespace

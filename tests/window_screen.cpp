@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 
 std::optional<GraphicsScreen> graphicsOfWindow(const xsession::WindowPicture& window) {
   const FramePlacement place = centredPlacement(window.width, window.height);
-  if (window.width < GraphicsScreen::kWidth || window.height < GraphicsScreen::kHeight) return std::nullopt;
+  if (window.width < GraphicsScreen::kWidth || window.height < GraphicsScreen::kHeight)
+    return std::nullopt;
   // In the graphics screen attribute 0 shows the background, blue in the tester's screens.
   std::map<std::uint32_t, std::uint8_t> attributeOf;
   attributeOf[textColour(1)] = 0;
@@ -24,7 +25,8 @@ std::optional<GraphicsScreen> graphicsOfWindow(const xsession::WindowPicture& wi
     for (int x = 0; x < GraphicsScreen::kWidth; ++x) {
       const int wx = place.left + x * place.scale;
       const int wy = place.top + y * place.scale;
-      const std::uint32_t rgb = window.pixels[static_cast<std::size_t>(wy * window.width + wx)] & 0xFFFFFF;
+      const std::uint32_t rgb =
+          window.pixels[static_cast<std::size_t>(wy * window.width + wx)] & 0xFFFFFF;
       const auto found = attributeOf.find(rgb);
       screen.setPixel(x, y, found == attributeOf.end() ? 0 : found->second);
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "console/fault_injecting_files.h"
 #include "harness.h"
-#include "app/program_state.h"
 #include "kit/session.h"
 
 namespace quillow::testing {

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   out << "// The window's icon, drawn by quillow_window_icon from blank1.rus; do not edit.\n"
          "#include \"frontends/window_icon.h\"\n\n"
          "namespace quillow {\n\n"
-         "const std::array<std::uint32_t, kWindowIconSide * kWindowIconSide> kWindowIconPixels = {{\n";
+         "const std::array<std::uint32_t, kWindowIconSide * kWindowIconSide> kWindowIconPixels = "
+         "{{\n";
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     char number[16];
     std::snprintf(number, sizeof number, "0x%06X,", static_cast<unsigned>(pixels[i]));

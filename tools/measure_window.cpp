@@ -105,7 +105,8 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
   const auto deadline = start + 20s;
   while (Clock::now() < deadline) {
     siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == pid) {
       break;  // it ended before showing a window
     }
     window = client.findViewableWindow(program.title);
@@ -146,8 +147,10 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
   result.status = ok && ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (result.status != 0) {
     std::fprintf(stderr, "%s: %s\n", program.name.c_str(),
-                 !ok ? "no picture in time" : ended != pid ? "did not end within 10 s after Esc"
-                 : WIFEXITED(status) ? "ended with a failure status" : "ended by a signal");
+                 !ok                 ? "no picture in time"
+                 : ended != pid      ? "did not end within 10 s after Esc"
+                 : WIFEXITED(status) ? "ended with a failure status"
+                                     : "ended by a signal");
   }
   std::filesystem::remove_all(folder);
   return result;
@@ -201,15 +204,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("%d runs each, taking turns, each in a fresh Xvfb 1600x900x24, idle measured over %.0f s\n", runs, idleSeconds);
-  std::printf("%-12s %14s %14s %14s %12s %14s\n", "program", "start-up ms", "(min-max)", "peak RSS KiB",
-              "idle CPU %", "idle CPU ms");
+  std::printf(
+      "%d runs each, taking turns, each in a fresh Xvfb 1600x900x24, idle measured over %.0f s\n",
+      runs, idleSeconds);
+  std::printf("%-12s %14s %14s %14s %12s %14s\n", "program", "start-up ms", "(min-max)",
+              "peak RSS KiB", "idle CPU %", "idle CPU ms");
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const auto [low, high] = std::minmax_element(startup[p].begin(), startup[p].end());
     char range[32];
     std::snprintf(range, sizeof range, "%.1f-%.1f", *low, *high);
-    std::printf("%-12s %14.1f %14s %14.0f %12.4f %14.2f\n", programs[p].name.c_str(), median(startup[p]),
-                range, median(peak[p]), idle[p], idleMs[p]);
+    std::printf("%-12s %14.1f %14s %14.0f %12.4f %14.2f\n", programs[p].name.c_str(),
+                median(startup[p]), range, median(peak[p]), idle[p], idleMs[p]);
   }
   const double startupRatio = median(startup[0]) / median(startup[1]);
   const double peakRatio = median(peak[0]) / median(peak[1]);

@@ -10,10 +10,10 @@ namespace quillow::sample {
 struct SampleShape {
   int lists = 3;
   int pairsPerList = 12;
-  int days = 60;          // days of answers, ending the day before `end`
-  int answersPerList = 8; // a day's answers in each list
-  std::int64_t end = 0;   // UTC seconds
-  bool everyDay = false;  // exactly answersPerList answers in each list every day
+  int days = 60;           // days of answers, ending the day before `end`
+  int answersPerList = 8;  // a day's answers in each list
+  std::int64_t end = 0;    // UTC seconds
+  bool everyDay = false;   // exactly answersPerList answers in each list every day
 };
 
 // Writes the lists RUSS1.DAT... and QUILLOW.DB into `folder` (which must hold neither);

@@ -32,8 +32,8 @@ namespace {
 constexpr std::size_t kMaxField = 32;
 
 bool englishByte(unsigned char c) {
-  return std::isalpha(c) != 0 || c == ' ' || c == '.' || c == ';' || c == '\'' || c == '(' || c == ')' ||
-         c == '-' || c == '?';
+  return std::isalpha(c) != 0 || c == ' ' || c == '.' || c == ';' || c == '\'' || c == '(' ||
+         c == ')' || c == '-' || c == '?';
 }
 
 bool russianByte(unsigned char c) {
@@ -43,7 +43,8 @@ bool russianByte(unsigned char c) {
 }
 
 std::int64_t nowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -59,7 +60,8 @@ class ListChecker {
   explicit ListChecker(std::string folder) : folder_(std::move(folder)) {
     notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (notices_ >= 0 &&
-        ::inotify_add_watch(notices_, folder_.c_str(), IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
+        ::inotify_add_watch(notices_, folder_.c_str(),
+                            IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_ATTRIB) < 0) {
       ::close(notices_);
       notices_ = -1;
     }
@@ -200,14 +202,32 @@ bool isListName(const std::string& name) {
 
 std::map<std::string, std::string> startingLists() {
   std::string long205;
-  for (int i = 0; i < 205; ++i) long205 += pair("word " + std::string(1, static_cast<char>('a' + i % 26)), "\x86" "a");
+  for (int i = 0; i < 205; ++i)
+    long205 += pair("word " + std::string(1, static_cast<char>('a' + i % 26)),
+                    "\x86"
+                    "a");
   return {
-      {"RUSS1.DAT", pair("yes", "\x86" "a") + pair("no", "\x95" "e\x98")},
+      {"RUSS1.DAT", pair("yes",
+                         "\x86"
+                         "a") +
+                        pair("no",
+                             "\x95"
+                             "e\x98")},
       {"RUSS2.DAT", ""},
       {"RUSS3.DAT", long205},
       {"RUSS07.DAT", pair("cat", "Ko\x98")},
-      {"RUSS5.DAT", pair("house", "\x80" "o\x8d") + pair("water", "Bo\x86" "a") + pair("Is it (new)?", "H\x9c" "b") +
-                        pair("the end.", "Ko\x95" "e\x9d")},
+      {"RUSS5.DAT", pair("house",
+                         "\x80"
+                         "o\x8d") +
+                        pair("water",
+                             "Bo\x86"
+                             "a") +
+                        pair("Is it (new)?",
+                             "H\x9c"
+                             "b") +
+                        pair("the end.",
+                             "Ko\x95"
+                             "e\x9d")},
   };
 }
 
@@ -219,18 +239,21 @@ std::string listFault(std::string_view bytes) {
     const std::size_t comma = bytes.find(',', start);
     const std::string_view field = bytes.substr(start, comma - start);
     const bool english = fields % 2 == 0;
-    const std::string where = "field " + std::to_string(fields + 1) + " (at byte " + std::to_string(start) + ")";
+    const std::string where =
+        "field " + std::to_string(fields + 1) + " (at byte " + std::to_string(start) + ")";
     if (field.size() > kMaxField) return where + " has " + std::to_string(field.size()) + " bytes";
     for (const char c : field) {
       const auto byte = static_cast<unsigned char>(c);
       if (!(english ? englishByte(byte) : russianByte(byte))) {
-        return where + " holds byte " + std::to_string(byte) + (english ? " in English" : " in Russian");
+        return where + " holds byte " + std::to_string(byte) +
+               (english ? " in English" : " in Russian");
       }
     }
     ++fields;
     start = comma + 1;
   }
-  if (fields % 2 != 0) return "an odd number of fields (" + std::to_string(fields) + "): a pair without its Russian";
+  if (fields % 2 != 0)
+    return "an odd number of fields (" + std::to_string(fields) + "): a pair without its Russian";
   return "";
 }
 
@@ -240,12 +263,18 @@ std::string keyText(const ScriptedKey& scripted) {
   if (key.isExtended()) return text + "{0;" + std::to_string(key.code()) + "}";
   const int c = key.code();
   switch (c) {
-    case 8: return text + "{BS}";
-    case 9: return text + "{Tab}";
-    case 13: return text + "{Enter}";
-    case 27: return text + "{Esc}";
-    case '{': return text + "{{}";
-    default: break;
+    case 8:
+      return text + "{BS}";
+    case 9:
+      return text + "{Tab}";
+    case 13:
+      return text + "{Enter}";
+    case 27:
+      return text + "{Esc}";
+    case '{':
+      return text + "{{}";
+    default:
+      break;
   }
   if (c >= 32 && c < 127) return text + std::string(1, static_cast<char>(c));
   return text + "{#" + std::to_string(c) + "}";
@@ -257,8 +286,9 @@ void KeySource::add(std::vector<ScriptedKey>& keys, const KeyPress& key) {
 
 void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
   static const std::string known = "0123456789aeNnEeyYbkmtABCEKMOPTX .;'()-?!@#$%^&*_+=,\"[]\\/";
-  static const int knownExtended[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 84, 85, 86, 87, 88, 89, 90, 91,
-                                      92, 93, 72, 75, 77, 80, 71, 79, 73, 81, 82, 83, 15, 115, 116, 133, 134};
+  static const int knownExtended[] = {59, 60, 61, 62, 63, 64, 65, 66,  67,  68,  84, 85,
+                                      86, 87, 88, 89, 90, 91, 92, 93,  72,  75,  77, 80,
+                                      71, 79, 73, 81, 82, 83, 15, 115, 116, 133, 134};
   static const std::string englishLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ .;'()-?";
   static const std::string russianKeys = "aeopcxyABCEKMOPTXbkmtY@=1234567890-!#$%^&*()_+ .;'?";
@@ -266,12 +296,14 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
   if (group < 30) {  // one key the program knows somewhere
     const int pick = below(static_cast<int>(known.size()) + 8 + 12);
     if (pick < static_cast<int>(known.size())) {
-      add(keys, KeyPress::character(static_cast<std::uint8_t>(known[static_cast<std::size_t>(pick)])));
+      add(keys,
+          KeyPress::character(static_cast<std::uint8_t>(known[static_cast<std::size_t>(pick)])));
     } else if (pick < static_cast<int>(known.size()) + 8) {
       static const std::uint8_t controls[] = {13, 13, 27, 8, 8, 9, 127, 13};
       add(keys, KeyPress::character(controls[pick - known.size()]));
     } else {
-      add(keys, KeyPress::extended(static_cast<std::uint8_t>(knownExtended[below(std::size(knownExtended))])));
+      add(keys, KeyPress::extended(
+                    static_cast<std::uint8_t>(knownExtended[below(std::size(knownExtended))])));
     }
   } else if (group < 42) {  // a number at a prompt, or F1 there
     if (below(6) == 0) {
@@ -280,8 +312,10 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
       const int length = 1 + below(below(4) == 0 ? 4 : 1);
       static const std::string numberBytes = "0123456789.-+ &HEe";
       for (int i = 0; i < length; ++i) {
-        const char c = below(4) == 0 ? numberBytes[static_cast<std::size_t>(below(static_cast<int>(numberBytes.size())))]
-                                     : static_cast<char>('1' + below(i == 0 ? 7 : 10) % 10);
+        const char c =
+            below(4) == 0
+                ? numberBytes[static_cast<std::size_t>(below(static_cast<int>(numberBytes.size())))]
+                : static_cast<char>('1' + below(i == 0 ? 7 : 10) % 10);
         add(keys, KeyPress::character(static_cast<std::uint8_t>(c)));
       }
       add(keys, KeyPress::character(13));
@@ -289,18 +323,21 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
   } else if (group < 52) {  // an English expression
     const int length = 1 + below(below(8) == 0 ? 40 : 8);
     for (int i = 0; i < length; ++i) {
-      add(keys, KeyPress::character(static_cast<std::uint8_t>(
-                    englishLetters[static_cast<std::size_t>(below(static_cast<int>(englishLetters.size())))])));
+      add(keys,
+          KeyPress::character(static_cast<std::uint8_t>(englishLetters[static_cast<std::size_t>(
+              below(static_cast<int>(englishLetters.size())))])));
     }
     add(keys, KeyPress::character(13));
   } else if (group < 60) {  // a Russian expression
     const int length = 1 + below(below(8) == 0 ? 40 : 8);
     for (int i = 0; i < length; ++i) {
       if (below(3) == 0) {
-        add(keys, KeyPress::extended(static_cast<std::uint8_t>(below(2) == 0 ? 59 + below(10) : 84 + below(10))));
+        add(keys, KeyPress::extended(
+                      static_cast<std::uint8_t>(below(2) == 0 ? 59 + below(10) : 84 + below(10))));
       } else {
-        add(keys, KeyPress::character(static_cast<std::uint8_t>(
-                      russianKeys[static_cast<std::size_t>(below(static_cast<int>(russianKeys.size())))])));
+        add(keys,
+            KeyPress::character(static_cast<std::uint8_t>(russianKeys[static_cast<std::size_t>(
+                below(static_cast<int>(russianKeys.size())))])));
       }
     }
     add(keys, KeyPress::character(13));
@@ -314,21 +351,26 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
     for (int i = 2 + below(5); i > 0; --i) add(keys, KeyPress::character(13));
   } else if (group < 95) {  // the answers of confirmations and menus
     static const std::string answers = "\r\r\r1234NnEeyY";
-    add(keys, KeyPress::character(static_cast<std::uint8_t>(answers[static_cast<std::size_t>(below(static_cast<int>(answers.size())))])));
+    add(keys, KeyPress::character(static_cast<std::uint8_t>(
+                  answers[static_cast<std::size_t>(below(static_cast<int>(answers.size())))])));
   } else {  // Backspace and editing keys in a field
     static const int editing[] = {71, 79, 75, 77, 83, 82, 115, 116};
     for (int i = 1 + below(4); i > 0; --i) {
       if (below(2) == 0) {
         add(keys, KeyPress::character(8));
       } else {
-        add(keys, KeyPress::extended(static_cast<std::uint8_t>(editing[below(std::size(editing))])));
+        add(keys,
+            KeyPress::extended(static_cast<std::uint8_t>(editing[below(std::size(editing))])));
       }
     }
   }
 }
 
 Watchdog::Watchdog(std::chrono::milliseconds limit, std::function<void()> onStall)
-    : limit_(limit), onStall_(std::move(onStall)), lastBeat_(nowMs()), thread_([this] { watch(); }) {}
+    : limit_(limit),
+      onStall_(std::move(onStall)),
+      lastBeat_(nowMs()),
+      thread_([this] { watch(); }) {}
 
 Watchdog::~Watchdog() {
   {
@@ -357,17 +399,19 @@ void Watchdog::watch() {
 std::string SoakReport::summary() const {
   std::ostringstream out;
   out << "seed " << seed << ": " << keysFed << " keys in " << seconds << " s";
-  if (seconds > 0) out << " (" << static_cast<long>(static_cast<double>(keysFed) / seconds) << " keys/s)";
-  out << ", " << runs << " program runs, " << graphicsKeys << " keys on the graphics screen, " << listChecks
-      << " list checks, largest list " << largestList << " bytes, " << pairsAtEnd << " pairs at the end, peak "
-      << peakKilobytes << " KiB";
-  if (refusedStarts > 0) out << ", " << refusedStarts << " starts refused while the other program had the folder";
+  if (seconds > 0)
+    out << " (" << static_cast<long>(static_cast<double>(keysFed) / seconds) << " keys/s)";
+  out << ", " << runs << " program runs, " << graphicsKeys << " keys on the graphics screen, "
+      << listChecks << " list checks, largest list " << largestList << " bytes, " << pairsAtEnd
+      << " pairs at the end, peak " << peakKilobytes << " KiB";
+  if (refusedStarts > 0)
+    out << ", " << refusedStarts << " starts refused while the other program had the folder";
   out << "\n  exit statuses:";
   for (const auto& [status, count] : exitStatuses) out << " " << status << " x" << count;
   for (const auto& [message, count] : endMessages) out << "\n  \"" << message << "\" x" << count;
   if (!failure.empty()) {
-    out << "\nFAULT after key " << failedAfterKey << ": " << failure << "\n  replay: --seed " << seed << " --keys "
-        << failedAfterKey << "\n  last keys:";
+    out << "\nFAULT after key " << failedAfterKey << ": " << failure << "\n  replay: --seed "
+        << seed << " --keys " << failedAfterKey << "\n  last keys:";
     for (const std::string& key : recentKeys) out << " " << key;
   }
   out << "\n  folder: " << folder;
@@ -399,9 +443,11 @@ SoakReport runSoak(const SoakOptions& options) {
   const std::string folder = report.folder;
   Watchdog watchdog(options.watchdog, [&display, seed, folder, &options] {
     std::fprintf(stderr,
-                 "quillow_soak: no key taken for %lld ms after key %llu (seed %llu); replay with --seed %llu "
+                 "quillow_soak: no key taken for %lld ms after key %llu (seed %llu); replay with "
+                 "--seed %llu "
                  "--keys %llu\n  last keys:",
-                 static_cast<long long>(options.watchdog.count()), static_cast<unsigned long long>(display.keysTaken()),
+                 static_cast<long long>(options.watchdog.count()),
+                 static_cast<unsigned long long>(display.keysTaken()),
                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
                  static_cast<unsigned long long>(display.keysTaken()));
     for (const std::string& key : display.recent()) std::fprintf(stderr, " %s", key.c_str());
@@ -445,7 +491,8 @@ SoakReport runSoak(const SoakOptions& options) {
         ++report.refusedStarts;
         continue;
       }
-      if (status == ExitStatus::CannotStart) throw SoakFault{"the program could not start: " + message};
+      if (status == ExitStatus::CannotStart)
+        throw SoakFault{"the program could not start: " + message};
       if (display.keysTaken() == before && !display.allTaken()) {
         throw SoakFault{"the program ended without taking a key (" + message + ")"};
       }
@@ -458,7 +505,8 @@ SoakReport runSoak(const SoakOptions& options) {
   report.failedAfterKey = display.keysTaken();
   report.keysFed = display.keysTaken();
   if (!report.failure.empty()) report.recentKeys = display.recent();
-  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  report.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   struct rusage usage {};
   ::getrusage(RUSAGE_SELF, &usage);
   report.peakKilobytes = usage.ru_maxrss;
@@ -467,7 +515,8 @@ SoakReport runSoak(const SoakOptions& options) {
     if (!isListName(entry.path().filename().string())) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    report.pairsAtEnd += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), ',')) / 2;
+    report.pairsAtEnd +=
+        static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), ',')) / 2;
   }
   if (!options.keepFolder && !shared && report.passed()) {
     std::error_code ignored;

@@ -93,14 +93,14 @@ struct SoakOptions {
 struct SoakReport {
   std::uint64_t seed = 0;
   std::uint64_t keysFed = 0;
-  std::uint64_t runs = 0;            // program starts
-  std::uint64_t refusedStarts = 0;   // of them, refused because another program had the folder
-  std::uint64_t graphicsKeys = 0;    // keys taken while the graphics screen was shown
+  std::uint64_t runs = 0;           // program starts
+  std::uint64_t refusedStarts = 0;  // of them, refused because another program had the folder
+  std::uint64_t graphicsKeys = 0;   // keys taken while the graphics screen was shown
   std::map<int, std::uint64_t> exitStatuses;
   std::map<std::string, std::uint64_t> endMessages;
-  std::uint64_t listChecks = 0;      // lists read and checked (changed since the last check)
-  std::uint64_t largestList = 0;     // bytes
-  std::uint64_t pairsAtEnd = 0;      // in all lists together
+  std::uint64_t listChecks = 0;   // lists read and checked (changed since the last check)
+  std::uint64_t largestList = 0;  // bytes
+  std::uint64_t pairsAtEnd = 0;   // in all lists together
   double seconds = 0;
   long peakKilobytes = 0;
   std::string folder;

@@ -10,7 +10,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: quillow_soak [--seed N] [--keys N] [--watchdog-ms N] [--data FOLDER] [--keep]\n";
+  std::cerr
+      << "usage: quillow_soak [--seed N] [--keys N] [--watchdog-ms N] [--data FOLDER] [--keep]\n";
   return 64;
 }
 

@@ -60,9 +60,9 @@ BlankFileSearch loadLetterPictures(Console& console, const std::vector<std::stri
     }
   }
   table = GlyphTable{};
-  search.problem = firstProblem.empty()
-                       ? "The file " + std::string(kBlankFileName) + " with the letter pictures is missing."
-                       : firstProblem;
+  search.problem = firstProblem.empty() ? "The file " + std::string(kBlankFileName) +
+                                              " with the letter pictures is missing."
+                                        : firstProblem;
   return search;
 }
 
@@ -78,7 +78,8 @@ Place showBlankFileProblem(Session& session, const BlankFileSearch& search) {
   int row = 13;
   for (const std::string& folder : search.looked) {
     if (row > 16) break;
-    const std::string shown = folder.size() > 62 ? "..." + folder.substr(folder.size() - 59) : folder;
+    const std::string shown =
+        folder.size() > 62 ? "..." + folder.substr(folder.size() - 59) : folder;
     printAt(console, row++, 11, shown);
   }
   console.SetColours(0, 3);

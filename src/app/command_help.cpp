@@ -101,9 +101,10 @@ std::string inWords(const CLI::App* app, const CLI::Error& error) {
     if (at != std::string::npos)
       return text.substr(0, at) + " and " + text.substr(at + 10) + " cannot be given together";
   }
-  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && command && text.ends_with(" is required")) {
-    return "the " + command->get_name() + " command needs " +
-           text.substr(0, text.size() - 12) + " (" + commandUsage(command) + ")";
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && command &&
+      text.ends_with(" is required")) {
+    return "the " + command->get_name() + " command needs " + text.substr(0, text.size() - 12) +
+           " (" + commandUsage(command) + ")";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr ||
       dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
@@ -171,13 +172,15 @@ std::string HelpFormatter::make_description(const CLI::App* app) const {
 }
 
 std::string HelpFormatter::make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const {
-  const std::vector<const CLI::App*> commands = app->get_subcommands(
-      [](const CLI::App* command) { return !command->get_name().empty() && !command->get_disabled(); });
+  const std::vector<const CLI::App*> commands = app->get_subcommands([](const CLI::App* command) {
+    return !command->get_name().empty() && !command->get_disabled();
+  });
   if (commands.empty()) return "";
   std::string text = "\n" + get_label("Commands") + ":\n";
   for (const CLI::App* command : commands) {
-    text += mode == CLI::AppFormatMode::All ? make_expanded(command)
-                                            : entry(command->get_name(), command->get_description(), 2);
+    text += mode == CLI::AppFormatMode::All
+                ? make_expanded(command)
+                : entry(command->get_name(), command->get_description(), 2);
   }
   return text;
 }

@@ -27,7 +27,8 @@ class HelpFormatter : public CLI::Formatter {
 
  private:
   // One entry: the name column indented by `indent`, the description wrapped beside it.
-  std::string entry(const std::string& name, const std::string& description, std::size_t indent) const;
+  std::string entry(const std::string& name, const std::string& description,
+                    std::size_t indent) const;
 };
 
 // The column the descriptions start at, and the width the help is wrapped to.

@@ -44,17 +44,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   app.formatter(std::make_shared<HelpFormatter>());
   app.failure_message(refusedCommandLine);
   app.set_help_flag("-h,--help", "Show this help, then end");
-  app.footer("Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
-             "'quillow COMMAND --help' shows one command alone.");
+  app.footer(
+      "Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
+      "'quillow COMMAND --help' shows one command alone.");
   std::string listsFolder;
   bool userLists = false;
   bool window = false;
   bool terminal = false;
   bool showVersion = false;
-  CLI::Option* lists =
-      app.add_option("--lists", listsFolder,
-                     "Keep the word lists in DIR (default: the current folder)")
-          ->type_name("DIR");
+  CLI::Option* lists = app.add_option("--lists", listsFolder,
+                                      "Keep the word lists in DIR (default: the current folder)")
+                           ->type_name("DIR");
   CLI::Option* user = app.add_flag("--user-lists", userLists,
                                    "Keep the word lists in $XDG_DATA_HOME/quillow/lists "
                                    "(~/.local/share/quillow/lists), as the menu entry does");
@@ -95,8 +95,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::App* importCommand = app.add_subcommand("import", "Read the pairs of FILE into list N");
   ImportRequest& import = line.importRequest;
   std::string importFormat;
-  importCommand->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file")
-      ->required();
+  importCommand->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file")->required();
   importCommand->add_option("N", import.numberText, "The list's number as typed (7, 07)")
       ->required();
   importCommand
@@ -133,8 +132,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       app.add_subcommand("progress", "Progress per list and in total, or a picture of it");
   CLI::Option* progressList = progressCommand->add_option("N", recordList, "The list's number");
   std::string plotFile;
-  CLI::Option* plot = progressCommand->add_option("--plot", plotFile, "Draw the picture: .png or .svg")
-                          ->type_name("FILE");
+  CLI::Option* plot =
+      progressCommand->add_option("--plot", plotFile, "Draw the picture: .png or .svg")
+          ->type_name("FILE");
   std::string progressFormat = "text";
   progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
       ->check(CLI::IsMember({"text", "tsv"}));

@@ -11,7 +11,18 @@
 namespace quillow {
 
 enum class CommandKind {
-  Run, Lists, Export, Import, Review, Due, History, Progress, Help, Version, UsageError };
+  Run,
+  Lists,
+  Export,
+  Import,
+  Review,
+  Due,
+  History,
+  Progress,
+  Help,
+  Version,
+  UsageError
+};
 
 // Where the lists are: the current folder, --lists DIR, or --user-lists.
 enum class ListsPlace { CurrentFolder, Folder, UserFolder };

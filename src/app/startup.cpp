@@ -9,8 +9,8 @@
 #include "app/menus.h"
 #include "app/program_state.h"
 #include "console/errors.h"
-#include "kit/error_trap.h"
 #include "console/folder_lock.h"
+#include "kit/error_trap.h"
 #include "kit/session.h"
 #include "wordlists/folder_recovery.h"
 

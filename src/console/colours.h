@@ -15,7 +15,7 @@ constexpr std::uint32_t egaColour(int colour) {
 }
 
 inline constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                                56, 57, 58, 59, 60, 61, 62, 63};
+                                                                 56, 57, 58, 59, 60, 61, 62, 63};
 
 // Colour 0-15 of the text screen as a colour display shows it.
 constexpr std::uint32_t textColour(int colour) { return egaColour(kDefaultPalette[colour & 15]); }

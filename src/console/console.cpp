@@ -67,7 +67,8 @@ void Console::newLine() {
   column_ = 1;
   if (row_ == TextScreen::kRows) {
     if (mode_ == ScreenMode::TextScreen) {
-      text_.scrollUp(static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_ & 7));
+      text_.scrollUp(static_cast<std::uint8_t>(foreground_),
+                     static_cast<std::uint8_t>(background_ & 7));
     } else {
       graphics_.scrollUp();
     }
@@ -95,7 +96,9 @@ void Console::PrintText(std::string_view text, bool endLine) {
   changed();
 }
 
-void Console::PrintBlanks(int count) { PrintText(std::string(static_cast<std::size_t>(std::max(0, count)), ' ')); }
+void Console::PrintBlanks(int count) {
+  PrintText(std::string(static_cast<std::size_t>(std::max(0, count)), ' '));
+}
 
 void Console::PrintNumber(int value, bool endLine) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);

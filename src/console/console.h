@@ -33,7 +33,9 @@ class Console {
   void PrintBlanks(int count);
   void PrintNumber(int value, bool endLine = false);
   int CursorRow() const { return row_; }
-  int CursorColumn() const { return column_ > TextScreen::kColumns ? TextScreen::kColumns : column_; }
+  int CursorColumn() const {
+    return column_ > TextScreen::kColumns ? TextScreen::kColumns : column_;
+  }
   void DrawLine(int x1, int y1, int x2, int y2, int attribute);
   void DrawRect(int x1, int y1, int x2, int y2, int attribute);
   void FillRect(int x1, int y1, int x2, int y2, int attribute);

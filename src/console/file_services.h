@@ -89,8 +89,9 @@ class FileServices {
 
   // The host name a program name stands for: an existing name (of whatever it holds) that
   // matches ignoring case, otherwise the name in upper case; error 78 when two names match.
-  // A path with a folder in it is left as it is. When the folder cannot be listed, its error is raised: guessing the name could report a
-  // list stored in lower case as missing, or write beside it to a second file of that number.
+  // A path with a folder in it is left as it is. When the folder cannot be listed, its error is
+  // raised: guessing the name could report a list stored in lower case as missing, or write beside
+  // it to a second file of that number.
   std::string hostName(const std::string& name);
 
  private:

@@ -22,7 +22,8 @@ struct alignas(16) InkMasks {
   std::array<std::array<std::uint32_t, 8>, 256> masks{};
   constexpr InkMasks() {
     for (int bits = 0; bits < 256; ++bits) {
-      for (int bit = 0; bit < 8; ++bit) masks[bits][bit] = (bits & (0x80 >> bit)) ? 0xFFFFFFFFu : 0u;
+      for (int bit = 0; bit < 8; ++bit)
+        masks[bits][bit] = (bits & (0x80 >> bit)) ? 0xFFFFFFFFu : 0u;
     }
   }
 };

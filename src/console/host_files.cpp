@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <new>
 #include <cstdlib>
+#include <new>
 
 #include "console/errors.h"
 

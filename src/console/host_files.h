@@ -31,7 +31,7 @@ struct HostFileFacts {
   std::uint32_t mode = 0;                     // that file's permission bits
   std::uint32_t owner = 0;
   std::uint32_t group = 0;
-  std::uint64_t bytes = 0;                    // that file's size
+  std::uint64_t bytes = 0;  // that file's size
 };
 
 // The lock a program takes on its lists folder: Exclusive for a run or a writing command,

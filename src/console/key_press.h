@@ -9,7 +9,9 @@ namespace quillow {
 struct KeyPress {
   std::string bytes;  // "" when no key waits
 
-  static KeyPress character(std::uint8_t c) { return KeyPress{std::string(1, static_cast<char>(c))}; }
+  static KeyPress character(std::uint8_t c) {
+    return KeyPress{std::string(1, static_cast<char>(c))};
+  }
   static KeyPress extended(std::uint8_t scanCode) {
     return KeyPress{std::string{'\0', static_cast<char>(scanCode)}};
   }
@@ -32,10 +34,10 @@ inline constexpr int kEnter = 13;
 inline constexpr int kEsc = 27;
 inline constexpr int kCtrlBackspace = 127;
 // Scan codes of extended keys.
-inline constexpr int kF1 = 59;         // F1..F10 = 59..68
-inline constexpr int kShiftF1 = 84;    // Shift+F1..F10 = 84..93
-inline constexpr int kCtrlF1 = 94;     // Ctrl+F1..F10 = 94..103
-inline constexpr int kAltF1 = 104;     // Alt+F1..F10 = 104..113
+inline constexpr int kF1 = 59;       // F1..F10 = 59..68
+inline constexpr int kShiftF1 = 84;  // Shift+F1..F10 = 84..93
+inline constexpr int kCtrlF1 = 94;   // Ctrl+F1..F10 = 94..103
+inline constexpr int kAltF1 = 104;   // Alt+F1..F10 = 104..113
 inline constexpr int kF11 = 133;
 inline constexpr int kF12 = 134;
 inline constexpr int kShiftTab = 15;

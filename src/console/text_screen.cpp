@@ -16,7 +16,8 @@ void TextScreen::scrollUp(std::uint8_t foreground, std::uint8_t background) {
 
 std::string TextScreen::rowText(int row) const {
   std::string text;
-  for (int column = 1; column <= kColumns; ++column) text += static_cast<char>(cell(row, column).character);
+  for (int column = 1; column <= kColumns; ++column)
+    text += static_cast<char>(cell(row, column).character);
   return text;
 }
 

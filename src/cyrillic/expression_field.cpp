@@ -34,13 +34,15 @@ void startExpressionField(Console& console, ExpressionField& field) {
   printUnderline(console, field.row, field.cursorColumn());
 }
 
-FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs, ExpressionField& field) {
+FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs,
+                                 ExpressionField& field) {
   for (;;) {
     if (static_cast<int>(field.text.size()) > kMaxExpressionLength) return FieldOutcome::Overflow;
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEnter)) {
       if (field.text.empty()) continue;
-      if (field.language == FieldLanguage::English) printAt(console, field.row, field.cursorColumn(), " ");
+      if (field.language == FieldLanguage::English)
+        printAt(console, field.row, field.cursorColumn(), " ");
       return FieldOutcome::Finished;
     }
     if (key.isCharacter(keys::kBackspace)) {

@@ -39,6 +39,7 @@ void startExpressionField(Console& console, ExpressionField& field);
 // The key loop of one field, in white on blue. Ends with Finished (Enter with text; the
 // English field then prints a blank over its cursor), Esc, or Overflow once the text holds
 // more than the longest expression (the byte that made it too long is shown first).
-FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs, ExpressionField& field);
+FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs,
+                                 ExpressionField& field);
 
 }  // namespace quillow

@@ -18,13 +18,31 @@ struct TemplateKey {
 };
 
 constexpr std::array<TemplateKey, 10> kFunctionKeys = {{
-    {128, 129}, {131, 132}, {133, 134}, {135, 136}, {137, 138},
-    {139, 140}, {141, 142}, {143, 144}, {146, 147}, {kText, 149},
+    {128, 129},
+    {131, 132},
+    {133, 134},
+    {135, 136},
+    {137, 138},
+    {139, 140},
+    {141, 142},
+    {143, 144},
+    {146, 147},
+    {kText, 149},
 }};
 
 constexpr std::array<TemplateKey, 12> kNumberKeys = {{
-    {150, 151}, {154, 155}, {156, 157}, {158, 159}, {160, 161}, {162, 163},
-    {164, 165}, {166, 167}, {kText, 168}, {169, 170}, {171, 172}, {173, 174},
+    {150, 151},
+    {154, 155},
+    {156, 157},
+    {158, 159},
+    {160, 161},
+    {162, 163},
+    {164, 165},
+    {166, 167},
+    {kText, 168},
+    {169, 170},
+    {171, 172},
+    {173, 174},
 }};
 
 // One outline row: `first` at `from`, `line` up to `to` - 1 with `joint` every five columns,
@@ -80,8 +98,8 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
   printAt(console, 25, 1, "Use the regular letter keys for:");
   console.SetColours(15);
   printAt(console, 25, 34, "A,B,C,E,K,M,O,P,T,X, ,a, ,c,e, , ,o,p, ,x,y.");
-  constexpr std::array<std::array<int, 2>, 5> kHintLetters = {{
-      {424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}};
+  constexpr std::array<std::array<int, 2>, 5> kHintLetters = {
+      {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}};
   for (const auto& [x, code] : kHintLetters) console.BlitXor(x, 337, glyphs.image(code));
   console.SetColours(15, 1);
 }

@@ -57,17 +57,23 @@ bool isOneOf(const KeyPress& key, std::string_view set) {
 RussianKeyResult classifyRussianKey(const KeyPress& key) {
   if (key.empty()) return RussianKeyResult::Ignored();
   // 1. Look-alike Latin characters stand for themselves.
-  if (isOneOf(key, kLookAlikeKeys)) return RussianKeyResult::Plain(static_cast<std::uint8_t>(key.bytes[0]));
+  if (isOneOf(key, kLookAlikeKeys))
+    return RussianKeyResult::Plain(static_cast<std::uint8_t>(key.bytes[0]));
   // 2. Control characters.
   if (key.first() >= 1 && key.first() <= 32) return RussianKeyResult::Ignored();
   // 3. Four one-character presses whose codes an extended key shares.
   if (key.bytes.size() == 1) {
     switch (key.bytes[0]) {
-      case '@': return RussianKeyResult::Letter(154);
-      case 'm': return RussianKeyResult::Letter(148);
-      case '=': return RussianKeyResult::Letter(174);
-      case 'Y': return RussianKeyResult::Letter(153);
-      default: break;
+      case '@':
+        return RussianKeyResult::Letter(154);
+      case 'm':
+        return RussianKeyResult::Letter(148);
+      case '=':
+        return RussianKeyResult::Letter(174);
+      case 'Y':
+        return RussianKeyResult::Letter(153);
+      default:
+        break;
     }
   }
   // 4. Refused one-character presses.
@@ -85,8 +91,9 @@ void echoRussianKey(Console& console, const GlyphTable& glyphs, const RussianKey
                     int row, int column) {
   if (result.kind == RussianKeyResult::Kind::Ignored) return;
   console.MoveCursor(row, column);
-  const bool lookAlikeKey = result.kind == RussianKeyResult::Kind::Plain &&
-                            kLookAlikeKeys.find(static_cast<char>(result.byte)) != std::string_view::npos;
+  const bool lookAlikeKey =
+      result.kind == RussianKeyResult::Kind::Plain &&
+      kLookAlikeKeys.find(static_cast<char>(result.byte)) != std::string_view::npos;
   if (!lookAlikeKey) {
     console.PrintText(" ");
     console.MoveCursor(row, column);

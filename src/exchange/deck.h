@@ -29,11 +29,11 @@ struct DeckRow {
 struct Deck {
   std::vector<ColumnRole> roles;  // what the file's header says of column k (may be shorter)
   std::vector<DeckRow> rows;
-  bool html = false;             // cells hold HTML: tags and entities
-  bool ownExport = false;        // written by this program's export: every blank is the field's
-  const char* rowWord = "line";  // how a row is named in reports: "line", "entry"
-  bool translationIds = false;         // KVTML 2: column k holds translation id k - 1
-  std::vector<std::string> notes;      // lines that were not read as rows, said in the report
+  bool html = false;               // cells hold HTML: tags and entities
+  bool ownExport = false;          // written by this program's export: every blank is the field's
+  const char* rowWord = "line";    // how a row is named in reports: "line", "entry"
+  bool translationIds = false;     // KVTML 2: column k holds translation id k - 1
+  std::vector<std::string> notes;  // lines that were not read as rows, said in the report
   std::vector<std::string> languages;  // the languages a KVTML file names ("en", "de")
 };
 

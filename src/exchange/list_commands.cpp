@@ -345,9 +345,8 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
                                          const std::string& shown, std::ostream& report,
                                          CommandStatus& status) {
   auto tooLarge = [&](std::uint64_t bytes) {
-    report << "quillow: " << shown << " is refused: its " << bytes
-           << " bytes are more than the " << kMostImportBytes
-           << " an import reads (999 lists of 200 pairs); nothing written.\n";
+    report << "quillow: " << shown << " is refused: its " << bytes << " bytes are more than the "
+           << kMostImportBytes << " an import reads (999 lists of 200 pairs); nothing written.\n";
     status = CommandStatus::NothingWritten;
   };
   try {
@@ -408,8 +407,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     targets = targetLists(console, request, deck.pairs.size(), report);
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot look at the lists folder " << console.files().host().folderName()
-           << ": " << errorText(raised.number())
-           << "; nothing written.\n";
+           << ": " << errorText(raised.number()) << "; nothing written.\n";
     return failureStatus(raised);
   }
   if (!targets) return CommandStatus::NothingWritten;

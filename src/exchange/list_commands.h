@@ -49,9 +49,9 @@ struct ImportRequest {
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
 // every refused row and one summary line on `report`, under the folder's exclusive lock (after
-// the recovery of what stopped writes left; a dry run reads under a shared lock). Every list is written whole as a new list
-// or by the rewrite; a failure leaves no list of this import and no scratch file, and puts back
-// the lists it had written over.
+// the recovery of what stopped writes left; a dry run reads under a shared lock). Every list is
+// written whole as a new list or by the rewrite; a failure leaves no list of this import and no
+// scratch file, and puts back the lists it had written over.
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report);
 
 struct ExportRequest {

@@ -82,8 +82,7 @@ std::string errorText(int number) {
       {error::kFolderInUse, "another Quillow is using the lists folder"},
       {error::kOutOfMemory, "not enough memory"},
       {error::kStoppedBySignal, "stopped by a signal"},
-      {error::kTwoFilesForOneName,
-       "two files whose names differ only in letter case stand for it"},
+      {error::kTwoFilesForOneName, "two files whose names differ only in letter case stand for it"},
       {error::kDeviceFault, "the device failed"},
       {error::kBadFileFormat, "the file is not in the form expected"}};
   for (const ErrorWords& known : kErrorWords) {

@@ -37,19 +37,26 @@ const char* directionName(CardDirection direction) {
 
 const char* phaseName(CardPhase phase) {
   switch (phase) {
-    case CardPhase::New: return "new";
-    case CardPhase::Learning: return "learning";
-    case CardPhase::Review: return "review";
-    case CardPhase::Relearning: return "relearning";
+    case CardPhase::New:
+      return "new";
+    case CardPhase::Learning:
+      return "learning";
+    case CardPhase::Review:
+      return "review";
+    case CardPhase::Relearning:
+      return "relearning";
   }
   return "new";
 }
 
 const char* ratingName(Rating rating) {
   switch (rating) {
-    case Rating::Again: return "again";
-    case Rating::Hard: return "hard";
-    case Rating::Good: return "good";
+    case Rating::Again:
+      return "again";
+    case Rating::Hard:
+      return "hard";
+    case Rating::Good:
+      return "good";
   }
   return "again";
 }

@@ -48,7 +48,8 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
     if (found == slots.end()) {
       if (full) return true;
       found = slots.emplace(key, choice.pairs.size()).first;
-      choice.pairs.push_back(ReviewPair{card.key.list, WordPair{card.key.english, card.key.russian}});
+      choice.pairs.push_back(
+          ReviewPair{card.key.list, WordPair{card.key.english, card.key.russian}});
     }
     ReviewPair& pair = choice.pairs[found->second];
     (card.key.direction == CardDirection::EnglishToRussian ? pair.dueEnglishToRussian
@@ -59,10 +60,12 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
     for (ReviewPair& taken : choice.pairs) {
       const bool there = taken.dueEnglishToRussian;
       if (there && taken.dueRussianToEnglish) continue;
-      const CardKey other{taken.list, taken.pair.english, taken.pair.russian,
-                          there ? CardDirection::RussianToEnglish : CardDirection::EnglishToRussian};
+      const CardKey other{
+          taken.list, taken.pair.english, taken.pair.russian,
+          there ? CardDirection::RussianToEnglish : CardDirection::EnglishToRussian};
       const CardSchedule schedule = record.scheduleOf(other);
-      if (schedule.reps > 0 && schedule.due <= now) (there ? taken.dueRussianToEnglish : taken.dueEnglishToRussian) = true;
+      if (schedule.reps > 0 && schedule.due <= now)
+        (there ? taken.dueRussianToEnglish : taken.dueEnglishToRussian) = true;
     }
     return false;
   });

@@ -43,9 +43,9 @@ struct ReviewPair {
 };
 
 struct ReviewChoice {
-  std::vector<ReviewPair> pairs;        // oldest due first, at most 200
+  std::vector<ReviewPair> pairs;                  // oldest due first, at most 200
   std::vector<std::pair<int, WordPair>> choices;  // fewer than four pairs: their lists' pairs
-  std::optional<std::int64_t> nextDue;  // nothing due: when the first card will be
+  std::optional<std::int64_t> nextDue;            // nothing due: when the first card will be
 };
 
 // The cards due at `now` whose pairs their lists still hold, by pair, oldest due first.

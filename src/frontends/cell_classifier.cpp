@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCellWidth = GraphicsScreen::kCellWidth;
 constexpr int kCellHeight = GraphicsScreen::kCellHeight;
-constexpr int kLetterTop = 1;    // a letter picture starts one pixel line below the cell top
+constexpr int kLetterTop = 1;  // a letter picture starts one pixel line below the cell top
 constexpr int kLetterRows = 10;
 
 using CellPattern = std::array<std::uint8_t, kCellHeight>;
@@ -45,7 +45,8 @@ const std::map<CellPattern, std::uint8_t>& fontShapes() {
 const std::map<LetterPattern, int>& letterShapes() {
   static const std::map<LetterPattern, int> shapes = [] {
     std::map<LetterPattern, int> built;
-    for (int i = 0; i < kLetterCount; ++i) built.emplace(kLetterShapes[static_cast<std::size_t>(i)].rows, i);
+    for (int i = 0; i < kLetterCount; ++i)
+      built.emplace(kLetterShapes[static_cast<std::size_t>(i)].rows, i);
     return built;
   }();
   return shapes;
@@ -167,7 +168,8 @@ class RowReader {
     for (int y = 0; y < kCellHeight; ++y) {
       for (int x = left; x < left + kCellWidth; ++x) ++counts[at(x, y)];
     }
-    const auto most = static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    const auto most =
+        static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     return TerminalCell{" ", colours_[most], colours_[most]};
   }
 
@@ -181,7 +183,9 @@ class RowReader {
 
 std::uint8_t nearestTextColour(int egaColourNumber) {
   const std::uint32_t wanted = egaColour(egaColourNumber & 63);
-  auto channel = [](std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
+  auto channel = [](std::uint32_t rgb, int shift) {
+    return static_cast<int>((rgb >> shift) & 0xFF);
+  };
   int best = 0;
   long bestDistance = -1;
   for (int colour = 0; colour < 16; ++colour) {
@@ -204,8 +208,9 @@ CellGrid textScreenCells(const TextScreen& screen) {
   for (int row = 1; row <= CellGrid::kRows; ++row) {
     for (int column = 1; column <= CellGrid::kColumns; ++column) {
       const TextCell& cell = screen.cell(row, column);
-      grid.at(row, column) = TerminalCell{cp437Utf8(cell.character), static_cast<std::uint8_t>(cell.foreground & 15),
-                                          static_cast<std::uint8_t>(cell.background & 15)};
+      grid.at(row, column) =
+          TerminalCell{cp437Utf8(cell.character), static_cast<std::uint8_t>(cell.foreground & 15),
+                       static_cast<std::uint8_t>(cell.background & 15)};
     }
   }
   return grid;
@@ -213,11 +218,13 @@ CellGrid textScreenCells(const TextScreen& screen) {
 
 CellGrid graphicsScreenCells(const GraphicsScreen& screen) {
   std::array<std::uint8_t, 16> colours{};
-  for (std::size_t a = 0; a < colours.size(); ++a) colours[a] = nearestTextColour(screen.palette[a]);
+  for (std::size_t a = 0; a < colours.size(); ++a)
+    colours[a] = nearestTextColour(screen.palette[a]);
   CellGrid grid;
   for (int row = 1; row <= CellGrid::kRows; ++row) {
     RowReader reader(screen, colours, row);
-    for (int column = 1; column <= CellGrid::kColumns; ++column) grid.at(row, column) = reader.read(column);
+    for (int column = 1; column <= CellGrid::kColumns; ++column)
+      grid.at(row, column) = reader.read(column);
   }
   return grid;
 }

@@ -52,7 +52,8 @@ Cp437Table buildTable() {
       std::size_t inLeft = 1;
       std::size_t outLeft = sizeof out;
       iconv(converter, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+      if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) ==
+          static_cast<std::size_t>(-1)) {
         text = "?";
       } else {
         text.assign(out, static_cast<std::size_t>(outPointer - out));

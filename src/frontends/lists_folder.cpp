@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -149,7 +149,8 @@ void takeOverOldLists(const fs::path& old, const fs::path& lists, std::ostream& 
     } else if (action == OldListAction::StayTaken) {
       notes << lists.string() << " holds a list of that name";
     } else if (action == OldListAction::StayUnfinished) {
-      notes << "a rewrite or an append in " << old.string() << " was cut short and cannot be finished";
+      notes << "a rewrite or an append in " << old.string()
+            << " was cut short and cannot be finished";
     } else {
       notes << "it is not a plain file";
     }
@@ -171,7 +172,8 @@ OldListAction oldListAction(const std::string& name, bool plainFile,
   if (!matchesPattern(name, kVocabularyPattern)) return OldListAction::Stay;
   if (!plainFile) return OldListAction::StayNotPlain;
   bool unsettledAppend = false;
-  for (const std::string& other : oldNames) unsettledAppend = unsettledAppend || isAppendNote(other);
+  for (const std::string& other : oldNames)
+    unsettledAppend = unsettledAppend || isAppendNote(other);
   if (unsettledAppend || holdsIgnoringCase(oldNames, name + kRewriteBackupSuffix))
     return OldListAction::StayUnfinished;
   if (holdsIgnoringCase(newNames, name)) return OldListAction::StayTaken;

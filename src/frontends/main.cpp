@@ -17,8 +17,8 @@
 #include "console/host_files.h"
 #include "exchange/list_commands.h"
 #include "frontends/list_command_run.h"
-#include "frontends/record_command_run.h"
 #include "frontends/lists_folder.h"
+#include "frontends/record_command_run.h"
 #include "frontends/sdl_display.h"
 #include "frontends/startup_report.h"
 #include "frontends/terminal_display.h"
@@ -89,7 +89,8 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
 // reportStartupFailure, on standard error and, started from a desktop, in a message box.
 int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   int ended = 0;
-  const std::optional<quillow::RunRequest> request = quillow::programRunRequest(line, folder, ended);
+  const std::optional<quillow::RunRequest> request =
+      quillow::programRunRequest(line, folder, ended);
   if (!request) return ended;
   std::string failure;
   std::unique_ptr<quillow::Display> display = openDisplay(line, failure);

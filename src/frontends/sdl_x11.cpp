@@ -4,8 +4,8 @@
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
-#include <X11/Xresource.h>
 #include <X11/Xproto.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -85,8 +85,7 @@ bool xWindowDestroyed(const SDL_Event& event) {
     return false;
   }
   const XEvent& x = event.syswm.msg->msg.x11.event;
-  return x.type == DestroyNotify &&
-         isOwnWindow(x.xdestroywindow.display, x.xdestroywindow.window);
+  return x.type == DestroyNotify && isOwnWindow(x.xdestroywindow.display, x.xdestroywindow.window);
 }
 
 namespace {

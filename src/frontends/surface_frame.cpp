@@ -13,7 +13,8 @@ void spreadInPlace(std::span<std::uint32_t> pixels, int pitch, int width, int he
                    int left, int top) {
   for (int y = height - 1; y >= 0; --y) {
     const std::uint32_t* source = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-    std::uint32_t* first = pixels.data() + static_cast<std::ptrdiff_t>(top + y * scale) * pitch + left;
+    std::uint32_t* first =
+        pixels.data() + static_cast<std::ptrdiff_t>(top + y * scale) * pitch + left;
     for (int x = width - 1; x >= 0; --x) {
       const std::uint32_t colour = source[x];
       std::fill(first + x * scale, first + (x + 1) * scale, colour);
@@ -55,11 +56,10 @@ void drawFrameOnSurface(const ScreenView& screen, SDL_Surface* surface) {
   renderFrame(screen, pixels.first(static_cast<std::size_t>(kFrameWidth) * kFrameHeight));
   spreadInPlace(pixels, pitch, kFrameWidth, kFrameHeight, scale, target.x, target.y);
   // The band around the picture, above, below, left and right of it.
-  const SDL_Rect bands[] = {
-      {0, 0, width, target.y},
-      {0, target.y + target.h, width, height - target.y - target.h},
-      {0, target.y, target.x, target.h},
-      {target.x + target.w, target.y, width - target.x - target.w, target.h}};
+  const SDL_Rect bands[] = {{0, 0, width, target.y},
+                            {0, target.y + target.h, width, height - target.y - target.h},
+                            {0, target.y, target.x, target.h},
+                            {target.x + target.w, target.y, width - target.x - target.w, target.h}};
   for (const SDL_Rect& band : bands) {
     if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, paper);
   }

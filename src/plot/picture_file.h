@@ -12,8 +12,8 @@ namespace quillow {
 // Puts `bytes` at `path` (a file in an existing folder). Returns "" on success, else one line
 // saying what went wrong; then the scratch file is gone and whatever was at `path` is as it
 // was. An existing regular file is replaced keeping its permission bits, a new file gets
-// `modeOfNewFile`; a folder, link, pipe, device or socket at `path` is refused. `files` is the folder holding `path` (see
-// folderOfPath); the name within it is nameInPath(path).
+// `modeOfNewFile`; a folder, link, pipe, device or socket at `path` is refused. `files` is the
+// folder holding `path` (see folderOfPath); the name within it is nameInPath(path).
 std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes,
                              std::uint32_t modeOfNewFile);
 

@@ -64,9 +64,7 @@ struct DayAxis {
   DayRange range;
   double perDay() const { return static_cast<double>(box.width) / range.count(); }
   // The whole-pixel left and right edges of a day's column.
-  double left(std::int64_t day) const {
-    return box.x + std::round((day - range.first) * perDay());
-  }
+  double left(std::int64_t day) const { return box.x + std::round((day - range.first) * perDay()); }
   double right(std::int64_t day) const { return left(day + 1); }
   double centre(std::int64_t day) const { return box.x + (day - range.first + 0.5) * perDay(); }
 };
@@ -154,7 +152,8 @@ void panelHeading(cairo_t* cairo, const PlotBox& box, const std::string& heading
     width += 24 + extents.x_advance + 18;
   }
   double x = box.x + box.width - width + 18;
-  for (const LegendItem& item : legend) x = legendEntry(cairo, x, y, item.rgb, item.line, item.name);
+  for (const LegendItem& item : legend)
+    x = legendEntry(cairo, x, y, item.rgb, item.line, item.name);
 }
 
 // A note in the middle of an empty plot, on the background.
@@ -190,11 +189,10 @@ void answersPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange
   const DayAxis axis{kAnswersBox, range};
   const PlotBox& box = axis.box;
   const int most = largest(picture.days, &ProgressDay::answers);
-  const CountScale scale =
-      panelFrame(cairo, box, "Answers per day",
-                 {{kAnswersColour, false, "answers"},
-                  {kShareRightColour, true, "share right (right axis)"}},
-                 most);
+  const CountScale scale = panelFrame(
+      cairo, box, "Answers per day",
+      {{kAnswersColour, false, "answers"}, {kShareRightColour, true, "share right (right axis)"}},
+      most);
   setFont(cairo, kLabelSize, false);
   for (int percent = 0; percent <= 100; percent += 25) {
     setColour(cairo, kShareRightColour);
@@ -218,8 +216,10 @@ void answersPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange
     setColour(cairo, rgb);
     cairo_set_line_width(cairo, rim ? 4 : 2);
     for (std::size_t k = 0; k < points.size(); ++k) {
-      if (k == 0) cairo_move_to(cairo, points[k].first, points[k].second);
-      else cairo_line_to(cairo, points[k].first, points[k].second);
+      if (k == 0)
+        cairo_move_to(cairo, points[k].first, points[k].second);
+      else
+        cairo_line_to(cairo, points[k].first, points[k].second);
     }
     cairo_stroke(cairo);
     if (!dots) continue;
@@ -242,10 +242,11 @@ void learnedPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange
   // A day without figures keeps the count of the day before it: nothing was answered.
   for (std::size_t k = 0; k < picture.days.size(); ++k) {
     const ProgressDay& day = picture.days[k];
-    const std::int64_t until = k + 1 < picture.days.size() ? picture.days[k + 1].day : range.last + 1;
+    const std::int64_t until =
+        k + 1 < picture.days.size() ? picture.days[k + 1].day : range.last + 1;
     if (day.cardsLearned == 0) continue;
-    fillBox(cairo, axis.left(day.day), heightOf(box, day.cardsLearned, scale.top),
-            axis.left(until), box.y + box.height, kLearnedColour);
+    fillBox(cairo, axis.left(day.day), heightOf(box, day.cardsLearned, scale.top), axis.left(until),
+            box.y + box.height, kLearnedColour);
   }
   if (most == 0)
     emptyNote(cairo, box, picture.days.empty() ? "No answers yet" : "No card learned yet");

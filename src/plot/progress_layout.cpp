@@ -11,9 +11,9 @@ namespace quillow {
 
 namespace {
 
-constexpr std::int64_t kFirstDay = 0;          // 1970-01-01
-constexpr std::int64_t kLastDay = 2932896;     // 9999-12-31
-constexpr int kShortestHistory = 30;           // days
+constexpr std::int64_t kFirstDay = 0;       // 1970-01-01
+constexpr std::int64_t kLastDay = 2932896;  // 9999-12-31
+constexpr int kShortestHistory = 30;        // days
 
 std::int64_t clampDay(std::int64_t day) { return std::clamp(day, kFirstDay, kLastDay); }
 
@@ -46,10 +46,14 @@ std::size_t utf8Length(const std::string& text, std::size_t at) {
   std::size_t length = 0;
   unsigned char low = 0x80;
   unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  else
+    return 0;
   if (lead == 0xE0) low = 0xA0;
   if (lead == 0xED) high = 0x9F;
   if (lead == 0xF0) low = 0x90;
@@ -152,8 +156,8 @@ std::vector<DateTick> dateTicks(std::int64_t first, std::int64_t last, double pi
   for (const int step : {1, 2, 7, 14}) {
     if (step * pixelsPerDay < kIsoLabelRoom) continue;
     for (std::int64_t day = first; day <= last; ++day) {
-      const bool onStep = step < 7 ? (day - first) % step == 0
-                                   : isMonday(day) && ((day - 4) / 7) % (step / 7) == 0;
+      const bool onStep =
+          step < 7 ? (day - first) % step == 0 : isMonday(day) && ((day - 4) / 7) % (step / 7) == 0;
       if (onStep) ticks.push_back({day, isoDate(day)});
     }
     return ticks;

@@ -1,7 +1,6 @@
 // The progress picture rendered to PNG or SVG bytes with cairo and written whole to its file.
 #include "plot/progress_picture.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -54,8 +53,8 @@ void giveSvgTitle(std::string& svg, const std::string& title) {
 // The picture as the bytes of its file, or "" with `why` set.
 std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, std::string& why) {
   const ProgressPicture cleaned = cleanedPicture(picture);
-  std::string bytes =
-      paintedPicture(format, [&cleaned](cairo_t* cairo) { drawProgress(cairo, cleaned); }, why);
+  std::string bytes = paintedPicture(
+      format, [&cleaned](cairo_t* cairo) { drawProgress(cairo, cleaned); }, why);
   if (why.empty() && format == PictureFormat::Svg) giveSvgTitle(bytes, cleaned.title);
   return bytes;
 }

@@ -20,7 +20,8 @@ namespace {
 std::optional<int> listNumberOfFile(const std::string& name) {
   std::string upper;
   for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  if (upper.size() < 9 || upper.rfind("RUSS", 0) != 0 || !upper.ends_with(".DAT")) return std::nullopt;
+  if (upper.size() < 9 || upper.rfind("RUSS", 0) != 0 || !upper.ends_with(".DAT"))
+    return std::nullopt;
   return testedListNumber(std::string_view(upper).substr(4, upper.size() - 8));
 }
 
@@ -52,7 +53,8 @@ ProgressInput progressInput(Console& console, ReviewRecord& record, std::optiona
   input.now = record.now();
   // Local days by quarter hours (no time zone moves its clocks at another time of the hour):
   // the answers of a year ask for a few thousand, not for each of their times.
-  input.dayOf = [cache = std::make_shared<std::unordered_map<std::int64_t, std::int64_t>>()](std::int64_t time) {
+  input.dayOf = [cache = std::make_shared<std::unordered_map<std::int64_t, std::int64_t>>()](
+                    std::int64_t time) {
     const std::int64_t quarter = time >= 0 ? time / 900 : (time - 899) / 900;
     const auto found = cache->find(quarter);
     if (found != cache->end()) return found->second;
@@ -85,8 +87,8 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
     const std::string name = entry.list ? std::to_string(*entry.list) : "total";
     char line[160];
     if (tsv) {
-      std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%s\t%d\n", name.c_str(), entry.pairs,
-                    entry.cardsSeen, entry.dueNow, entry.learned, entry.recentAnswers,
+      std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%s\t%d\n", name.c_str(),
+                    entry.pairs, entry.cardsSeen, entry.dueNow, entry.learned, entry.recentAnswers,
                     shareText(entry, true).c_str(), entry.streak);
       text += line;
       continue;
@@ -113,12 +115,13 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
   if (status != CommandStatus::Done) return status;
   if (request.plotFile) {
     std::string why;
-    const std::string title =
-        request.list ? "Quillow progress: list " + std::to_string(*request.list)
-                     : std::string("Quillow progress: all lists");
+    const std::string title = request.list
+                                  ? "Quillow progress: list " + std::to_string(*request.list)
+                                  : std::string("Quillow progress: all lists");
     if (!drawProgressPlot(progressSeriesOf(input), title, *request.plotFile, why)) {
       report << "quillow: cannot draw "
-             << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why << ".\n";
+             << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why
+             << ".\n";
       return CommandStatus::FileError;
     }
     return CommandStatus::Done;

@@ -46,8 +46,9 @@ void countAnswers(ListProgress& entry, const std::vector<const AnswerEntry*>& an
   entry.streak = dayStreak(days, today);
   for (int k = 0; k < kRecentDays; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    entry.recentShare.push_back(asked[at] == 0 ? std::nullopt
-                                               : std::optional<double>(static_cast<double>(right[at]) / asked[at]));
+    entry.recentShare.push_back(
+        asked[at] == 0 ? std::nullopt
+                       : std::optional<double>(static_cast<double>(right[at]) / asked[at]));
   }
 }
 
@@ -135,14 +136,16 @@ ProgressSeries progressSeriesOf(const ProgressInput& input) {
   }
   for (; filled < days; ++filled) series.learned[filled] = learnedCount;
   for (std::size_t k = 0; k < days; ++k) {
-    series.share.push_back(series.answers[k] == 0
-                               ? std::nullopt
-                               : std::optional<double>(static_cast<double>(right[k]) / series.answers[k]));
+    series.share.push_back(
+        series.answers[k] == 0
+            ? std::nullopt
+            : std::optional<double>(static_cast<double>(right[k]) / series.answers[k]));
   }
   series.forecast.assign(kRecentDays, 0);
   for (const CardEntry& card : input.cards) {
     if (ids.count(card.id) == 0) continue;
-    const std::int64_t ahead = std::max<std::int64_t>(0, input.dayOf(card.schedule.due) - series.today);
+    const std::int64_t ahead =
+        std::max<std::int64_t>(0, input.dayOf(card.schedule.due) - series.today);
     if (ahead < kRecentDays) ++series.forecast[static_cast<std::size_t>(ahead)];
   }
   return series;

@@ -43,9 +43,10 @@ bool done(int code) { return code == SQLITE_DONE || code == SQLITE_ROW || code =
 
 CardSchedule ReviewRecord::scheduleOf(const CardKey& key) {
   if (!openIfThere()) return CardSchedule{};
-  Statement read(db_,
-                 "SELECT phase, stability, difficulty, due, last_review, learning_step, reps, lapses"
-                 " FROM card WHERE list = ?1 AND english = ?2 AND russian = ?3 AND direction = ?4");
+  Statement read(
+      db_,
+      "SELECT phase, stability, difficulty, due, last_review, learning_step, reps, lapses"
+      " FROM card WHERE list = ?1 AND english = ?2 AND russian = ?3 AND direction = ?4");
   bindKey(read, 1, key);
   if (read.step() != SQLITE_ROW) return CardSchedule{};
   return scheduleAt(read, 0);
@@ -54,7 +55,8 @@ CardSchedule ReviewRecord::scheduleOf(const CardKey& key) {
 bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
   if (!configured()) return false;
   int code = ensureOpen() ? SQLITE_OK : SQLITE_CANTOPEN;
-  if (code == SQLITE_OK && !batch_) code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK && !batch_)
+    code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     const CardSchedule next = scheduleAnswer(scheduleOf(answer.card), answer.rating, answer.time);
     // The card keeps its id through every answer, so its answers stay its own when it moves.
@@ -167,10 +169,11 @@ std::vector<CardEntry> ReviewRecord::cards(std::int64_t now, bool all, std::opti
 std::vector<AnswerEntry> ReviewRecord::answersSince(std::int64_t since, std::optional<int> list) {
   std::vector<AnswerEntry> found;
   if (!openIfThere()) return found;
-  Statement read(db_,
-                 "SELECT time, list, english, russian, direction, test, right, rating, card, stability"
-                 " FROM answer"
-                 " WHERE time >= ?1 AND (?2 OR list = ?3) ORDER BY time, id");
+  Statement read(
+      db_,
+      "SELECT time, list, english, russian, direction, test, right, rating, card, stability"
+      " FROM answer"
+      " WHERE time >= ?1 AND (?2 OR list = ?3) ORDER BY time, id");
   read.bind(1, since);
   read.bind(2, static_cast<std::int64_t>(list ? 0 : 1));
   read.bind(3, static_cast<std::int64_t>(list.value_or(0)));

@@ -33,13 +33,14 @@ std::optional<std::int64_t> parseIsoUtc(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hour, &minute,
                   &second, &used) == 6 &&
-      used == static_cast<int>(text.size()) && month >= 1 && month <= 12 && day >= 1 &&
-      day <= 31 && hour < 24 && minute < 60 && second < 61) {
+      used == static_cast<int>(text.size()) && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+      hour < 24 && minute < 60 && second < 61) {
     return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
            hour * 3600 + minute * 60 + second;
   }
   long long plain = 0;
-  if (std::sscanf(text.c_str(), "%lld%n", &plain, &used) == 1 && used == static_cast<int>(text.size()))
+  if (std::sscanf(text.c_str(), "%lld%n", &plain, &used) == 1 &&
+      used == static_cast<int>(text.size()))
     return plain;
   return std::nullopt;
 }

@@ -153,7 +153,8 @@ bool ReviewRecord::openDatabase(bool create) {
   sqlite3* db = openFile(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), code);
   if (code == SQLITE_OK) code = checkRecord(db, version);
   if (code == SQLITE_OK && version <= kRecordSchemaVersion) {
-    code = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                        nullptr);
   }
   if (code != SQLITE_OK && !create && !isDamage(code)) {
     // A folder that cannot be written keeps its record readable as it stands.
@@ -200,9 +201,10 @@ bool ReviewRecord::setAsideDamaged() {
   const std::string base = folder_ + "/";
   const std::string stamp = utcStamp(clock_.now());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "QUILLOW-DAMAGED-" + stamp +
-                             (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".DB";
-    if (exists(base + name) || exists(base + name + "-wal") || exists(base + name + "-shm")) continue;
+    const std::string name =
+        "QUILLOW-DAMAGED-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".DB";
+    if (exists(base + name) || exists(base + name + "-wal") || exists(base + name + "-shm"))
+      continue;
     if (!renameNoReplace(base + kRecordFileName, base + name)) {
       if (errno == EEXIST) continue;
       return false;

@@ -98,8 +98,7 @@ CardSchedule scheduleAnswer(const CardSchedule& card, Rating rating, std::int64_
   next.reps = card.reps + 1;
   if (card.phase != CardPhase::Review) {
     setMemory(next, nextMemory(memory, elapsed, grade, recall));
-    const CardPhase stepsPhase =
-        card.phase == CardPhase::New ? CardPhase::Learning : card.phase;
+    const CardPhase stepsPhase = card.phase == CardPhase::New ? CardPhase::Learning : card.phase;
     placeInSteps(next, card, rating, stepsPhase, now);
     return next;
   }

@@ -12,11 +12,11 @@ enum class Rating { Again = 1, Hard = 2, Good = 3 };
 // One card's schedule. Times are UTC seconds since 1970-01-01 (whole seconds).
 struct CardSchedule {
   CardPhase phase = CardPhase::New;
-  double stability = 0.0;     // days
-  double difficulty = 0.0;    // 1 to 10
-  std::int64_t due = 0;       // when it is next due; a new card is due at once
+  double stability = 0.0;       // days
+  double difficulty = 0.0;      // 1 to 10
+  std::int64_t due = 0;         // when it is next due; a new card is due at once
   std::int64_t lastReview = 0;  // 0 while never reviewed
-  int learningStep = 0;       // the position in the learning or relearning steps
+  int learningStep = 0;         // the position in the learning or relearning steps
   int reps = 0;
   int lapses = 0;
 };

@@ -51,18 +51,17 @@ double recallStability(double difficulty, double stability, double recall, int g
 }
 
 double lapseStability(double difficulty, double stability, double recall) {
-  const double afterLapse =
-      roundTo8(std::clamp(kWeights[11] * std::pow(difficulty, -kWeights[12]) *
-                              (std::pow(stability + 1.0, kWeights[13]) - 1.0) *
-                              std::exp((1.0 - recall) * kWeights[14]),
-                          kMinimumStability, kMaximumStability));
+  const double afterLapse = roundTo8(std::clamp(
+      kWeights[11] * std::pow(difficulty, -kWeights[12]) *
+          (std::pow(stability + 1.0, kWeights[13]) - 1.0) * std::exp((1.0 - recall) * kWeights[14]),
+      kMinimumStability, kMaximumStability));
   const double floorOfLapse = roundTo8(stability / std::exp(kWeights[17] * kWeights[18]));
   return std::min(std::max(floorOfLapse, kMinimumStability), afterLapse);
 }
 
 double sameDayStability(double stability, int grade) {
-  double factor = std::pow(stability, -kWeights[19]) *
-                  std::exp(kWeights[17] * (grade - 3 + kWeights[18]));
+  double factor =
+      std::pow(stability, -kWeights[19]) * std::exp(kWeights[17] * (grade - 3 + kWeights[18]));
   if (grade >= kGradeHard) factor = std::max(factor, 1.0);
   return roundTo8(std::clamp(stability * factor, kMinimumStability, kMaximumStability));
 }

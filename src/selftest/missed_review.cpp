@@ -33,7 +33,8 @@ Place reviewMissed(Session& session) {
       addMissed(tester.missedRussianToEnglish, pair, tester.testSet.listOf(slot));
     }
   }
-  if (tester.missedEnglishToRussian.pendingCount == 0 && tester.missedRussianToEnglish.pendingCount == 0) {
+  if (tester.missedEnglishToRussian.pendingCount == 0 &&
+      tester.missedRussianToEnglish.pendingCount == 0) {
     return Place{showNothingMissed};
   }
   tester.visit.missedSizeEnglishToRussian = tester.missedEnglishToRussian.pendingCount;

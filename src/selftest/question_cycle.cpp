@@ -29,7 +29,8 @@ void showQuestionScreen(Session& session) {
   console.SetColours(11);
   printAt(console, 7, 6, "Translate: ");
   console.SetColours(15);
-  drawExpression(console, session.letters.glyphs, session.letters.pen, 7, 25, question.prompt, !russianAnswer);
+  drawExpression(console, session.letters.glyphs, session.letters.pen, 7, 25, question.prompt,
+                 !russianAnswer);
   drawExpressionFrame(console, 7, 25, static_cast<int>(question.prompt.size()));
   if (visit.testKind == TestKind::MultipleChoice) {
     for (int i = 1; i <= 4; ++i) {
@@ -66,7 +67,8 @@ Place runQuestionCycle(Session& session) {
   TesterState& tester = session.tester;
   VisitState& visit = tester.visit;
   if (visit.testKind == TestKind::None) return Place{testKindMenu};
-  if (visit.testKind == TestKind::MultipleChoice && !hasFourDifferentAnswers(tester, visit.quizDirection)) {
+  if (visit.testKind == TestKind::MultipleChoice &&
+      !hasFourDifferentAnswers(tester, visit.quizDirection)) {
     return Place{tooFewChoicesScreen};
   }
   session.console.ClearScreen();

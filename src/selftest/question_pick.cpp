@@ -41,7 +41,8 @@ void buildChoiceSet(TesterState& tester, Question& question, QuizDirection direc
     for (int i = 1; i <= 4; ++i) {
       if (i == question.rightPosition) continue;
       const int drawn = tester.random.wholeNumber(source.wordCount);
-      question.choices[static_cast<std::size_t>(i - 1)] = answerExpression(source.pair(drawn), direction);
+      question.choices[static_cast<std::size_t>(i - 1)] =
+          answerExpression(source.pair(drawn), direction);
     }
   } while (!allDifferent(question.choices));
 }
@@ -73,8 +74,8 @@ void pickQuestion(Session& session) {
                              : statusOf(tester, direction, question.slot) == AnswerStatus::NotAsked;
     if (open) break;
   }
-  const WordPair& pair =
-      retest ? missedListOf(tester, direction).pair(question.slot) : tester.testSet.pair(question.slot);
+  const WordPair& pair = retest ? missedListOf(tester, direction).pair(question.slot)
+                                : tester.testSet.pair(question.slot);
   question.prompt = shownExpression(pair, direction);
   question.correctAnswer = answerExpression(pair, direction);
   if (multipleChoice) buildChoiceSet(tester, question, direction);

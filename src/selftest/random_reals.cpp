@@ -7,7 +7,9 @@ namespace {
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 }
 
-void RandomReals::seed(int value) { state_ = static_cast<std::uint64_t>(value) * kGolden + 0x632BE59BD9B4E019ull; }
+void RandomReals::seed(int value) {
+  state_ = static_cast<std::uint64_t>(value) * kGolden + 0x632BE59BD9B4E019ull;
+}
 
 double RandomReals::next() {
   std::uint64_t z = (state_ += kGolden);

@@ -43,7 +43,8 @@ Place showResults(Session& session) {
   console.ClearScreen();
   showResultsSummary(session);
   const VisitState& visit = tester.visit;
-  if (visit.answeredCount > 0 && visit.correctCount == visit.answeredCount) return Place{showNothingMissed};
+  if (visit.answeredCount > 0 && visit.correctCount == visit.answeredCount)
+    return Place{showNothingMissed};
   return Place{listMissed};
 }
 

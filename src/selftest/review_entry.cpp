@@ -21,8 +21,10 @@ Place runReview(Session& session) {
     const std::size_t index = static_cast<std::size_t>(slot - 1);
     const bool dueThere = review.dueEnglishToRussian[index];
     const bool dueBack = review.dueRussianToEnglish[index];
-    statusOf(tester, QuizDirection::EnglishToRussian, slot) = dueThere ? AnswerStatus::NotAsked : AnswerStatus::NotDue;
-    statusOf(tester, QuizDirection::RussianToEnglish, slot) = dueBack ? AnswerStatus::NotAsked : AnswerStatus::NotDue;
+    statusOf(tester, QuizDirection::EnglishToRussian, slot) =
+        dueThere ? AnswerStatus::NotAsked : AnswerStatus::NotDue;
+    statusOf(tester, QuizDirection::RussianToEnglish, slot) =
+        dueBack ? AnswerStatus::NotAsked : AnswerStatus::NotDue;
     tester.remainingEnglishToRussian += dueThere ? 1 : 0;
     tester.remainingRussianToEnglish += dueBack ? 1 : 0;
   }

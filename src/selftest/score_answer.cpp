@@ -14,7 +14,8 @@ namespace {
 // What is left to ask in a direction: the remaining count of a test, the pending count of a
 // retest.
 int leftToAsk(TesterState& tester, QuizDirection direction) {
-  if (tester.visit.testerMode == TesterMode::MissedMode) return missedListOf(tester, direction).pendingCount;
+  if (tester.visit.testerMode == TesterMode::MissedMode)
+    return missedListOf(tester, direction).pendingCount;
   return remainingOf(tester, direction);
 }
 
@@ -43,7 +44,8 @@ Place scoreAnswer(Session& session) {
     showRetestHeader(session);
   } else {
     recordAnswer(visit, right);
-    statusOf(tester, direction, question.slot) = right ? AnswerStatus::AnsweredRight : AnswerStatus::AnsweredWrong;
+    statusOf(tester, direction, question.slot) =
+        right ? AnswerStatus::AnsweredRight : AnswerStatus::AnsweredWrong;
     --remainingOf(tester, direction);
   }
   const int here = leftToAsk(tester, direction);

@@ -17,7 +17,8 @@ Place testKindMenu(Session& session) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};
     if (key.isCharacter('1') || key.isCharacter('2')) {
-      session.tester.visit.testKind = key.isCharacter('1') ? TestKind::MultipleChoice : TestKind::TypedAnswers;
+      session.tester.visit.testKind =
+          key.isCharacter('1') ? TestKind::MultipleChoice : TestKind::TypedAnswers;
       return Place{directionMenu};
     }
   }

@@ -14,7 +14,12 @@ inline constexpr int kMaxTestWords = 200;  // MaxTestWords
 inline constexpr int kMinTestWords = 4;    // MinTestWords
 
 // NotDue: a review leaves the pair out in this direction, where its card is not due.
-enum class AnswerStatus : std::int16_t { NotAsked = 0, AnsweredRight = 1, AnsweredWrong = -1, NotDue = 2 };
+enum class AnswerStatus : std::int16_t {
+  NotAsked = 0,
+  AnsweredRight = 1,
+  AnsweredWrong = -1,
+  NotDue = 2
+};
 enum class TesterMode { None, TestMode, ResultsMode, MissedMode };
 enum class TestKind { None, MultipleChoice, TypedAnswers };
 // In RussianToEnglish the Russian expression is shown and the English one is the answer.
@@ -34,7 +39,7 @@ struct TestSet {
 // The missed pairs of one direction, slots 1-200, for the retest.
 struct MissedList {
   std::array<WordPair, kMaxTestWords> pairs{};
-  std::array<std::int16_t, kMaxTestWords> lists{};  // the list of each pair
+  std::array<std::int16_t, kMaxTestWords> lists{};    // the list of each pair
   std::array<std::int16_t, kMaxTestWords> pending{};  // 1 while the pair still has to be retested
   int pendingCount = 0;
 
@@ -99,20 +104,24 @@ struct TesterState {
 
 // The parts of the state that belong to one direction.
 inline AnswerStatus& statusOf(TesterState& t, QuizDirection d, int slot) {
-  auto& statuses = d == QuizDirection::EnglishToRussian ? t.statusEnglishToRussian : t.statusRussianToEnglish;
+  auto& statuses =
+      d == QuizDirection::EnglishToRussian ? t.statusEnglishToRussian : t.statusRussianToEnglish;
   return statuses[static_cast<std::size_t>(slot - 1)];
 }
 inline int& remainingOf(TesterState& t, QuizDirection d) {
-  return d == QuizDirection::EnglishToRussian ? t.remainingEnglishToRussian : t.remainingRussianToEnglish;
+  return d == QuizDirection::EnglishToRussian ? t.remainingEnglishToRussian
+                                              : t.remainingRussianToEnglish;
 }
 inline MissedList& missedListOf(TesterState& t, QuizDirection d) {
   return d == QuizDirection::EnglishToRussian ? t.missedEnglishToRussian : t.missedRussianToEnglish;
 }
 inline int& missedSizeOf(VisitState& v, QuizDirection d) {
-  return d == QuizDirection::EnglishToRussian ? v.missedSizeEnglishToRussian : v.missedSizeRussianToEnglish;
+  return d == QuizDirection::EnglishToRussian ? v.missedSizeEnglishToRussian
+                                              : v.missedSizeRussianToEnglish;
 }
 inline QuizDirection otherDirection(QuizDirection d) {
-  return d == QuizDirection::EnglishToRussian ? QuizDirection::RussianToEnglish : QuizDirection::EnglishToRussian;
+  return d == QuizDirection::EnglishToRussian ? QuizDirection::RussianToEnglish
+                                              : QuizDirection::EnglishToRussian;
 }
 // The expression shown, and the one that answers it.
 inline const std::string& shownExpression(const WordPair& p, QuizDirection d) {

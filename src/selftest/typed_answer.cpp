@@ -19,7 +19,8 @@ bool acceptedInEnglish(const KeyPress& key) {
   if (key.bytes.size() != 1) return false;
   const char c = key.bytes[0];
   constexpr std::string_view marks = " '.;?-()";
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || marks.find(c) != std::string_view::npos;
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         marks.find(c) != std::string_view::npos;
 }
 
 }  // namespace

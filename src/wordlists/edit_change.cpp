@@ -29,7 +29,8 @@ Place storeReplacement(Session& session) {
   WordListState& lists = session.wordLists;
   // The replacement takes the place of the entry on screen; that entry is not copied.
   const auto onScreen = static_cast<std::size_t>(lists.edit.reviewPosition - 1);
-  if (onScreen < lists.loaded.pairs.size()) lists.edit.changes.emplace_back(lists.loaded.pairs[onScreen], lists.draft);
+  if (onScreen < lists.loaded.pairs.size())
+    lists.edit.changes.emplace_back(lists.loaded.pairs[onScreen], lists.draft);
   lists.edit.edited.push_back(lists.draft);
   lists.draft = WordPair{};
   session.console.ClearScreen();

@@ -21,7 +21,8 @@ void moveChangedCards(Session& session) {
   const std::optional<int> list = testedListNumber(lists.numberText);
   if (list) {
     for (const auto& [old, replacement] : lists.edit.changes) {
-      session.record.moveCards(*list, old.english, old.russian, replacement.english, replacement.russian);
+      session.record.moveCards(*list, old.english, old.russian, replacement.english,
+                               replacement.russian);
     }
   }
   lists.edit.changes.clear();

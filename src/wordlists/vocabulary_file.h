@@ -12,8 +12,8 @@ namespace quillow {
 inline constexpr int kExistenceTestChannel = 3;
 
 // Makes an empty scratch file of a new name (openScratchFile: exclusively, never an existing
-// file), closes it and gives it the name state.wordLists.listName, or removes it again. Raises 58 when the name is taken (the trap then
-// offers to erase the old list and go on).
+// file), closes it and gives it the name state.wordLists.listName, or removes it again. Raises 58
+// when the name is taken (the trap then offers to erase the old list and go on).
 void makeListFromScratchFile(Session& session);
 
 // The step after the naming: opens state.wordLists.listName for output on the list channel
