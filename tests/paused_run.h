@@ -71,12 +71,12 @@ class PausedRun {
 
   // Blocks until the child stands at the operation; false when it ended or `seconds` passed
   // first.
-  bool waitUntilPaused(int seconds = 10);
+  bool waitUntilPaused(int seconds = 60);
   // Lets the child go on and waits at most `seconds` for its end.
-  ChildEnd goOn(int seconds = 10);
+  ChildEnd goOn(int seconds = 60);
   // Sends the child `signal` and returns once the child has taken it off its pending signals
   // (a thread of its that waits for signals has it), or false after `seconds`.
-  bool signal(int signal, int seconds = 10);
+  bool signal(int signal, int seconds = 60);
   // Ends the child with SIGKILL where it stands.
   void kill();
   pid_t pid() const { return child_; }

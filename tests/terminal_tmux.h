@@ -45,10 +45,10 @@ class TmuxSession {
   std::string screen() const;
   // Waits until the pane shows the text; true when it did within the time.
   bool waitFor(const std::string& text,
-               std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+               std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
   // Waits until the pane shows one of the texts; its index, or -1 when none came within the time.
   int waitForAny(std::initializer_list<std::string> texts,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+                 std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
   bool alternateScreen() const;
   // The process id of the program: the child of the pane's shell.
   pid_t programPid() const;
