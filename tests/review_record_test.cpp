@@ -83,7 +83,10 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
       return std::string("1");
     };
     run.display().user = std::ref(user);
-    run.run(std::string(kLoadList1) + kind + "1", recorded(folder));
+    // The typed test's clock starts where the first test's clock cannot have reached, so that
+    // the history's order by time is the order the answers were given in, however slow a run.
+    run.run(std::string(kLoadList1) + kind + "1",
+            recorded(folder, *kind == '1' ? kStart : kStart + 30));
     ASSERT_GT(user.asked.size(), 10u) << "kind " << kind << ": both directions and the retest";
     for (const AskedQuestion& question : user.asked) {
       asked.push_back(question);
