@@ -27,7 +27,10 @@ run: build
 	@mkdir -p lists
 	@cd lists && ../$(BUILD)/quillow
 
+# The binaries just linked are pushed to the disk before the timed tests start (sync), so that
+# their writing-back does not hold up the first tests' files and windows.
 test: build
+	@sync
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory asan-test fuzz-replay
 
@@ -43,6 +46,7 @@ package: package-deps
 asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target quillow_tests
+	@sync
 	@cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
