@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/startup.h"
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/errors.h"
 #include "console/folder_lock.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
@@ -479,8 +481,18 @@ SoakReport runSoak(const SoakOptions& options) {
       if (!message.empty()) ++report.endMessages[message];
       std::string fault;
       if (shared) {
-        // The other soak's program may be writing now: read as a reader does.
-        const FolderLock reading(files, HostLockKind::Shared, std::chrono::seconds(60));
+        // The other soak's program may be writing now: read as a reader does, once it lets go.
+        // Its run is no hang of this one, so the watchdog is told of each second waited (the
+        // other soak's own watchdog watches that run); a minute without the lock is a fault.
+        std::optional<FolderLock> reading;
+        for (int waited = 0; !reading; ++waited) {
+          try {
+            reading.emplace(files, HostLockKind::Shared, std::chrono::seconds(1));
+          } catch (const ErrorRaised& raised) {
+            if (raised.number() != error::kFolderInUse || waited >= 60) throw;
+          }
+          watchdog.beat();
+        }
         fault = checker.check(report);
       } else {
         fault = checker.check(report);
