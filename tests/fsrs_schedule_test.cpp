@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "schedule/fsrs.h"
+#include "schedule/schedule_names.h"
 
 namespace quillow {
 namespace {
@@ -33,33 +34,19 @@ struct LoggedAnswer {
 };
 
 Rating ratingNamed(const std::string& name) {
-  if (name == "again") return Rating::Again;
-  if (name == "hard") return Rating::Hard;
-  if (name == "good") return Rating::Good;
+  for (const Rating rating : {Rating::Again, Rating::Hard, Rating::Good}) {
+    if (name == ratingName(rating)) return rating;
+  }
   ADD_FAILURE() << "no rating " << name;
   return Rating::Again;
 }
 
 CardPhase phaseNamed(const std::string& name) {
-  if (name == "learning") return CardPhase::Learning;
-  if (name == "review") return CardPhase::Review;
-  if (name == "relearning") return CardPhase::Relearning;
+  for (const CardPhase phase : {CardPhase::Learning, CardPhase::Review, CardPhase::Relearning}) {
+    if (name == phaseName(phase)) return phase;
+  }
   ADD_FAILURE() << "no phase after an answer " << name;
   return CardPhase::New;
-}
-
-const char* phaseName(CardPhase phase) {
-  switch (phase) {
-    case CardPhase::New:
-      return "new";
-    case CardPhase::Learning:
-      return "learning";
-    case CardPhase::Review:
-      return "review";
-    case CardPhase::Relearning:
-      return "relearning";
-  }
-  return "?";
 }
 
 std::vector<LoggedAnswer> readReviewLog() {

@@ -16,6 +16,7 @@
 #include "list_screens.h"
 #include "quillow_binary.h"
 #include "record/record_time.h"
+#include "record_pairs.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -24,27 +25,12 @@ namespace {
 constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
 const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
 
-std::vector<WordPair> fivePairs() {
-  return {{"yes", russian("да")},
-          {"no", russian("нет")},
-          {"cat", russian("кот")},
-          {"house", russian("дом")},
-          {"water", russian("вода")}};
-}
-
 RunRequest recorded(const TempFolder& folder, std::int64_t start = kStart) {
   return RunRequest{folder.path().string(), RecordClock(start), {}};
 }
 
 CardDirection directionOf(const AskedQuestion& question) {
   return question.englishPrompt ? CardDirection::EnglishToRussian : CardDirection::RussianToEnglish;
-}
-
-const WordPair& pairOf(const std::vector<WordPair>& pairs, const AskedQuestion& question) {
-  for (const WordPair& pair : pairs) {
-    if (pair.english == question.prompt || pair.russian == question.prompt) return pair;
-  }
-  throw std::runtime_error("no pair for " + question.prompt);
 }
 
 TEST(ReviewRecord, RatingsOfTheAnswers) {

@@ -12,6 +12,7 @@
 #include "quillow_binary.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "record_pairs.h"
 #include "window_screen.h"
 
 namespace quillow::testing {
@@ -21,21 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kNow = "2027-01-05T10:20:00Z";
 constexpr const char* kLoadList1 = "111{Enter}1{Enter}";  // from the main menu
-
-std::vector<WordPair> fivePairs() {
-  return {{"yes", russian("да")},
-          {"no", russian("нет")},
-          {"cat", russian("кот")},
-          {"house", russian("дом")},
-          {"water", russian("вода")}};
-}
-
-const WordPair& pairOf(const std::vector<WordPair>& pairs, const AskedQuestion& question) {
-  for (const WordPair& pair : pairs) {
-    if (pair.english == question.prompt || pair.russian == question.prompt) return pair;
-  }
-  throw std::runtime_error("no pair for " + question.prompt);
-}
 
 // The history line an answer should have left, without its time.
 std::string historyLine(const WordPair& pair, const AskedQuestion& question, const char* test) {

@@ -5,6 +5,7 @@
 
 #include "exchange/cyrillic_text.h"
 #include "record/record_time.h"
+#include "schedule/schedule_names.h"
 
 namespace quillow {
 
@@ -33,32 +34,6 @@ ListChoice recordListChoice(const std::optional<std::string>& numberText, std::o
 
 const char* directionName(CardDirection direction) {
   return direction == CardDirection::EnglishToRussian ? "en-ru" : "ru-en";
-}
-
-const char* phaseName(CardPhase phase) {
-  switch (phase) {
-    case CardPhase::New:
-      return "new";
-    case CardPhase::Learning:
-      return "learning";
-    case CardPhase::Review:
-      return "review";
-    case CardPhase::Relearning:
-      return "relearning";
-  }
-  return "new";
-}
-
-const char* ratingName(Rating rating) {
-  switch (rating) {
-    case Rating::Again:
-      return "again";
-    case Rating::Hard:
-      return "hard";
-    case Rating::Good:
-      return "good";
-  }
-  return "again";
 }
 
 std::string russianText(const std::string& stored) {

@@ -19,10 +19,8 @@ struct ListChoice {
 };
 ListChoice recordListChoice(const std::optional<std::string>& numberText, std::ostream& report);
 
-// "en-ru" or "ru-en"; "learning", "review" or "relearning"; "again", "hard" or "good".
+// "en-ru" or "ru-en".
 const char* directionName(CardDirection direction);
-const char* phaseName(CardPhase phase);
-const char* ratingName(Rating rating);
 // A stored Russian field as Cyrillic, a byte without one as U+FFFD.
 std::string russianText(const std::string& stored);
 

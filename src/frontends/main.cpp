@@ -46,10 +46,10 @@ void takeClosedStandardStreams() {
   }
 }
 
-// The stack's first pages made real at the start. Under a limit of the address space, memory
-// taken by a large import could leave the stack no room to grow, and the lack of memory would
-// end the program with SIGSEGV while the exception that reports it is unwound, instead of as
-// the one line and status 74.
+// The stack's first pages made real before a list command runs. Under a limit of the address
+// space, memory taken by a large import could leave the stack no room to grow, and the lack of
+// memory would end the command with SIGSEGV while the exception that reports it is unwound,
+// instead of as the one line and status 74.
 [[gnu::noinline]] void reserveStack() {
   constexpr std::size_t kReserved = 512 * 1024;
   volatile char pages[kReserved];
@@ -116,7 +116,6 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  reserveStack();
   takeClosedStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const quillow::CommandLine line = quillow::parseCommandLine(
@@ -148,6 +147,7 @@ int main(int argc, char** argv) {
     return quillow::runRecordCommand(line, folder);
   }
   if (line.kind != quillow::CommandKind::Run && line.kind != quillow::CommandKind::Review) {
+    reserveStack();  // the program and its window do without these pages
     quillow::PosixHostFiles host(folder);
     return quillow::runListCommand(line, host);
   }

@@ -1,6 +1,7 @@
 // ISO 8601 UTC times and local days for the record's commands.
 #include "record/record_time.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -9,13 +10,10 @@ namespace quillow {
 namespace {
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+std::int64_t daysFromCivil(int year, unsigned month, unsigned day) {
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                         std::chrono::day{day}};
+  return std::chrono::sys_days{date}.time_since_epoch().count();
 }
 
 }  // namespace
