@@ -169,7 +169,6 @@ void emptyNote(cairo_t* cairo, const PlotBox& box, const std::string& note) {
   drawText(cairo, note, x, y + 5, Align::Centre);
 }
 
-// The largest of one figure over the days.
 int largest(const std::vector<ProgressDay>& days, int ProgressDay::*figure) {
   int most = 0;
   for (const ProgressDay& day : days) most = std::max(most, day.*figure);
