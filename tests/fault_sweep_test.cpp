@@ -6,6 +6,9 @@
 // then goes on exactly as without the fault, files byte for byte the same):
 // - a failed close inside CloseAll (the file menu, the trap, the loaders): every byte was
 //   already written and pushed to the disk, or the file was only read;
+// - the letting go of the folder's lock as the run ends, which the host does all the same;
+// - after a taken name, the removal of the new list's empty scratch file, with the listing and
+//   the push of the folder around it: the scratch file stays, and the next start removes it;
 // no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
 // back to the upper-case name; it now raises its error, see the last case below.)
 #include "fault_sweep.h"
