@@ -6,6 +6,7 @@
 #include <bit>
 #include <string>
 
+#include "console/utf8_codec.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/keyboard_template.h"
 #include "frontends/cp437_text.h"
@@ -208,6 +209,80 @@ TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
     ++column;
   }
   EXPECT_EQ(grid.at(1, 1), (TerminalCell{" ", 15, 3}));
+}
+
+// The terminal draws a cell's text as the code points the codec reads from it: well-formed
+// letters of one to four bytes as they are, every byte that starts no letter as U+FFFD and
+// the bytes after it read afresh.
+TEST(TerminalCellText, ReadsAsCodePointsWithEveryBadByteReplaced) {
+  const struct {
+    std::string bytes;
+    std::u32string codePoints;
+  } cases[] = {
+      {"", U""},
+      {std::string("\0", 1), std::u32string(1, U'\0')},
+      {"A", U"A"},
+      {"\xD0\xB4", U"\u0434"},              // д
+      {"\xE2\x95\x94", U"\u2554"},          // ╔
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},  // four bytes
+      {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},  // the last code point
+      {"\xD0"
+       "A",
+       U"\uFFFDA"},  // a lead byte before an ASCII letter
+      {"\xE2\x95"
+       "x",
+       U"\uFFFD\uFFFDx"},                                 // a letter cut short
+      {"\xE2\x95", U"\uFFFD\uFFFD"},                      // cut short by the end
+      {"\xB4z", U"\uFFFDz"},                              // a stray continuation byte
+      {"\xC0\x80", U"\uFFFD\uFFFD"},                      // an overlong NUL
+      {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},            // an overlong three-byte form
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xFF\xD0\xB4", U"\uFFFD\u0434"},                  // no lead byte at all, then a letter
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(codePointsOf(c.bytes), c.codePoints) << ::testing::PrintToString(c.bytes);
+    const std::size_t length = utf8LetterLength(c.bytes, 0);
+    const bool whole = !c.bytes.empty() && c.codePoints.size() == 1 && c.codePoints[0] != 0xFFFD;
+    EXPECT_EQ(length, whole ? c.bytes.size() : 0u) << ::testing::PrintToString(c.bytes);
+  }
+}
+
+// Every character of the code page is one code point whose encoding is the text itself.
+TEST(TerminalCellText, EveryCodePageCharacterIsOneCodePointThatEncodesBackToIt) {
+  ASSERT_TRUE(cp437ConversionAvailable());
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string& text = cp437Utf8(static_cast<std::uint8_t>(byte));
+    const std::u32string codePoints = codePointsOf(text);
+    ASSERT_EQ(codePoints.size(), 1u) << "byte " << byte;
+    EXPECT_NE(codePoints[0], kReplacementCharacter) << "byte " << byte;
+    EXPECT_EQ(utf8Of(codePoints[0]), text) << "byte " << byte;
+  }
+}
+
+TEST(Utf8Codec, EncodesCodePointsAndFindsTheLastLetter) {
+  const struct {
+    char32_t codePoint;
+    const char* bytes;
+  } encoded[] = {{U'A', "A"},
+                 {0x0434, "\xD0\xB4"},
+                 {0x2421, "\xE2\x90\xA1"},
+                 {0x1F600, "\xF0\x9F\x98\x80"},
+                 {0x110000, ""}};
+  for (const auto& c : encoded)
+    EXPECT_EQ(utf8Of(c.codePoint), c.bytes) << std::uint32_t{c.codePoint};
+  const struct {
+    const char* text;
+    std::size_t start;
+  } lastLetters[] = {{"", 0},
+                     {"ab", 1},
+                     {"a\xD0\xB4", 1},
+                     {"\xD0\xB4", 0},
+                     {"a\xF0\x9F\x98\x80", 1},
+                     {"\xD0\xB4\xB4", 2},  // a stray byte is a letter
+                     {"a\xE2\x95", 2}};    // as is each byte of a cut one
+  for (const auto& c : lastLetters)
+    EXPECT_EQ(lastLetterStart(c.text), c.start) << ::testing::PrintToString(std::string(c.text));
 }
 
 TEST(NearestTextColour, EgaColoursOfTheDefaultPaletteMapToTheirTextColours) {

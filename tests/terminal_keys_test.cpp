@@ -73,6 +73,11 @@ TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
       {std::string("\x1c\x1d\x1e\x1f\0", 5), "{#28}{#29}{#30}{#31}{0;3}"},
       // Nothing the PC keyboard gives: other scripts, unknown sequences, Ctrl with symbols.
       {"\xd0\xb4\xc3\xa9", ""},
+      // A lead byte whose letter an ASCII byte cuts short: the lead is dropped, the key kept.
+      {"\xd0"
+       "a\xe2\x95"
+       "Z\xb4",
+       "aZ"},
       {"\x1b[200~\x1b[?1;2c\x1b[E", ""},
       {"x\x1b[Ay", "x{Up}y"},
       // Numbers longer than any a terminal sends name no key and leave the next key alone.
