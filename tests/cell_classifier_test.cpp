@@ -11,7 +11,7 @@
 #include "frontends/cp437_text.h"
 #include "harness.h"
 #include "kit/framed_box.h"
-#include "russian_layout_text.h"
+#include "russian_layout_keys.h"
 
 namespace quillow::testing {
 namespace {
