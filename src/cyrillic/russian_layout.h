@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/key_press.h"
+#include "console/pc_key_codes.h"
 
 namespace quillow {
 
@@ -19,8 +19,6 @@ struct LayoutKey {
   bool extended = false;  // an extended key, known by its scan code
   std::uint8_t code = 0;  // the character, or the scan code
   Match match = Match::KeyCode;
-
-  KeyPress press() const { return extended ? KeyPress::extended(code) : KeyPress::character(code); }
 };
 
 constexpr LayoutKey scanKey(int scanCode) {
