@@ -125,6 +125,33 @@ TEST(RussianKeys, KeysThatShareACodeAreToldApart) {
   }
 }
 
+// The code point of one Cyrillic letter in UTF-8 (two bytes).
+char32_t codePointOf(std::string_view letter) {
+  if (letter.size() != 2) return 0;
+  return static_cast<char32_t>(((letter[0] & 0x1F) << 6) | (letter[1] & 0x3F));
+}
+
+// The capital of a small Cyrillic letter: а-я less 0x20, ё as Ё.
+char32_t capitalOf(char32_t small) { return small == U'ё' ? U'Ё' : small - 0x20; }
+
+// On the template each key carries the capital with Shift and its small letter alone, and the
+// small letters run in the alphabet's order from F1 to F10 and on from 1 to =.
+TEST(RussianKeys, TheTemplateRowsRunInAlphabeticalOrderWithTheirCapitalsShifted) {
+  int previous = 0;
+  auto expectRow = [&previous](const auto& row, const char* name) {
+    for (const LayoutKeyCap& key : row) {
+      const Result small = russianKeyResultOf(key.alone.letter);
+      EXPECT_EQ(small.kind, Result::Kind::Letter) << name << " " << key.alone.letter;
+      EXPECT_GT(small.byte, previous) << name << " " << key.alone.letter << " out of order";
+      previous = small.byte;
+      EXPECT_EQ(codePointOf(key.shifted.letter), capitalOf(codePointOf(key.alone.letter)))
+          << name << ": " << key.shifted.letter << " with Shift over " << key.alone.letter;
+    }
+  };
+  expectRow(kFunctionKeyRow, "function keys");
+  expectRow(kNumberKeyRow, "number row");
+}
+
 TEST(RussianKeys, LettersAreLookedUpInTheLetterTable) {
   const struct {
     const char* letter;
