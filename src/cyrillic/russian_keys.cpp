@@ -1,6 +1,8 @@
 // The key layout: the six steps of classification, and the echo.
 #include "cyrillic/russian_keys.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,25 @@ bool isOneOf(const KeyPress& key, std::string_view set) {
   return key.bytes.size() == 1 && set.find(key.bytes[0]) != std::string_view::npos;
 }
 
-// The result of the first row of the layout that `matches`, or Ignored.
-template <typename Matches>
-RussianKeyResult layoutResult(Matches matches) {
-  for (const LayoutLetter& row : kRussianLayout) {
-    if (matches(row.key)) return russianKeyResultOf(row.letter);
-  }
-  return RussianKeyResult::Ignored();
+// The layout's results by key code, for the rows matched by key code and for the rows of one
+// character taken before the look-up; made once from the layout table.
+struct LayoutLookUp {
+  std::array<RussianKeyResult, 256> byKeyCode{};
+  std::array<RussianKeyResult, 256> byCharacter{};
+};
+
+const LayoutLookUp& layoutLookUp() {
+  static const LayoutLookUp lookUp = [] {
+    LayoutLookUp made;
+    for (const LayoutLetter& row : kRussianLayout) {
+      RussianKeyResult& slot = row.key.match == LayoutKey::Match::KeyCode
+                                   ? made.byKeyCode[row.key.code]
+                                   : made.byCharacter[row.key.code];
+      if (slot.kind == RussianKeyResult::Kind::Ignored) slot = russianKeyResultOf(row.letter);
+    }
+    return made;
+  }();
+  return lookUp;
 }
 
 }  // namespace
@@ -47,9 +61,7 @@ RussianKeyResult classifyRussianKey(const KeyPress& key) {
   if (key.first() >= 1 && key.first() <= 32) return RussianKeyResult::Ignored();
   // 3. Four one-character presses whose codes an extended key shares.
   if (key.bytes.size() == 1) {
-    const RussianKeyResult own = layoutResult([&key](const LayoutKey& row) {
-      return row.match == LayoutKey::Match::OnlyCharacter && row.code == key.first();
-    });
+    const RussianKeyResult& own = layoutLookUp().byCharacter[static_cast<std::size_t>(key.first())];
     if (own.kind != RussianKeyResult::Kind::Ignored) return own;
   }
   // 4. Refused one-character presses.
@@ -57,9 +69,7 @@ RussianKeyResult classifyRussianKey(const KeyPress& key) {
   // 5. Ctrl+Backspace.
   if (key.first() == keys::kCtrlBackspace) return RussianKeyResult::Ignored();
   // 6. Everything else by its key code.
-  return layoutResult([&key](const LayoutKey& row) {
-    return row.match == LayoutKey::Match::KeyCode && row.code == key.code();
-  });
+  return layoutLookUp().byKeyCode[static_cast<std::size_t>(key.code())];
 }
 
 void echoRussianKey(Console& console, const GlyphTable& glyphs, const RussianKeyResult& result,
