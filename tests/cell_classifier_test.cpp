@@ -12,6 +12,7 @@
 #include "frontends/cp437_text.h"
 #include "harness.h"
 #include "kit/framed_box.h"
+#include "russian_layout_keys.h"
 
 namespace quillow::testing {
 namespace {
@@ -120,27 +121,26 @@ TEST_F(GraphicsCanvas, ALetterAtAnyOffsetReadsInTheCellWhereItsInkBegins) {
 TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {
   // The function-key row: bars in light grey at columns 15, 20, ..., 65 of row 21, the
   // letters in white three pixels into each key's first and third inner cell.
-  const int capitals[] = {128, 131, 133, 135, 137, 139, 141, 143, 146};
-  const int smalls[] = {129, 132, 134, 136, 138, 140, 142, 144, 147};
   for (int column = 15; column <= 65; column += 5)
     printAt(21, column, std::string(1, char(179)), 7);
-  for (int k = 1; k <= 9; ++k) {
-    blitLetter(capitals[k - 1], 123 + 40 * (k - 1), 281);
-    blitLetter(smalls[k - 1], 139 + 40 * (k - 1), 281);
+  for (int k = 1; k <= 10; ++k) {
+    const LayoutKeyCap& key = kFunctionKeyRow[static_cast<std::size_t>(k - 1)];
+    const RussianKeyResult capital = russianKeyResultOf(key.shifted.letter);
+    if (capital.kind == RussianKeyResult::Kind::Plain) {
+      printAt(21, 16 + 5 * (k - 1), std::string(1, static_cast<char>(capital.byte)), 15);
+    } else {
+      blitLetter(capital.byte, 123 + 40 * (k - 1), 281);
+    }
+    blitLetter(russianKeyResultOf(key.alone.letter).byte, 139 + 40 * (k - 1), 281);
   }
-  printAt(21, 61, "H", 15);
-  blitLetter(149, 499, 281);
   const CellGrid grid = cells();
   for (int k = 1; k <= 10; ++k) {
+    const LayoutKeyCap& key = kFunctionKeyRow[static_cast<std::size_t>(k - 1)];
     const int first = 16 + 5 * (k - 1);
-    const std::string capital =
-        k == 10 ? "H" : kLetterShapes[static_cast<std::size_t>(capitals[k - 1] - 128)].utf8;
-    const std::string small =
-        kLetterShapes[static_cast<std::size_t>((k == 10 ? 149 : smalls[k - 1]) - 128)].utf8;
     EXPECT_EQ(grid.at(21, first - 1), (TerminalCell{"│", 7, 1})) << "key " << k;
-    EXPECT_EQ(grid.at(21, first).text, capital) << "key " << k;
+    EXPECT_EQ(grid.at(21, first).text, shownLetter(key.shifted.letter)) << "key " << k;
     EXPECT_EQ(grid.at(21, first + 1).text, " ") << "key " << k;
-    EXPECT_EQ(grid.at(21, first + 2).text, small) << "key " << k;
+    EXPECT_EQ(grid.at(21, first + 2).text, key.alone.letter) << "key " << k;
     EXPECT_EQ(grid.at(21, first + 3).text, " ") << "key " << k;
   }
   EXPECT_EQ(grid.at(21, 65).text, "│");
@@ -158,8 +158,8 @@ TEST_F(GraphicsCanvas, TheRealKeyboardTemplateReadsInCyrillic) {
     for (int column = from; column <= to; ++column) text += grid.at(row, column).text;
     return text;
   };
-  EXPECT_EQ(rowText(21, 15, 65), "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │");
-  EXPECT_EQ(rowText(23, 10, 70), "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │");
+  EXPECT_EQ(rowText(21, 15, 65), templateRowText(kFunctionKeyRow));
+  EXPECT_EQ(rowText(23, 10, 70), templateRowText(kNumberKeyRow));
   EXPECT_EQ(rowText(25, 1, 77),
             "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
   EXPECT_EQ(grid.at(21, 16).foreground, 15);
