@@ -37,11 +37,8 @@ std::string standardBlank() {
 
 // Start-up from the title screen to the main menu, with the state records kept for the test.
 struct StartedProgram : ConsoleFixture {
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  Session session = sessionOf(console, *state);
-
   void startUp(std::vector<std::string> folders = {}) {
-    state->letters.blankFileFolders = std::move(folders);
+    state.letters.blankFileFolders = std::move(folders);
     display.addKeys("{Enter}");
     try {
       runPlaces(Place{titleScreen}, session);
@@ -64,7 +61,7 @@ TEST(GlyphTable, EveryPictureDrawsExactlyItsLetterOneLineLowInTheCell) {
   // picture, so ink beyond the letter's 8 x 10 pixels shows.
   auto cellOf = [](int i) { return std::pair{2 + 2 * (i / 16), 1 + 3 * (i % 16)}; };
   for (int i = 0; i < kLetterCount; ++i) {
-    const GlyphImage& image = p.state->letters.glyphs.image(kFirstLetterCode + i);
+    const GlyphImage& image = p.state.letters.glyphs.image(kFirstLetterCode + i);
     EXPECT_EQ(image[0] | (image[1] << 8), 16) << "code " << kFirstLetterCode + i;
     EXPECT_EQ(image[2] | (image[3] << 8), 13) << "code " << kFirstLetterCode + i;
     const auto [row, column] = cellOf(i);
@@ -128,7 +125,7 @@ TEST(GlyphTable, BlankFileBytesOutsideTheLetterRowsAreKeptAndItIsRead47Times) {
     expected[83] = 0x5A;
     for (int at = 84; at < 108; ++at) expected[at] = 0x3C;
     for (int at = 108; at < 120; ++at) expected[at] = 0x11;
-    EXPECT_EQ(p.state->letters.glyphs.image(shape.code), expected) << "code " << int(shape.code);
+    EXPECT_EQ(p.state.letters.glyphs.image(shape.code), expected) << "code " << int(shape.code);
   }
   EXPECT_EQ(p.files.operationCount(FileOperation::Open, "blank1.rus"), 47u) << p.files.logText();
   EXPECT_EQ(p.files.operationCount(FileOperation::ReadAll, "blank1.rus"), 47u);

@@ -42,17 +42,10 @@ PixelCell readCell(const std::vector<std::uint32_t>& frame, int row, int column)
   }
   if (!second) return PixelCell{' ', -1, textColourIndex(first).value_or(-1)};
   for (const auto& [ink, paper] : {std::pair{first, *second}, std::pair{*second, first}}) {
-    for (int code = 0; code < 256; ++code) {
-      const Glyph8x14& glyph = kFont8x14[code];
-      bool same = true;
-      for (int y = 0; y < 14 && same; ++y) {
-        for (int x = 0; x < 8 && same; ++x)
-          same = (pixel(x, y) == ink) == ((glyph[y] & (0x80 >> x)) != 0);
-      }
-      if (same)
-        return PixelCell{code, textColourIndex(ink).value_or(-1),
-                         textColourIndex(paper).value_or(-1)};
-    }
+    const int code = fontCodeOf([&](int x, int y) { return pixel(x, y) == ink; });
+    if (code >= 0)
+      return PixelCell{code, textColourIndex(ink).value_or(-1),
+                       textColourIndex(paper).value_or(-1)};
   }
   return PixelCell{};
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <string>
 
+#include "console_fixture.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/keyboard_template.h"
 #include "frontends/cp437_text.h"
@@ -18,7 +19,7 @@ namespace {
 // A console on the graphics screen, white on blue, with nothing shown anywhere.
 class GraphicsCanvas : public ::testing::Test {
  protected:
-  GraphicsCanvas() : files_(folder_.path().string()), console_(display_, files_, clock_) {
+  GraphicsCanvas() {
     console_.SetScreenMode(ScreenMode::GraphicsScreen);
     console_.SetColours(15, 1);
   }
@@ -37,11 +38,8 @@ class GraphicsCanvas : public ::testing::Test {
   }
   CellGrid cells() const { return graphicsScreenCells(console_.graphicsScreen()); }
 
-  TempFolder folder_;
-  PosixHostFiles files_;
-  FixedClock clock_;
-  HeadlessDisplay display_;
-  Console console_;
+  ConsoleFixture fixture_{0};
+  Console& console_ = fixture_.console;
 };
 
 TEST_F(GraphicsCanvas, TextReadsAsItsCharactersInItsColours) {

@@ -39,7 +39,7 @@ struct FaultedEdit {
   TempFolder folder;
   PosixHostFiles folderFiles{folder.path().string()};
   FaultInjectingFiles files{folderFiles};
-  ProgramRun program{folder, files};
+  ProgramRun program{files};
 
   FaultedEdit(std::size_t failing, int hostError, const std::string& keys = kEditKeys) {
     folder.write("RUSS1.DAT", kOldList);
@@ -119,7 +119,7 @@ TEST(EditFaults, AWriteFailingHalfwayLeavesTheListWholeAndEscLeadsToTheFileMenu)
   FaultInjectingFiles files(folderFiles);
   files.setBytesBeforeWriteFailure(4);  // the disk fills up in the middle of a record
   files.failEvery(FileOperation::Write, ENOSPC);
-  ProgramRun program(folder, files);
+  ProgramRun program(files);
   program.run(kEditKeys + "{Enter}x{Esc}");
   EXPECT_TRUE(files.faultStruck());
   EXPECT_TRUE(isFileMenu(program.console().textScreen()));

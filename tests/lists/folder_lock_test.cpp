@@ -69,7 +69,7 @@ TEST(FolderLock, AStartWithoutTheLockEndsInOneLineAndTouchesNothing) {
     PosixHostFiles posix(folder.path().string());
     FaultInjectingFiles files(posix);
     files.failEvery(FileOperation::LockFolder, c.hostError);
-    ProgramRun program(folder, files);
+    ProgramRun program(files);
     EXPECT_EQ(program.run("{Enter}{Esc}"), ExitStatus::CannotStart);
     const std::string folderName = fs::canonical(folder.path()).string();
     EXPECT_EQ(program.message().rfind(std::string("Quillow cannot start: ") + c.says, 0), 0u)

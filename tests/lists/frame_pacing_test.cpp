@@ -2,6 +2,7 @@
 // most about 60 times a second.
 #include <gtest/gtest.h>
 
+#include "console_fixture.h"
 #include "harness.h"
 
 namespace quillow::testing {
@@ -22,29 +23,25 @@ TEST(FramePacing, KeysThatChangeNothingPresentNoFrame) {
 }
 
 TEST(FramePacing, PollsDuringLongWorkPresentAtMostEvery16Milliseconds) {
-  TempFolder folder;
-  HeadlessDisplay display;
-  PosixHostFiles files(folder.path().string());
-  FixedClock clock;
-  Console console(display, files, clock);
-  console.PrintText("working");
-  console.PollKey();
-  EXPECT_EQ(display.framesPresented(), 1u);
+  ConsoleFixture f(0);
+  f.console.PrintText("working");
+  f.console.PollKey();
+  EXPECT_EQ(f.display.framesPresented(), 1u);
   for (int i = 0; i < 100; ++i) {
-    console.PrintText(".");
-    console.PollKey();
-    clock.advance(1);
+    f.console.PrintText(".");
+    f.console.PollKey();
+    f.clock.advance(1);
   }
   // 100 ms of work, a change before every poll: one frame per 16 ms.
-  EXPECT_EQ(display.framesPresented(), 1u + 100 / 16);
-  const std::uint64_t afterWork = display.framesPresented();
-  clock.advance(1000);
-  for (int i = 0; i < 10; ++i) console.PollKey();
+  EXPECT_EQ(f.display.framesPresented(), 1u + 100 / 16);
+  const std::uint64_t afterWork = f.display.framesPresented();
+  f.clock.advance(1000);
+  for (int i = 0; i < 10; ++i) f.console.PollKey();
   // The last change had not been shown yet: one more frame, then nothing while nothing changes.
-  EXPECT_EQ(display.framesPresented(), afterWork + 1);
-  display.addKey(KeyPress::character('q'));
-  EXPECT_EQ(console.waitKey(), KeyPress::character('q'));
-  EXPECT_EQ(display.framesPresented(), afterWork + 1);
+  EXPECT_EQ(f.display.framesPresented(), afterWork + 1);
+  f.display.addKey(KeyPress::character('q'));
+  EXPECT_EQ(f.console.waitKey(), KeyPress::character('q'));
+  EXPECT_EQ(f.display.framesPresented(), afterWork + 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "console/fault_injecting_files.h"
 #include "console/host_files.h"
+#include "console_fixture.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
@@ -18,6 +19,7 @@
 namespace quillow {
 namespace {
 
+using testing::HeadlessConsole;
 using testing::TempFolder;
 
 struct ImportRun {
@@ -43,9 +45,7 @@ void prepare(const TempFolder& folder, int rows) {
 }
 
 ImportRun runImport(const TempFolder& folder, FaultInjectingFiles& files, const FaultCase& c) {
-  HeadlessDisplay display;
-  FixedClock clock;
-  Console console(display, files, clock);
+  HeadlessConsole headless(files, 0);
   ImportRequest request;
   request.file = (folder.path() / "deck.tsv").string();
   request.numberText = c.number;
@@ -53,7 +53,7 @@ ImportRun runImport(const TempFolder& folder, FaultInjectingFiles& files, const 
   request.split = c.split;
   std::ostringstream report;
   ImportRun run;
-  run.status = importDeck(console, request, report);
+  run.status = importDeck(headless.console, request, report);
   run.report = report.str();
   return run;
 }

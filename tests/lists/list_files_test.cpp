@@ -68,7 +68,7 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     TempFolder folder;
     PosixHostFiles folderFiles(folder.path().string());
     FaultInjectingFiles files(folderFiles);
-    ProgramRun program(folder, files);
+    ProgramRun program(files);
     std::vector<TextScreen> screens;
     program.display().beforeKey = [&](const ScreenView& view) {
       // The fault is armed as Enter is handed to the name confirmation: the first open after

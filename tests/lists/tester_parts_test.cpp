@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/program_state.h"
+#include "console_fixture.h"
 #include "selftest/question_pick.h"
 #include "selftest/results.h"
 #include "selftest/scoring.h"
@@ -48,14 +49,8 @@ TEST(RandomNumbers, WholeNumbersCoverOneToNAndTheSameSeedRepeats) {
 }
 
 // A console and program state to call the tester's pieces directly.
-struct Bench {
-  TempFolder folder;
-  HeadlessDisplay display;
-  PosixHostFiles files{folder.path().string()};
-  FixedClock clock;
-  Console console{display, files, clock};
-  std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  Session session = sessionOf(console, *state);
+struct Bench : ConsoleFixture {
+  Bench() : ConsoleFixture(0) {}
 };
 
 TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
@@ -72,7 +67,7 @@ TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
     Bench bench;
     bench.console.SetScreenMode(ScreenMode::GraphicsScreen);
     bench.console.SetColours(15, 1);
-    TesterState& tester = bench.state->tester;
+    TesterState& tester = bench.state.tester;
     tester.testSet.wordCount = 4;
     tester.visit.answeredCount = c.answered;
     tester.visit.correctCount = c.correct;
@@ -94,7 +89,7 @@ TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
 TEST(QuestionPick, BusyBoxAndOnlyUnaskedSlots) {
   for (int seed = 0; seed < 20; ++seed) {
     Bench bench;
-    TesterState& tester = bench.state->tester;
+    TesterState& tester = bench.state.tester;
     tester.random.seed(seed);
     for (int i = 1; i <= 4; ++i)
       tester.testSet.pair(i) = {"e" + std::to_string(i), "r" + std::to_string(i)};

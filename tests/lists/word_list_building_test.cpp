@@ -108,7 +108,7 @@ TEST(WordListBuilding, AFullDiskAtTheSecondPairShowsItsMessageAndKeepsTheFirstRe
   FaultInjectingFiles disk(real);
   disk.failOperation(FileOperation::Write, 4, ENOSPC);  // the second record (after its note)
   disk.setBytesBeforeWriteFailure(5);
-  ProgramRun program(folder, disk);
+  ProgramRun program(disk);
   GraphicsSnapshots seen(program);
   program.run(kMakeList + "5{Enter}{Enter}" + "one{Enter}o{Enter}{Enter}" +
               "two{Enter}{F3}{Enter}{Enter}" + "{Enter}{Esc}");

@@ -10,6 +10,7 @@
 
 #include "console/clock.h"
 #include "console/fault_injecting_files.h"
+#include "console_fixture.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
@@ -143,15 +144,13 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   FaultInjectingFiles files(posix);
   // The import's note takes its name first, then RUSS1.DAT, then RUSS2.DAT.
   files.failOperation(FileOperation::RenameNoReplace, 3, ENOSPC);
-  HeadlessDisplay display;
-  FixedClock clock{0};
-  Console console(display, files, clock);
+  HeadlessConsole headless(files, 0);
   ImportRequest request;
   request.file = (folder.path() / "deck.tsv").string();
   request.numberText = "1";
   request.split = true;
   std::ostringstream report;
-  EXPECT_EQ(importDeck(console, request, report), CommandStatus::FileError);
+  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
   EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
                               ": the disk is full; nothing written.\n");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});

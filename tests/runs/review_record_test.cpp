@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/review_start.h"
+#include "console_fixture.h"
 #include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
@@ -113,19 +114,17 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
 // What `quillow review` does before its window opens: the record, the lists through a console
 // of their own, and the due cards chosen.
 struct ReviewStart {
-  HeadlessDisplay headless;
   PosixHostFiles files;
-  FixedClock clock;
-  Console lists;
+  HeadlessConsole lists;
   ReviewRecord record;
   std::int64_t now;
   std::ostringstream said;
   ReviewStart(const TempFolder& folder, std::int64_t at)
       : files(folder.path().string()),
-        lists(headless, files, clock),
+        lists(files, 0),
         record(folder.path().string(), RecordClock(at)),
         now(at) {}
-  std::optional<ReviewSet> prepare() { return prepareReview(lists, record, now, said); }
+  std::optional<ReviewSet> prepare() { return prepareReview(lists.console, record, now, said); }
 };
 
 // Answers given long ago (due now) and just now (due in days), for the review to choose from.

@@ -15,6 +15,7 @@
 #include "console/clock.h"
 #include "console/errors.h"
 #include "console/folder_lock.h"
+#include "console_fixture.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "frontends/list_command_run.h"
@@ -57,15 +58,13 @@ std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
                                                        const std::string& number, bool replace,
                                                        bool split) {
   return [=](HostFiles& files, std::ostream& report) {
-    HeadlessDisplay display;
-    FixedClock clock{12 * 3600};
-    Console console(display, files, clock);
+    HeadlessConsole headless(files);
     ImportRequest request;
     request.file = file;
     request.numberText = number;
     request.replace = replace;
     request.split = split;
-    return static_cast<int>(importDeck(console, request, report));
+    return static_cast<int>(importDeck(headless.console, request, report));
   };
 }
 

@@ -1,9 +1,11 @@
-// A console on a headless display over a fresh folder, for tests of single services.
+// The console every test starts from: a headless display, a clock and the Console over host
+// files, with the program's state records and the session over them; by default over a fresh
+// folder whose files fail on demand.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "app/program_state.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/errors.h"
@@ -11,16 +13,39 @@
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
+#include "kit/session.h"
 
 namespace quillow::testing {
 
-struct ConsoleFixture {
+// The time of day most tests run at.
+inline constexpr int kNoon = 12 * 3600;
+
+// The console over the given host files (which must outlive it), for a command, a screen or a
+// service of the program.
+struct HeadlessConsole {
+  explicit HeadlessConsole(HostFiles& hostFiles, int secondsOfDay = kNoon)
+      : clock(secondsOfDay), console(display, hostFiles, clock) {}
+  HeadlessConsole(const HeadlessConsole&) = delete;
+  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+  HeadlessDisplay display;
+  FixedClock clock;
+  Console console;
+  ProgramState state;
+  Session session = sessionOf(console, state);
+};
+
+// A fresh folder, its host files, and host files over them that pass everything through until
+// a fault is planned.
+struct FolderFiles {
   TempFolder folder;
   PosixHostFiles host{folder.path().string()};
-  FaultInjectingFiles files{host};  // passes everything through until a fault is planned
-  HeadlessDisplay display;
-  FixedClock clock{12 * 3600};
-  Console console{display, files, clock};
+  FaultInjectingFiles files{host};
+};
+
+// The console over a fresh folder: the fixture to start from.
+struct ConsoleFixture : FolderFiles, HeadlessConsole {
+  explicit ConsoleFixture(int secondsOfDay = kNoon) : HeadlessConsole(files, secondsOfDay) {}
 };
 
 // Runs `work` and gives the error number it raised, or 0 when it raised none.

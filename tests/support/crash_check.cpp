@@ -7,6 +7,7 @@
 #include <set>
 
 #include "console/errors.h"
+#include "console_fixture.h"
 #include "crash_states.h"
 #include "tester_harness.h"
 #include "wordlists/list_rewrite.h"
@@ -81,9 +82,8 @@ std::vector<std::optional<std::string>> allowedTarget(const Workflow& workflow,
 struct FolderConsole {
   explicit FolderConsole(const TempFolder& folder) : host(folder.path().string()) {}
   PosixHostFiles host;
-  HeadlessDisplay display;
-  FixedClock clock{12 * 3600};
-  Console console{display, host, clock};
+  HeadlessConsole headless{host};
+  Console& console = headless.console;
 };
 
 // Every RUSS*.DAT read as the loaders read it, to its end, in whole records.

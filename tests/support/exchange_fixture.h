@@ -5,12 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "console/host_files.h"
+#include "console_fixture.h"
 #include "exchange/list_commands.h"
-#include "frontends/headless_display.h"
-#include "harness.h"
 
 namespace quillow::testing {
 
@@ -25,12 +21,8 @@ inline ImportRequest deckRequest(const std::string& file, const std::string& num
   return request;
 }
 
-struct ListsFolder {
-  TempFolder folder;
-  HeadlessDisplay display;
-  PosixHostFiles files{folder.path().string()};
-  FixedClock clock{0};
-  Console console{display, files, clock};
+struct ListsFolder : ConsoleFixture {
+  ListsFolder() : ConsoleFixture(0) {}
   std::ostringstream report;
 
   CommandStatus import(ImportRequest request) {

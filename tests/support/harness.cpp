@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "console/font_8x14.h"
+#include "console_fixture.h"
 #include "wordlists/folder_recovery.h"
 
 namespace quillow::testing {
@@ -66,14 +66,19 @@ std::string dataFolder() { return std::string(QUILLOW_SOURCE_DIR) + "/data"; }
 
 ProgramRun::ProgramRun(const TempFolder& folder)
     : ownFiles_(std::make_unique<PosixHostFiles>(folder.path().string())),
-      console_(std::make_unique<Console>(display_, *ownFiles_, clock_)) {}
+      headless_(std::make_unique<HeadlessConsole>(*ownFiles_)) {}
 
-ProgramRun::ProgramRun(const TempFolder&, HostFiles& files)
-    : console_(std::make_unique<Console>(display_, files, clock_)) {}
+ProgramRun::ProgramRun(HostFiles& files) : headless_(std::make_unique<HeadlessConsole>(files)) {}
+
+ProgramRun::~ProgramRun() = default;
+
+Console& ProgramRun::console() { return headless_->console; }
+HeadlessDisplay& ProgramRun::display() { return headless_->display; }
+FixedClock& ProgramRun::clock() { return headless_->clock; }
 
 ExitStatus ProgramRun::run(const std::string& keys, const RunRequest& request) {
-  display_.addKeys(keys);
-  return runQuillow(*console_, {dataFolder()}, message_, request);
+  headless_->display.addKeys(keys);
+  return runQuillow(headless_->console, {dataFolder()}, message_, request);
 }
 
 std::vector<std::string> textLines(const TextScreen& screen) {
@@ -87,49 +92,10 @@ std::string textAt(const TextScreen& screen, int row, int column, int length) {
                                     static_cast<std::size_t>(length));
 }
 
-GraphicsCell graphicsCellAt(const GraphicsScreen& screen, int row, int column) {
-  const int left = (column - 1) * 8;
-  const int top = (row - 1) * 14;
-  int ink = 0;
-  for (int y = 0; y < 14; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const int a = screen.pixel(left + x, top + y);
-      if (a == 0) continue;
-      if (ink != 0 && a != ink) return GraphicsCell{'\x01', 0, false};
-      ink = a;
-    }
-  }
-  for (int code = 0; code < 256; ++code) {
-    const Glyph8x14& glyph = kFont8x14[code];
-    bool same = true;
-    for (int y = 0; y < 14 && same; ++y) {
-      for (int x = 0; x < 8; ++x) {
-        const bool set = screen.pixel(left + x, top + y) != 0;
-        if (set != ((glyph[y] & (0x80 >> x)) != 0)) {
-          same = false;
-          break;
-        }
-      }
-    }
-    if (same && (code == ' ' || ink != 0 || code == 0)) {
-      return GraphicsCell{static_cast<char>(code == 0 ? ' ' : code), ink, true};
-    }
-  }
-  return GraphicsCell{'\x01', ink, false};
-}
-
-std::string graphicsTextAt(const GraphicsScreen& screen, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) text += graphicsCellAt(screen, row, c).character;
-  return text;
-}
-
 void recoverFolder(const TempFolder& folder) {
   PosixHostFiles host(folder.path().string());
-  HeadlessDisplay display;
-  FixedClock clock;
-  Console console(display, host, clock);
-  recoverListsFolder(console);
+  HeadlessConsole headless(host, 0);
+  recoverListsFolder(headless.console);
 }
 
 }  // namespace quillow::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "cell_reader.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
@@ -44,27 +45,30 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes);
 // The folder holding the blank picture file of the source tree.
 std::string dataFolder();
 
+struct HeadlessConsole;
+
 // One headless run of the whole program.
 class ProgramRun {
  public:
   // Files live in `folder`; the blank picture file is found in the source tree's data folder.
   explicit ProgramRun(const TempFolder& folder);
-  // Same, with the given host files standing in for the folder (to inject faults).
-  ProgramRun(const TempFolder& folder, HostFiles& files);
+  // Files through the given host files (over a folder, to inject faults).
+  explicit ProgramRun(HostFiles& files);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
 
   // Runs the program from start-up with these keys, until it ends or the keys run out.
   ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
 
-  Console& console() { return *console_; }
-  HeadlessDisplay& display() { return display_; }
-  FixedClock& clock() { return clock_; }
+  Console& console();
+  HeadlessDisplay& display();
+  FixedClock& clock();
   const std::string& message() const { return message_; }
 
  private:
-  HeadlessDisplay display_;
-  FixedClock clock_{12 * 3600};
   std::unique_ptr<PosixHostFiles> ownFiles_;
-  std::unique_ptr<Console> console_;
+  std::unique_ptr<HeadlessConsole> headless_;
   std::string message_;
 };
 
@@ -72,16 +76,5 @@ class ProgramRun {
 std::vector<std::string> textLines(const TextScreen& screen);
 // The text of one row from `column` for `length` cells.
 std::string textAt(const TextScreen& screen, int row, int column, int length);
-// The characters of the graphics screen read back from its pixels: every 8 x 14 cell whose
-// pixels are exactly one character of the font in one foreground on attribute 0 yields
-// that character; any other cell yields '\x01' ('\0' when blank is ambiguous never arises:
-// a cell of attribute 0 alone reads as a blank).
-struct GraphicsCell {
-  char character = ' ';
-  int foreground = 0;  // attribute of the ink, 0 for a blank cell
-  bool matched = false;
-};
-GraphicsCell graphicsCellAt(const GraphicsScreen& screen, int row, int column);
-std::string graphicsTextAt(const GraphicsScreen& screen, int row, int column, int length);
 
 }  // namespace quillow::testing

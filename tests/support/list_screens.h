@@ -47,39 +47,6 @@ inline std::vector<WordPair> numberedPairs(int count) {
   return pairs;
 }
 
-// The letter code whose picture alone fills the cell (drawn one pixel line low, in any one
-// attribute, on attribute 0), or -1.
-inline int letterAt(const GraphicsScreen& screen, int row, int column) {
-  const int left = 8 * (column - 1);
-  const int top = 14 * (row - 1);
-  for (const LetterShape& shape : kLetterShapes) {
-    bool same = true;
-    int ink = 0;
-    for (int y = 0; y < 14 && same; ++y) {
-      const int bits = y >= 1 && y <= 10 ? shape.rows[static_cast<std::size_t>(y - 1)] : 0;
-      for (int x = 0; x < 8 && same; ++x) {
-        const int pixel = screen.pixel(left + x, top + y);
-        const bool set = (bits & (0x80 >> x)) != 0;
-        if (set != (pixel != 0) || (set && ink != 0 && pixel != ink)) same = false;
-        if (set) ink = pixel;
-      }
-    }
-    if (same) return shape.code;
-  }
-  return -1;
-}
-
-// Mixed text read back from the cells: letter pictures as their codes, characters as
-// themselves, '\x01' for a cell that is neither.
-inline std::string mixedTextAt(const GraphicsScreen& screen, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) {
-    const int code = letterAt(screen, row, c);
-    text += code >= 0 ? static_cast<char>(code) : graphicsCellAt(screen, row, c).character;
-  }
-  return text;
-}
-
 // One screen as it stood before a key was handed out.
 struct ShownScreen {
   ScreenMode mode = ScreenMode::TextScreen;

@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/host_files.h"
 #include "console/stoppable_files.h"
+#include "console_fixture.h"
 #include "exchange/list_commands.h"
 #include "forwarding_files.h"
 #include "frontends/headless_display.h"
@@ -78,10 +79,8 @@ std::map<std::string, std::optional<std::string>> importedLists(
   TempFolder folder;
   for (const auto& [name, bytes] : w.lists) folder.write(name, bytes);
   PosixHostFiles host(folder.path().string());
-  HeadlessDisplay display;
-  FixedClock clock;
-  Console console(display, host, clock);
-  const bool done = w.command(console);
+  HeadlessConsole headless(host, 0);
+  const bool done = w.command(headless.console);
   std::map<std::string, std::optional<std::string>> imported;
   for (const std::string& list : lists)
     imported[list] = done ? folder.read(list) : "the import failed";

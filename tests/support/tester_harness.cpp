@@ -110,30 +110,6 @@ std::string listFile(const std::vector<WordPair>& pairs) {
   return bytes;
 }
 
-int letterCodeAt(const GraphicsScreen& screen, int row, int column) {
-  return letterCodeAtPixel(screen, (column - 1) * 8, (row - 1) * 14 + 1);
-}
-
-int letterCodeAtPixel(const GraphicsScreen& screen, int left, int pictureTop) {
-  const int top = pictureTop - 1;
-  for (const LetterShape& shape : kLetterShapes) {
-    bool same = true;
-    for (int r = 0; r < 10 && same; ++r) {
-      for (int x = 0; x < 8; ++x) {
-        const int a = screen.pixel(left + x, top + 1 + r);
-        const bool set = (shape.rows[static_cast<std::size_t>(r)] & (0x80 >> x)) != 0;
-        if ((set && a != 15) || (!set && a != 0)) {
-          same = false;
-          break;
-        }
-      }
-    }
-    for (int x = 0; x < 8 && same; ++x) same = screen.pixel(left + x, top) == 0;
-    if (same) return shape.code;
-  }
-  return -1;
-}
-
 std::string cellsAt(const ScreenView& screen, int row, int column, int length) {
   if (screen.mode == ScreenMode::TextScreen) return textAt(*screen.text, row, column, length);
   std::string cells;

@@ -59,10 +59,6 @@ std::string russianKeys(const std::string& bytes);
 // The bytes of a list file holding these pairs.
 std::string listFile(const std::vector<WordPair>& pairs);
 
-// The letter code whose picture stands in the cell, or -1.
-int letterCodeAt(const GraphicsScreen& screen, int row, int column);
-// The letter code whose picture has its top-left corner at pixel (x, y), or -1.
-int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y);
 // The cells of a row: text characters, or on the graphics screen characters and letter
 // pictures (read back as their codes); '\x01' for a cell that is neither.
 std::string cellsAt(const ScreenView& screen, int row, int column, int length);

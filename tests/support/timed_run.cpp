@@ -8,9 +8,7 @@
 
 #include <chrono>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "frontends/headless_display.h"
+#include "console_fixture.h"
 #include "harness.h"
 #include "tester_harness.h"
 
@@ -36,18 +34,17 @@ bool takeString(const std::string& in, std::size_t& at, std::string& text) {
 
 void runProgramChild(const std::filesystem::path& folder, const std::string& keys, int out,
                      const HostWrapper& wrap) {
-  HeadlessDisplay display;
-  FixedClock clock{12 * 3600};
   PosixHostFiles posix(folder.string());
   const std::unique_ptr<HostFiles> wrapped = wrap ? wrap(posix) : nullptr;
-  Console console(display, wrapped ? *wrapped : static_cast<HostFiles&>(posix), clock);
-  display.addKeys(keys);
+  HeadlessConsole headless(wrapped ? *wrapped : static_cast<HostFiles&>(posix));
+  headless.display.addKeys(keys);
   std::string message;
-  const ExitStatus status = runQuillow(console, {dataFolder()}, message);
+  const ExitStatus status = runQuillow(headless.console, {dataFolder()}, message);
   std::string report;
   putString(report, std::to_string(static_cast<int>(status)));
   putString(report, message);
-  for (int row = 1; row <= 25; ++row) putString(report, cellsAt(console.view(), row, 1, 80));
+  for (int row = 1; row <= 25; ++row)
+    putString(report, cellsAt(headless.console.view(), row, 1, 80));
   for (std::size_t done = 0; done < report.size();) {
     const ssize_t n = ::write(out, report.data() + done, report.size() - done);
     if (n <= 0) break;
