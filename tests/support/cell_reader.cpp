@@ -109,15 +109,15 @@ int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y) {
 }
 
 int letterCodeAt(const GraphicsScreen& screen, int row, int column) {
-  return letterCodeAtPixel(screen, (column - 1) * kCellWidth, (row - 1) * kCellHeight + 1);
+  const LetterPicture picture = letterPictureInCell(screen, row, column);
+  return picture.ink == 15 ? picture.code : -1;
 }
 
 std::string mixedTextAt(const GraphicsScreen& screen, int row, int column, int length) {
   std::string bytes;
   for (int c = column; c < column + length; ++c) {
-    const LetterPicture letter = letterPictureInCell(screen, row, c);
-    if (letter.code >= 0 && letter.ink == 15) {
-      bytes += static_cast<char>(letter.code);
+    if (const int letter = letterCodeAt(screen, row, c); letter >= 0) {
+      bytes += static_cast<char>(letter);
       continue;
     }
     const GraphicsCell cell = graphicsCellAt(screen, row, c);

@@ -48,7 +48,7 @@ bool letterInCell(const GraphicsScreen& screen, int row, int column, int code);
 // The letter code whose picture (in attribute 15) has its top-left corner at pixel (x, y), the
 // pixel line above it blank, or -1.
 int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y);
-// The letter code whose picture (in attribute 15) stands in the cell, or -1.
+// The letter code whose picture (in attribute 15) stands alone in the cell, or -1.
 int letterCodeAt(const GraphicsScreen& screen, int row, int column);
 
 // The bytes a row shows: characters of the font, letter codes for letter pictures (in
