@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "console/errors.h"
+#include "console_fixture.h"
 #include "harness.h"
 
 namespace quillow::testing {
@@ -72,12 +73,12 @@ TEST(CleanExit, EveryEndingClosesTheListWholeGivesTheDisplayBackAndSaysHowItEnde
     SCOPED_TRACE(ending.name);
     TempFolder folder;
     folder.write("RUSS1.DAT", kList);
-    EndingDisplay display;
+    PosixHostFiles files(folder.path().string());
+    ConsoleOn<EndingDisplay> endingRun(files);
+    EndingDisplay& display = endingRun.display;
+    Console& console = endingRun.console;
     display.whenKeysRunOut = ending.end;
     display.addKeys(ending.keys);
-    PosixHostFiles files(folder.path().string());
-    FixedClock clock(12 * 3600);
-    Console console(display, files, clock);
     std::string message;
     EXPECT_EQ(runQuillow(console, {dataFolder()}, message), ending.status);
     EXPECT_EQ(message, ending.message);

@@ -20,20 +20,24 @@ namespace quillow::testing {
 // The time of day most tests run at.
 inline constexpr int kNoon = 12 * 3600;
 
-// The console over the given host files (which must outlive it), for a command, a screen or a
-// service of the program.
-struct HeadlessConsole {
-  explicit HeadlessConsole(HostFiles& hostFiles, int secondsOfDay = kNoon)
+// The console on a display of the given type over the given host files (which must outlive
+// it), for a command, a screen or a service of the program.
+template <typename DisplayType>
+struct ConsoleOn {
+  explicit ConsoleOn(HostFiles& hostFiles, int secondsOfDay = kNoon)
       : clock(secondsOfDay), console(display, hostFiles, clock) {}
-  HeadlessConsole(const HeadlessConsole&) = delete;
-  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+  ConsoleOn(const ConsoleOn&) = delete;
+  ConsoleOn& operator=(const ConsoleOn&) = delete;
 
-  HeadlessDisplay display;
+  DisplayType display;
   FixedClock clock;
   Console console;
   ProgramState state;
   Session session = sessionOf(console, state);
 };
+
+// The console on the headless display: keys from a script, frames counted.
+using HeadlessConsole = ConsoleOn<HeadlessDisplay>;
 
 // A fresh folder, its host files, and host files over them that pass everything through until
 // a fault is planned.

@@ -45,7 +45,8 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes);
 // The folder holding the blank picture file of the source tree.
 std::string dataFolder();
 
-struct HeadlessConsole;
+template <typename DisplayType>
+struct ConsoleOn;
 
 // One headless run of the whole program.
 class ProgramRun {
@@ -68,7 +69,7 @@ class ProgramRun {
 
  private:
   std::unique_ptr<PosixHostFiles> ownFiles_;
-  std::unique_ptr<HeadlessConsole> headless_;
+  std::unique_ptr<ConsoleOn<HeadlessDisplay>> headless_;
   std::string message_;
 };
 

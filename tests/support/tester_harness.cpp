@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/errors.h"
+#include "console_fixture.h"
 #include "cyrillic/letter_codes.h"
 
 namespace quillow::testing {
@@ -28,16 +29,20 @@ KeyPress DrivenDisplay::pollKey() {
 }
 
 TesterRun::TesterRun(const TempFolder& folder, int secondsOfDay)
-    : clock_(secondsOfDay),
-      ownFiles_(std::make_unique<PosixHostFiles>(folder.path().string())),
-      console_(std::make_unique<Console>(display_, *ownFiles_, clock_)) {}
+    : ownFiles_(std::make_unique<PosixHostFiles>(folder.path().string())),
+      driven_(std::make_unique<ConsoleOn<DrivenDisplay>>(*ownFiles_, secondsOfDay)) {}
 
 TesterRun::TesterRun(HostFiles& files, int secondsOfDay)
-    : clock_(secondsOfDay), console_(std::make_unique<Console>(display_, files, clock_)) {}
+    : driven_(std::make_unique<ConsoleOn<DrivenDisplay>>(files, secondsOfDay)) {}
+
+TesterRun::~TesterRun() = default;
+
+Console& TesterRun::console() { return driven_->console; }
+DrivenDisplay& TesterRun::display() { return driven_->display; }
 
 ExitStatus TesterRun::run(const std::string& keys, const RunRequest& request) {
-  display_.addKeys(keys);
-  return runQuillow(*console_, {dataFolder()}, message_, request);
+  driven_->display.addKeys(keys);
+  return runQuillow(driven_->console, {dataFolder()}, message_, request);
 }
 
 namespace {

@@ -38,16 +38,17 @@ class TesterRun {
  public:
   explicit TesterRun(const TempFolder& folder, int secondsOfDay = 12 * 3600 + 7);
   TesterRun(HostFiles& files, int secondsOfDay = 12 * 3600 + 7);
+  ~TesterRun();
+  TesterRun(const TesterRun&) = delete;
+  TesterRun& operator=(const TesterRun&) = delete;
   ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
-  Console& console() { return *console_; }
-  DrivenDisplay& display() { return display_; }
+  Console& console();
+  DrivenDisplay& display();
   const std::string& message() const { return message_; }
 
  private:
-  DrivenDisplay display_;
-  FixedClock clock_;
   std::unique_ptr<PosixHostFiles> ownFiles_;
-  std::unique_ptr<Console> console_;
+  std::unique_ptr<ConsoleOn<DrivenDisplay>> driven_;
   std::string message_;
 };
 
