@@ -38,6 +38,57 @@ void expectKeys(const std::vector<KeyCase>& cases) {
   }
 }
 
+// The key names hold the numbers that key scripts ("{0;59}"), the manual and other programs use
+// for these keys: every other table here is written with the names.
+TEST(PcKeyboard, TheKeyNamesHoldThePcKeyboardsNumbers) {
+  struct NamedCode {
+    const char* name;
+    int code;
+    int number;
+  };
+  const NamedCode codes[] = {
+      {"Backspace", keys::kBackspace, 8},
+      {"Tab", keys::kTab, 9},
+      {"Enter", keys::kEnter, 13},
+      {"Esc", keys::kEsc, 27},
+      {"Ctrl+Backspace", keys::kCtrlBackspace, 127},
+      {"Shift+Tab", keys::kShiftTab, 15},
+      {"Alt+Q", keys::kAltQ, 16},
+      {"Alt+A", keys::kAltA, 30},
+      {"Alt+Z", keys::kAltZ, 44},
+      {"Alt+M", keys::kAltM, 50},
+      {"F1", keys::kF1, 59},
+      {"F3", keys::kF3, 61},
+      {"F10", keys::kF10, 68},
+      {"Home", keys::kHome, 71},
+      {"Up", keys::kUp, 72},
+      {"PgUp", keys::kPageUp, 73},
+      {"Left", keys::kLeft, 75},
+      {"Right", keys::kRight, 77},
+      {"End", keys::kEnd, 79},
+      {"Down", keys::kDown, 80},
+      {"PgDn", keys::kPageDown, 81},
+      {"Ins", keys::kInsert, 82},
+      {"Del", keys::kDelete, 83},
+      {"Shift+F1", keys::kShiftF1, 84},
+      {"Shift+F3", keys::kShiftF3, 86},
+      {"Shift+F10", keys::kShiftF10, 93},
+      {"Ctrl+F1", keys::kCtrlF1, 94},
+      {"Alt+F1", keys::kAltF1, 104},
+      {"Alt+F10", keys::kAltF10, 113},
+      {"Ctrl+Left", keys::kCtrlLeft, 115},
+      {"Alt+1", keys::kAlt1, 120},
+      {"Alt+=", keys::kAltEquals, 131},
+      {"F11", keys::kF11, 133},
+      {"F12", keys::kF12, 134},
+      {"Alt+F12", keys::kAltF12, 140},
+      {"Ctrl+Up", keys::kCtrlUp, 141},
+      {"Ctrl+Tab", keys::kCtrlTab, 148},
+      {"Alt+Down", keys::kAltDown, 160},
+  };
+  for (const NamedCode& c : codes) EXPECT_EQ(c.code, c.number) << c.name;
+}
+
 TEST(PcKeyboard, DeliversWhatAUsLayoutPcKeyboardDelivers) {
   const std::vector<KeyCase> cases = {
       // Ordinary characters.
