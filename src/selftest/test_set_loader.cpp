@@ -1,21 +1,21 @@
 // Loading the chosen range of lists into the TestSet, with its two limits.
 #include <string>
+#include <string_view>
 
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
 #include "selftest/tester_places.h"
 #include "selftest/tester_state.h"
+#include "wordlists/list_file_name.h"
+#include "wordlists/list_size.h"
 #include "wordlists/records.h"
 
 namespace quillow {
 
 namespace {
 
-// "RUSS" + the number in plain decimal digits + ".DAT".
-std::string testListName(int number) { return "RUSS" + std::to_string(number) + ".DAT"; }
-
-Place limitScreen(Session& session, int left, int right, int column, const char* message) {
+Place limitScreen(Session& session, int left, int right, int column, std::string_view message) {
   Console& console = session.console;
   console.SetColours(15, 3);
   console.ClearScreen();
@@ -34,7 +34,8 @@ Place limitScreen(Session& session, int left, int right, int column, const char*
 }  // namespace
 
 Place tooManyWordsScreen(Session& session) {
-  return limitScreen(session, 13, 67, 17, "You cannot test more than 200 words at a time.");
+  return limitScreen(session, 13, 67, 17,
+                     "You cannot test more than " + mostPairsText() + " words at a time.");
 }
 
 Place tooFewWordsScreen(Session& session) {
@@ -51,7 +52,8 @@ Place loadTestSet(Session& session) {
   console.MoveCursor(10, 32, false);
   console.PrintText("loading... ", true);
   for (int number = tester.visit.firstList; number <= tester.visit.lastList; ++number) {
-    console.OpenFile(testListName(number), FileMode::Input, kListChannel);
+    console.OpenFile(listFileName(std::to_string(number), ListNameCase::Stored), FileMode::Input,
+                     kListChannel);
     while (!console.AtEndOfFile(kListChannel)) {
       // The 201st pair is never read, and the count stays at the pairs held.
       if (set.wordCount >= kMaxTestWords) {

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "selftest/random_reals.h"
+#include "wordlists/list_size.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
 
-inline constexpr int kMaxTestWords = 200;  // MaxTestWords
-inline constexpr int kMinTestWords = 4;    // MinTestWords
+inline constexpr int kMaxTestWords = kMostPairsInList;  // MaxTestWords
+inline constexpr int kMinTestWords = 4;                 // MinTestWords
 
 // NotDue: a review leaves the pair out in this direction, where its card is not due.
 enum class AnswerStatus : std::int16_t {

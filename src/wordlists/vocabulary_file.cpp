@@ -6,7 +6,7 @@
 #include "console/errors.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
-#include "wordlists/file_number_prompt.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
@@ -59,7 +59,7 @@ bool loadList(Session& session) {
   console.SetColours(15, 3);
   console.ClearScreen();
   lists.numberPromptActive = false;
-  lists.listName = listFileName(lists.numberText);
+  lists.listName = listFileName(lists.numberText, ListNameCase::Shown);
   console.OpenFile(lists.listName, FileMode::Input, kListChannel);
   drawFramedBox(console, 9, 11, 28, 50);
   console.MoveCursor(10, 31, false);
