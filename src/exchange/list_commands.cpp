@@ -196,7 +196,6 @@ std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>
         rewriteListBytes(console, list.name, list.bytes);
       }
     } catch (const ErrorRaised&) {
-      console.CloseAll();
       notPutBack.push_back(list.name);
     }
   }
@@ -209,7 +208,6 @@ bool removedQuietly(Console& console, const std::string& name) {
     console.RemoveFile(name);
     return true;
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     return false;
   }
 }
@@ -220,7 +218,6 @@ bool noteRemoved(Console& console) {
     if (console.files().FileExists(kImportNoteName)) console.RemoveFile(kImportNoteName);
     return true;
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     return false;
   }
 }
@@ -276,7 +273,6 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
     failed = targets.front().diskName;
     console.RemoveFile(kImportNoteName);
   } catch (...) {
-    console.CloseAll();
     bool undone = true;
     for (const std::string& name : made) undone = removedQuietly(console, name) && undone;
     // A replacement may also have landed whole before its folder could be pushed to the disk.
@@ -464,8 +460,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     if (!bytes) return status;
     return importReadBytes(console, request, shown, format, *bytes, report);
   } catch (const std::bad_alloc&) {
-    // Every list the import had written is undone by then (writeLists).
-    console.CloseAll();
+    // Every list the import had written is undone by then (writeLists), and its files closed.
     report << "quillow: not enough memory to import " << shown << "; nothing written.\n";
     return CommandStatus::FileError;
   }

@@ -25,7 +25,7 @@ const std::vector<WordPair>& ListPairs::of(int list) {
     // A name with a folder in it is opened as it stands, its letter case already found.
     if (found != names_->end()) pairs = readWholeList(console_, "./" + found->second).pairs;
   } catch (const ErrorRaised&) {
-    console_.CloseAll();  // a list that is gone or unreadable holds no pair
+    // A list that is gone or unreadable holds no pair.
   }
   auto& keys = keys_[list];
   for (const WordPair& pair : pairs) keys.emplace(pair.english, pair.russian);

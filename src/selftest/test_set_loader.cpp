@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/channel_file.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
@@ -52,28 +53,23 @@ Place loadTestSet(Session& session) {
   console.MoveCursor(10, 32, false);
   console.PrintText("loading... ", true);
   for (int number = tester.visit.firstList; number <= tester.visit.lastList; ++number) {
-    console.OpenFile(listFileName(std::to_string(number), ListNameCase::Stored), FileMode::Input,
-                     kListChannel);
-    while (!console.AtEndOfFile(kListChannel)) {
+    const ChannelFile list(console, listFileName(std::to_string(number), ListNameCase::Stored),
+                           FileMode::Input, kListChannel);
+    while (!console.AtEndOfFile(list.channel())) {
       // The 201st pair is never read, and the count stays at the pairs held.
-      if (set.wordCount >= kMaxTestWords) {
-        console.CloseAll();
-        return Place{tooManyWordsScreen};
-      }
-      const std::optional<WordPair> pair = readRecord(console, kListChannel);
+      if (set.wordCount >= kMaxTestWords) return Place{tooManyWordsScreen};
+      const std::optional<WordPair> pair = readRecord(console, list.channel());
       if (!pair) break;  // only blanks or line ends were left
       ++set.wordCount;
       set.pair(set.wordCount) = *pair;
       set.listOf(set.wordCount) = static_cast<std::int16_t>(number);
       if (console.PollKey().isCharacter(keys::kEsc)) {
-        console.CloseAll();
         tester.loadCancelled = true;
         return Place{testMenu};
       }
       console.MoveCursor(10, 45, false);
       console.PrintNumber(set.wordCount, true);
     }
-    console.CloseAll();
   }
   if (set.wordCount < kMinTestWords) return Place{tooFewWordsScreen};
   tester.remainingRussianToEnglish = set.wordCount;
