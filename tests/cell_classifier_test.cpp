@@ -6,11 +6,13 @@
 #include <bit>
 #include <string>
 
+#include "console/utf8_codec.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/keyboard_template.h"
 #include "frontends/cp437_text.h"
 #include "harness.h"
 #include "kit/framed_box.h"
+#include "russian_layout_keys.h"
 
 namespace quillow::testing {
 namespace {
@@ -119,27 +121,26 @@ TEST_F(GraphicsCanvas, ALetterAtAnyOffsetReadsInTheCellWhereItsInkBegins) {
 TEST_F(GraphicsCanvas, KeyboardTemplateLettersSitBetweenTheKeyBars) {
   // The function-key row: bars in light grey at columns 15, 20, ..., 65 of row 21, the
   // letters in white three pixels into each key's first and third inner cell.
-  const int capitals[] = {128, 131, 133, 135, 137, 139, 141, 143, 146};
-  const int smalls[] = {129, 132, 134, 136, 138, 140, 142, 144, 147};
   for (int column = 15; column <= 65; column += 5)
     printAt(21, column, std::string(1, char(179)), 7);
-  for (int k = 1; k <= 9; ++k) {
-    blitLetter(capitals[k - 1], 123 + 40 * (k - 1), 281);
-    blitLetter(smalls[k - 1], 139 + 40 * (k - 1), 281);
+  for (int k = 1; k <= 10; ++k) {
+    const LayoutKeyCap& key = kFunctionKeyRow[static_cast<std::size_t>(k - 1)];
+    const RussianKeyResult capital = russianKeyResultOf(key.shifted.letter);
+    if (capital.kind == RussianKeyResult::Kind::Plain) {
+      printAt(21, 16 + 5 * (k - 1), std::string(1, static_cast<char>(capital.byte)), 15);
+    } else {
+      blitLetter(capital.byte, 123 + 40 * (k - 1), 281);
+    }
+    blitLetter(russianKeyResultOf(key.alone.letter).byte, 139 + 40 * (k - 1), 281);
   }
-  printAt(21, 61, "H", 15);
-  blitLetter(149, 499, 281);
   const CellGrid grid = cells();
   for (int k = 1; k <= 10; ++k) {
+    const LayoutKeyCap& key = kFunctionKeyRow[static_cast<std::size_t>(k - 1)];
     const int first = 16 + 5 * (k - 1);
-    const std::string capital =
-        k == 10 ? "H" : kLetterShapes[static_cast<std::size_t>(capitals[k - 1] - 128)].utf8;
-    const std::string small =
-        kLetterShapes[static_cast<std::size_t>((k == 10 ? 149 : smalls[k - 1]) - 128)].utf8;
     EXPECT_EQ(grid.at(21, first - 1), (TerminalCell{"│", 7, 1})) << "key " << k;
-    EXPECT_EQ(grid.at(21, first).text, capital) << "key " << k;
+    EXPECT_EQ(grid.at(21, first).text, shownLetter(key.shifted.letter)) << "key " << k;
     EXPECT_EQ(grid.at(21, first + 1).text, " ") << "key " << k;
-    EXPECT_EQ(grid.at(21, first + 2).text, small) << "key " << k;
+    EXPECT_EQ(grid.at(21, first + 2).text, key.alone.letter) << "key " << k;
     EXPECT_EQ(grid.at(21, first + 3).text, " ") << "key " << k;
   }
   EXPECT_EQ(grid.at(21, 65).text, "│");
@@ -157,8 +158,8 @@ TEST_F(GraphicsCanvas, TheRealKeyboardTemplateReadsInCyrillic) {
     for (int column = from; column <= to; ++column) text += grid.at(row, column).text;
     return text;
   };
-  EXPECT_EQ(rowText(21, 15, 65), "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │");
-  EXPECT_EQ(rowText(23, 10, 70), "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │");
+  EXPECT_EQ(rowText(21, 15, 65), templateRowText(kFunctionKeyRow));
+  EXPECT_EQ(rowText(23, 10, 70), templateRowText(kNumberKeyRow));
   EXPECT_EQ(rowText(25, 1, 77),
             "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
   EXPECT_EQ(grid.at(21, 16).foreground, 15);
@@ -208,6 +209,80 @@ TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
     ++column;
   }
   EXPECT_EQ(grid.at(1, 1), (TerminalCell{" ", 15, 3}));
+}
+
+// The terminal draws a cell's text as the code points the codec reads from it: well-formed
+// letters of one to four bytes as they are, every byte that starts no letter as U+FFFD and
+// the bytes after it read afresh.
+TEST(TerminalCellText, ReadsAsCodePointsWithEveryBadByteReplaced) {
+  const struct {
+    std::string bytes;
+    std::u32string codePoints;
+  } cases[] = {
+      {"", U""},
+      {std::string("\0", 1), std::u32string(1, U'\0')},
+      {"A", U"A"},
+      {"\xD0\xB4", U"\u0434"},              // д
+      {"\xE2\x95\x94", U"\u2554"},          // ╔
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},  // four bytes
+      {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},  // the last code point
+      {"\xD0"
+       "A",
+       U"\uFFFDA"},  // a lead byte before an ASCII letter
+      {"\xE2\x95"
+       "x",
+       U"\uFFFD\uFFFDx"},                                 // a letter cut short
+      {"\xE2\x95", U"\uFFFD\uFFFD"},                      // cut short by the end
+      {"\xB4z", U"\uFFFDz"},                              // a stray continuation byte
+      {"\xC0\x80", U"\uFFFD\uFFFD"},                      // an overlong NUL
+      {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},            // an overlong three-byte form
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xFF\xD0\xB4", U"\uFFFD\u0434"},                  // no lead byte at all, then a letter
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(codePointsOf(c.bytes), c.codePoints) << ::testing::PrintToString(c.bytes);
+    const std::size_t length = utf8LetterLength(c.bytes, 0);
+    const bool whole = !c.bytes.empty() && c.codePoints.size() == 1 && c.codePoints[0] != 0xFFFD;
+    EXPECT_EQ(length, whole ? c.bytes.size() : 0u) << ::testing::PrintToString(c.bytes);
+  }
+}
+
+// Every character of the code page is one code point whose encoding is the text itself.
+TEST(TerminalCellText, EveryCodePageCharacterIsOneCodePointThatEncodesBackToIt) {
+  ASSERT_TRUE(cp437ConversionAvailable());
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string& text = cp437Utf8(static_cast<std::uint8_t>(byte));
+    const std::u32string codePoints = codePointsOf(text);
+    ASSERT_EQ(codePoints.size(), 1u) << "byte " << byte;
+    EXPECT_NE(codePoints[0], kReplacementCharacter) << "byte " << byte;
+    EXPECT_EQ(utf8Of(codePoints[0]), text) << "byte " << byte;
+  }
+}
+
+TEST(Utf8Codec, EncodesCodePointsAndFindsTheLastLetter) {
+  const struct {
+    char32_t codePoint;
+    const char* bytes;
+  } encoded[] = {{U'A', "A"},
+                 {0x0434, "\xD0\xB4"},
+                 {0x2421, "\xE2\x90\xA1"},
+                 {0x1F600, "\xF0\x9F\x98\x80"},
+                 {0x110000, ""}};
+  for (const auto& c : encoded)
+    EXPECT_EQ(utf8Of(c.codePoint), c.bytes) << std::uint32_t{c.codePoint};
+  const struct {
+    const char* text;
+    std::size_t start;
+  } lastLetters[] = {{"", 0},
+                     {"ab", 1},
+                     {"a\xD0\xB4", 1},
+                     {"\xD0\xB4", 0},
+                     {"a\xF0\x9F\x98\x80", 1},
+                     {"\xD0\xB4\xB4", 2},  // a stray byte is a letter
+                     {"a\xE2\x95", 2}};    // as is each byte of a cut one
+  for (const auto& c : lastLetters)
+    EXPECT_EQ(lastLetterStart(c.text), c.start) << ::testing::PrintToString(std::string(c.text));
 }
 
 TEST(NearestTextColour, EgaColoursOfTheDefaultPaletteMapToTheirTextColours) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "case_names.h"
+#include "doc_figures.h"
 #include "forwarding_files.h"
 #include "sweep_workflows.h"
 #include "tester_harness.h"
@@ -15,7 +16,38 @@
 namespace quillow::testing {
 namespace {
 
-void checkAndReport(const Workflow& workflow) {
+// What the check of a workflow counts, as the table in docs/ROBUSTNESS.md gives it.
+struct CrashFigures {
+  std::size_t moments = 0;
+  std::size_t states = 0;
+  std::size_t started = 0;    // different states started
+  std::size_t nextEdits = 0;  // with a scratch file left, edited again
+};
+
+// The table of workflows that write a list; a new one is one line here.
+struct WritingWorkflow {
+  const char* name;
+  Workflow (*make)();
+  CrashFigures figures;
+};
+const WritingWorkflow kWritingWorkflows[] = {
+    {"NewList", newListWorkflow, {21, 88, 65, 0}},
+    {"TakenNameErased", takenNameErasedWorkflow, {13, 81, 59, 0}},
+    {"TakenNameChosenAgain", takenNameEscWorkflow, {4, 7, 2, 0}},
+    {"Adding", addingWorkflow, {17, 83, 65, 0}},
+    {"AddingToACutShortList", addingToACutShortListWorkflow, {25, 113, 85, 0}},
+    {"Editing", editingWorkflow, {6, 37, 30, 0}},
+    {"EditingALinkedList", editingALinkedListWorkflow, {6, 37, 30, 0}},
+    {"EditingAListOfTwoNames", editingAListOfTwoNamesWorkflow, {11, 77, 64, 0}},
+    {"ImportingANewList", importingANewListWorkflow, {13, 110, 93, 0}},
+    {"ImportingOverAList", importingOverAListWorkflow, {18, 176, 148, 0}},
+    {"ImportStoppedBySignal", importStoppedBySignalWorkflow, {22, 207, 161, 0}},
+    {"ImportingASplitOverAList", importingASplitOverAListWorkflow, {28, 1840, 1796, 0}},
+    {"UndoingAKilledSplit", undoingAKilledSplitWorkflow, {12, 29, 16, 0}},
+};
+
+void checkAndReport(const WritingWorkflow& writing) {
+  const Workflow workflow = writing.make();
   const CrashCheck check = checkCrashStates(workflow);
   std::cout << "crash states, " << workflow.name << ": " << check.moments << " moments, "
             << check.states << " states, " << check.started << " started, " << check.nextEdits
@@ -23,37 +55,36 @@ void checkAndReport(const Workflow& workflow) {
   EXPECT_EQ(check.faultyStates, 0u) << workflow.name;
   for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
   EXPECT_GE(check.started * 2, check.moments) << "the check saw few states";
+  EXPECT_EQ(check.moments, writing.figures.moments) << workflow.name;
+  EXPECT_EQ(check.states, writing.figures.states) << workflow.name;
+  EXPECT_EQ(check.started, writing.figures.started) << workflow.name;
+  EXPECT_EQ(check.nextEdits, writing.figures.nextEdits) << workflow.name;
 }
-
-// The table of workflows that write a list; a new one is one line here.
-struct WritingWorkflow {
-  const char* name;
-  Workflow (*make)();
-};
-const WritingWorkflow kWritingWorkflows[] = {
-    {"NewList", newListWorkflow},
-    {"TakenNameErased", takenNameErasedWorkflow},
-    {"TakenNameChosenAgain", takenNameEscWorkflow},
-    {"Adding", addingWorkflow},
-    {"AddingToACutShortList", addingToACutShortListWorkflow},
-    {"Editing", editingWorkflow},
-    {"EditingALinkedList", editingALinkedListWorkflow},
-    {"EditingAListOfTwoNames", editingAListOfTwoNamesWorkflow},
-    {"ImportingANewList", importingANewListWorkflow},
-    {"ImportingOverAList", importingOverAListWorkflow},
-    {"ImportStoppedBySignal", importStoppedBySignalWorkflow},
-    {"ImportingASplitOverAList", importingASplitOverAListWorkflow},
-    {"UndoingAKilledSplit", undoingAKilledSplitWorkflow},
-};
 
 void PrintTo(const WritingWorkflow& workflow, std::ostream* out) { *out << workflow.name; }
 
 class CrashStates : public ::testing::TestWithParam<WritingWorkflow> {};
 
-TEST_P(CrashStates, EveryStateACrashLeavesKeepsTheLists) { checkAndReport(GetParam().make()); }
+TEST_P(CrashStates, EveryStateACrashLeavesKeepsTheLists) { checkAndReport(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Workflows, CrashStates, ::testing::ValuesIn(kWritingWorkflows),
                          testing::caseName<WritingWorkflow>);
+
+// The doc's table of crash states gives the figures the cases above assert.
+TEST(RobustnessDoc, GivesTheCrashStatesFigures) {
+  std::vector<MeasuredRow> rows;
+  for (const WritingWorkflow& writing : kWritingWorkflows) {
+    const CrashFigures& f = writing.figures;
+    rows.push_back({writing.make().name,
+                    {static_cast<long>(f.moments), static_cast<long>(f.states),
+                     static_cast<long>(f.started), static_cast<long>(f.nextEdits)}});
+  }
+  expectTableHolds(docTable("ROBUSTNESS.md",
+                            "| workflow | what it does | moments | states | different states "
+                            "started | with a scratch file, edited again |",
+                            2),
+                   rows);
+}
 
 // Writers broken on purpose, each in one way the check must see.
 

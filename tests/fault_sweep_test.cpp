@@ -6,19 +6,46 @@
 // then goes on exactly as without the fault, files byte for byte the same):
 // - a failed close inside CloseAll (the file menu, the trap, the loaders): every byte was
 //   already written and pushed to the disk, or the file was only read;
+// - the letting go of the folder's lock as the run ends, which the host does all the same;
+// - after a taken name, the removal of the new list's empty scratch file, with the listing and
+//   the push of the folder around it: the scratch file stays, and the next start removes it;
 // no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
 // back to the upper-case name; it now raises its error, see the last case below.)
 #include "fault_sweep.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 #include "console_fixture.h"
+#include "doc_figures.h"
 #include "sweep_workflows.h"
 
 namespace quillow::testing {
 namespace {
+
+// What the sweep of each workflow counts, in the order of the table in docs/ROBUSTNESS.md.
+struct SweepFigures {
+  const char* workflow;    // its name
+  std::size_t operations;  // file operations of the fault-free run
+  std::size_t unnoticed;   // runs whose failure passed unnoticed
+};
+const SweepFigures kSweepFigures[] = {
+    {"new list", 32, 18},
+    {"taken name, E", 24, 36},
+    {"taken name, Esc", 11, 30},
+    {"adding", 28, 18},
+    {"editing", 23, 12},
+    {"editing a linked list", 21, 12},
+    {"editing a list of two names", 34, 18},
+    {"adding to a cut-short list", 38, 18},
+    {"looking", 5, 12},
+    {"directory listing", 3, 6},
+    {"loading a test range", 13, 24},
+    {"directory listing in the tester", 3, 6},
+};
 
 void sweepAndReport(const Workflow& workflow) {
   const SweepCounts counts = sweep(workflow);
@@ -27,6 +54,13 @@ void sweepAndReport(const Workflow& workflow) {
     unnoticed += " [" + operation + "]";
   std::cout << "fault sweep, " << workflow.name << ": " << counts.operations << " operations, "
             << counts.runs << " runs, " << counts.unnoticed << " unnoticed" << unnoticed << "\n";
+  const auto figures =
+      std::find_if(std::begin(kSweepFigures), std::end(kSweepFigures),
+                   [&](const SweepFigures& f) { return f.workflow == std::string(workflow.name); });
+  ASSERT_NE(figures, std::end(kSweepFigures)) << workflow.name << " has no figures";
+  EXPECT_EQ(counts.operations, figures->operations) << workflow.name;
+  EXPECT_EQ(counts.runs, figures->operations * sweptFailures().size()) << workflow.name;
+  EXPECT_EQ(counts.unnoticed, figures->unnoticed) << workflow.name;
 }
 
 TEST(FaultSweep, NewList) { sweepAndReport(newListWorkflow()); }
@@ -67,6 +101,20 @@ TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
   f.files.failOperation(FileOperation::ListNames, 2, ENOMEDIUM);  // the look-up of the new name
   EXPECT_EQ(raisedBy([&] { f.console.RenameFile("dummy", "Russ2.DAT"); }), error::kDiskNotReady);
   EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"DUMMY", "russ2.dat"}));
+}
+
+// The doc's table of the sweep gives the figures the sweep's cases above assert.
+TEST(RobustnessDoc, GivesTheFaultSweepsFigures) {
+  std::vector<MeasuredRow> rows;
+  for (const SweepFigures& f : kSweepFigures) {
+    const long operations = static_cast<long>(f.operations);
+    rows.push_back({f.workflow,
+                    {operations, operations * static_cast<long>(sweptFailures().size()),
+                     static_cast<long>(f.unnoticed)}});
+  }
+  expectTableHolds(
+      docTable("ROBUSTNESS.md", "| workflow | what it does | operations | runs | unnoticed |", 2),
+      rows);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "cyrillic/russian_keys.h"
 #include "kit/screen_text.h"
 #include "screen_fixture.h"
 
@@ -23,12 +24,28 @@ std::string keyRow(int length, int left, int joint, int right) {
   return row;
 }
 
-constexpr std::array<int, 10> kFunctionLeft = {128, 131, 133, 135, 137, 139, 141, 143, 146, 0};
-constexpr std::array<int, 10> kFunctionRight = {129, 132, 134, 136, 138, 140, 142, 144, 147, 149};
-constexpr std::array<int, 12> kNumberLeft = {150, 154, 156, 158, 160, 162,
-                                             164, 166, 0,   169, 171, 173};
-constexpr std::array<int, 12> kNumberRight = {151, 155, 157, 159, 161, 163,
-                                              165, 167, 168, 170, 172, 174};
+// The letters of one row of keys as drawn, against the layout: the capital's picture at
+// firstX + 40 k (or its Latin look-alike as text in the key's first inner cell), the small
+// letter's picture 16 pixels further.
+template <std::size_t N>
+void expectKeyRow(const GraphicsScreen& pixels, const std::array<LayoutKeyCap, N>& row, int firstX,
+                  int y, int textRow, int firstInnerColumn) {
+  for (int k = 0; k < static_cast<int>(N); ++k) {
+    const LayoutKeyCap& key = row[static_cast<std::size_t>(k)];
+    const RussianKeyResult capital = russianKeyResultOf(key.shifted.letter);
+    const RussianKeyResult small = russianKeyResultOf(key.alone.letter);
+    if (capital.kind == RussianKeyResult::Kind::Plain) {
+      const GraphicsCell cell = graphicsCellAt(pixels, textRow, firstInnerColumn + 5 * k);
+      EXPECT_EQ(cell.character, static_cast<char>(capital.byte)) << key.shifted.letter;
+      EXPECT_EQ(cell.foreground, 15) << key.shifted.letter;
+    } else {
+      EXPECT_EQ(capital.kind, RussianKeyResult::Kind::Letter) << key.shifted.letter;
+      EXPECT_TRUE(letterPictureAt(pixels, firstX + 40 * k, y, capital.byte)) << key.shifted.letter;
+    }
+    EXPECT_EQ(small.kind, RussianKeyResult::Kind::Letter) << key.alone.letter;
+    EXPECT_TRUE(letterPictureAt(pixels, firstX + 16 + 40 * k, y, small.byte)) << key.alone.letter;
+  }
+}
 
 class KeyboardTemplateTest : public ::testing::Test {
  protected:
@@ -64,20 +81,8 @@ TEST_F(KeyboardTemplateTest, OutlinesStandInLightGrey) {
 }
 
 TEST_F(KeyboardTemplateTest, EveryLetterStandsOnItsKey) {
-  for (int k = 0; k < 10; ++k) {
-    if (kFunctionLeft[k] != 0) {
-      EXPECT_TRUE(letterPictureAt(pixels(), 123 + 40 * k, 281, kFunctionLeft[k])) << "F" << k + 1;
-    }
-    EXPECT_TRUE(letterPictureAt(pixels(), 139 + 40 * k, 281, kFunctionRight[k])) << "F" << k + 1;
-  }
-  for (int k = 0; k < 12; ++k) {
-    if (kNumberLeft[k] != 0) {
-      EXPECT_TRUE(letterPictureAt(pixels(), 83 + 40 * k, 309, kNumberLeft[k]))
-          << "number key " << k + 1;
-    }
-    EXPECT_TRUE(letterPictureAt(pixels(), 99 + 40 * k, 309, kNumberRight[k]))
-        << "number key " << k + 1;
-  }
+  expectKeyRow(pixels(), kFunctionKeyRow, 123, 281, 21, 16);
+  expectKeyRow(pixels(), kNumberKeyRow, 83, 309, 23, 11);
   const GraphicsCell h = graphicsCellAt(pixels(), 21, 61);
   EXPECT_EQ(h.character, 'H');
   EXPECT_EQ(h.foreground, 15);
@@ -105,7 +110,8 @@ TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
 TEST_F(KeyboardTemplateTest, DrawnAgainOverItselfItWipesTheFunctionKeyLetters) {
   showKeyboardTemplate(screen.console(), screen.state().letters.glyphs);
   for (int k = 0; k < 9; ++k) {
-    EXPECT_FALSE(letterPictureAt(pixels(), 123 + 40 * k, 281, kFunctionLeft[k])) << "F" << k + 1;
+    const RussianKeyResult capital = russianKeyResultOf(kFunctionKeyRow[k].shifted.letter);
+    EXPECT_FALSE(letterPictureAt(pixels(), 123 + 40 * k, 281, capital.byte)) << "F" << k + 1;
   }
   EXPECT_TRUE(letterPictureAt(pixels(), 99, 309, 151));
   EXPECT_EQ(mixedTextAt(pixels(), 25, 54, 1), "\x99");

@@ -5,6 +5,7 @@
 
 #include "app/menus.h"
 #include "kit/screen_text.h"
+#include "russian_layout_keys.h"
 #include "screen_fixture.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_confirmation.h"
@@ -146,11 +147,8 @@ TEST_F(LineEditorTest, EnterMovesToTheRussianFieldWithTheTemplate) {
 TEST_F(LineEditorTest, RussianFieldEchoesEveryKindOfKeyAndHandsOnThePair) {
   const auto next = enter("yes{Enter}{Enter}{F3}a({S-F10}{Left},\"{S-F1}1!m {Enter}");
   EXPECT_EQ(next, placeOf(pairConfirmation));
-  const std::string russian =
-      "\x86"
-      "abH"
-      "\x80\x97\x96\x94"
-      " ";
+  // д а Ь Н Б п П м and a blank, as stored.
+  const std::string russian = storedRussian("даЬНБпПм ");
   EXPECT_EQ(lists().draft, (WordPair{"yes", russian}));
   EXPECT_EQ(mixedTextAt(pixels(), 14, 40, 10), russian + "_");
   EXPECT_EQ(graphicsCellAt(pixels(), 14, 42).foreground, 15);
@@ -159,7 +157,7 @@ TEST_F(LineEditorTest, RussianFieldEchoesEveryKindOfKeyAndHandsOnThePair) {
 TEST_F(LineEditorTest, BackspaceRemovesTheLastByteAndItsPicture) {
   EXPECT_EQ(enter("{BS}ab{BS}{BS}{BS}c{Enter}{BS}{F3}{F4}{BS}"), std::nullopt);
   EXPECT_EQ(row(8, 40, 2), "c ");
-  EXPECT_EQ(mixedTextAt(pixels(), 14, 40, 3), "\x86_ ");
+  EXPECT_EQ(mixedTextAt(pixels(), 14, 40, 3), storedRussian("д") + "_ ");
   EXPECT_TRUE(graphicsCellAt(pixels(), 14, 41).matched);  // the underline alone, no picture left
 }
 
@@ -181,7 +179,7 @@ TEST_F(LineEditorTest, ThirtyTwoBytesFinishAndTheThirtyThirdIsShownThenRefused) 
   std::string letters;
   for (int i = 0; i < 33; ++i) letters += "{F1}";
   EXPECT_EQ(enter("x{Enter}" + letters), placeOf(expressionTooLong));
-  EXPECT_TRUE(letterInCell(pixels(), 14, 72, 129));
+  EXPECT_TRUE(letterInCell(pixels(), 14, 72, static_cast<unsigned char>(storedLetter("б"))));
   EXPECT_EQ(row(14, 73, 1), "_");
   EXPECT_EQ(lists().draft, WordPair{});
 }
@@ -193,7 +191,7 @@ TEST_F(LineEditorTest, EscLeavesFromEnglishAndRestartsFromRussian) {
   // Through the place loop: the restart is a full set-up and the English text is gone.
   screen.clearGraphics();
   screen.run(runWordPairEntry, "yes{Enter}{F3}{Esc}no{Enter}{F10}{Enter}");
-  EXPECT_EQ(lists().draft, (WordPair{"no", "\x95"}));
+  EXPECT_EQ(lists().draft, (WordPair{"no", storedRussian("н")}));
   EXPECT_EQ(row(14, 33, 13), "O.K. to save?");
 }
 

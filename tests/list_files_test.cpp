@@ -71,7 +71,7 @@ TEST(ListFiles, FailedCreationShowsItsScreenAndLeavesNoList) {
     ProgramRun program(folder, files);
     std::vector<TextScreen> screens;
     program.display().beforeKey = [&](const ScreenView& view) {
-      // The fault is armed as Enter is handed to the name confirmation: the first open after
+      // The fault is armed as Enter is handed to the NameConfirmation: the first open after
       // it is the scratch file's, the second the list's.
       if (textAt(*view.text, 12, 33, 13) == "Is that O.K.?") {
         const std::size_t opens = files.operationCount(FileOperation::Open);

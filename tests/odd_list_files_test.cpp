@@ -120,7 +120,7 @@ TEST(OddListFiles, TheSelfTestTreatsSuchANameAsAMissingList) {
     EXPECT_EQ(shown.at(11, 25, 29), "not in the current directory.");
     const TimedRun resumed = runWithTimeLimit(folder.path(), range + "{Esc}", 5);
     ASSERT_TRUE(resumed.finished);
-    EXPECT_EQ(resumed.at(12, 29, 30), "<2> look at your test results?");  // the test menu
+    EXPECT_EQ(resumed.at(12, 29, 30), "<2> look at your test results?");  // the TestMenu
     if (socket >= 0) ::close(socket);
   }
 }

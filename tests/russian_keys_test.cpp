@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "cyrillic/letter_codes.h"
 #include "screen_fixture.h"
 
 namespace quillow::testing {
@@ -14,60 +17,44 @@ namespace {
 
 using Result = RussianKeyResult;
 
-// The layout as the user meets it, written out key by key.
-constexpr std::string_view kLookAlikes = " .;'?ABCEKMOPTXacepoxy";
-// Ordinary characters of the letter table that are found by their code, so an extended key
-// of the same scan code gives the same letter.
-const std::map<char, Result> kCharacterRows = {
-    {'b', Result::Letter(130)}, {'k', Result::Letter(145)}, {'!', Result::Letter(150)},
-    {'1', Result::Letter(151)}, {'t', Result::Letter(152)}, {'2', Result::Letter(155)},
-    {'#', Result::Letter(156)}, {'3', Result::Letter(157)}, {'$', Result::Letter(158)},
-    {'4', Result::Letter(159)}, {'%', Result::Letter(160)}, {'5', Result::Letter(161)},
-    {'^', Result::Letter(162)}, {'6', Result::Letter(163)}, {'&', Result::Letter(164)},
-    {'7', Result::Letter(165)}, {'*', Result::Letter(166)}, {'8', Result::Letter(167)},
-    {'(', Result::Plain('b')},  {'9', Result::Letter(168)}, {')', Result::Letter(169)},
-    {'0', Result::Letter(170)}, {'_', Result::Letter(171)}, {'-', Result::Letter(172)},
-    {'+', Result::Letter(173)},
-};
-// The four one-character presses taken before the look-up by code.
-const std::map<char, Result> kFirstCharacters = {
-    {'@', Result::Letter(154)},
-    {'m', Result::Letter(148)},
-    {'=', Result::Letter(174)},
-    {'Y', Result::Letter(153)},
-};
-// F1-F10 and Shift+F1-Shift+F10.
-const std::map<int, Result> kFunctionKeys = {
-    {59, Result::Letter(129)}, {60, Result::Letter(132)}, {61, Result::Letter(134)},
-    {62, Result::Letter(136)}, {63, Result::Letter(138)}, {64, Result::Letter(140)},
-    {65, Result::Letter(142)}, {66, Result::Letter(144)}, {67, Result::Letter(147)},
-    {68, Result::Letter(149)}, {84, Result::Letter(128)}, {85, Result::Letter(131)},
-    {86, Result::Letter(133)}, {87, Result::Letter(135)}, {88, Result::Letter(137)},
-    {89, Result::Letter(139)}, {90, Result::Letter(141)}, {91, Result::Letter(143)},
-    {92, Result::Letter(146)}, {93, Result::Plain('H')},
-};
+// The rows of the layout that a press reaches: by its one character before the look-up, or
+// by its key code.
+Result rowResult(int code, LayoutKey::Match match, bool extended) {
+  for (const LayoutLetter& row : kRussianLayout) {
+    if (row.key.code == code && row.key.match == match && row.key.extended == extended) {
+      return russianKeyResultOf(row.letter);
+    }
+  }
+  return Result::Ignored();
+}
+
+// A result that is not Ignored, else the next one.
+Result either(const Result& first, const Result& second) {
+  return first.kind != Result::Kind::Ignored ? first : second;
+}
 
 Result expectedForCharacter(int c) {
-  if (c > 0 && c < 128 && kLookAlikes.find(static_cast<char>(c)) != std::string_view::npos) {
+  if (c > 0 && c < 128 && kLookAlikeKeys.find(static_cast<char>(c)) != std::string_view::npos) {
     return Result::Plain(static_cast<std::uint8_t>(c));
   }
-  if (const auto first = kFirstCharacters.find(static_cast<char>(c));
-      first != kFirstCharacters.end()) {
-    return first->second;
-  }
-  if (const auto row = kCharacterRows.find(static_cast<char>(c));
-      row != kCharacterRows.end() && c < 128) {
-    return row->second;
-  }
-  return Result::Ignored();  // control characters, refused keys, 127, the double quote, 128-255
+  // Ordinary characters of the layout (those found by their code are those an extended key
+  // of the same scan code shares); every other character is ignored: control characters,
+  // refused keys, 127, the double quote, 128-255.
+  return either(rowResult(c, LayoutKey::Match::OnlyCharacter, false),
+                rowResult(c, LayoutKey::Match::KeyCode, false));
 }
 
 Result expectedForScanCode(int scan) {
-  if (const auto key = kFunctionKeys.find(scan); key != kFunctionKeys.end()) return key->second;
-  if (const auto row = kCharacterRows.find(static_cast<char>(scan));
-      row != kCharacterRows.end() && scan < 128) {
-    return row->second;
+  return either(rowResult(scan, LayoutKey::Match::KeyCode, true),
+                rowResult(scan, LayoutKey::Match::KeyCode, false));
+}
+
+// The letter code of one letter of the letter table, as the result that types it.
+Result letter(std::string_view utf8) {
+  for (const LetterShape& shape : kLetterShapes) {
+    if (utf8 == shape.utf8) return Result::Letter(shape.code);
   }
+  ADD_FAILURE() << utf8 << " is no letter of the letter table";
   return Result::Ignored();
 }
 
@@ -97,43 +84,111 @@ TEST(RussianKeys, KeysThatShareACodeAreToldApart) {
     Result expected;
   };
   const Case cases[] = {
-      {"F1", KeyPress::extended(59), Result::Letter(129)},
+      {"F1", KeyPress::extended(keys::kF1), letter("б")},
       {";", KeyPress::character(';'), Result::Plain(';')},
-      {"F5", KeyPress::extended(63), Result::Letter(138)},
+      {"F5", KeyPress::extended(keys::kF5), letter("ж")},
       {"?", KeyPress::character('?'), Result::Plain('?')},
-      {"F7", KeyPress::extended(65), Result::Letter(142)},
+      {"F7", KeyPress::extended(keys::kF7), letter("и")},
       {"A", KeyPress::character('A'), Result::Plain('A')},
-      {"Shift+F5", KeyPress::extended(88), Result::Letter(137)},
+      {"Shift+F5", KeyPress::extended(keys::kShiftF5), letter("Ж")},
       {"X", KeyPress::character('X'), Result::Plain('X')},
-      {"@", KeyPress::character('@'), Result::Letter(154)},
-      {"F6", KeyPress::extended(64), Result::Letter(140)},
-      {"=", KeyPress::character('='), Result::Letter(174)},
-      {"F3", KeyPress::extended(61), Result::Letter(134)},
-      {"Y", KeyPress::character('Y'), Result::Letter(153)},
-      {"Shift+F6", KeyPress::extended(89), Result::Letter(139)},
-      {"Alt+F", KeyPress::extended(33), Result::Letter(150)},
-      {"Alt+N", KeyPress::extended(49), Result::Letter(151)},
-      {"Ctrl+Right", KeyPress::extended(116), Result::Letter(152)},
-      {"Shift+F10", KeyPress::extended(93), Result::Plain('H')},
+      {"@", KeyPress::character('@'), letter("Ф")},
+      {"F6", KeyPress::extended(keys::kF6), letter("з")},
+      {"=", KeyPress::character('='), letter("я")},
+      {"F3", KeyPress::extended(keys::kF3), letter("д")},
+      {"Y", KeyPress::character('Y'), letter("У")},
+      {"Shift+F6", KeyPress::extended(keys::kShiftF6), letter("З")},
+      {"Alt+F", KeyPress::extended(keys::kAltF), letter("П")},
+      {"Alt+N", KeyPress::extended(keys::kAltN), letter("п")},
+      {"Ctrl+Right", KeyPress::extended(keys::kCtrlRight), letter("т")},
+      {"Shift+F10", KeyPress::extended(keys::kShiftF10), Result::Plain('H')},
       {"(", KeyPress::character('('), Result::Plain('b')},
-      {"b", KeyPress::character('b'), Result::Letter(130)},
+      {"b", KeyPress::character('b'), letter("в")},
       {"B", KeyPress::character('B'), Result::Plain('B')},
       {"y", KeyPress::character('y'), Result::Plain('y')},
-      {"F2", KeyPress::extended(60), Result::Letter(132)},
+      {"F2", KeyPress::extended(keys::kF2), letter("г")},
       {"Shift+F10 shares ]", KeyPress::character(']'), Result::Ignored()},
       {"comma", KeyPress::character(','), Result::Ignored()},
       {"double quote", KeyPress::character('"'), Result::Ignored()},
-      {"Ctrl+Backspace", KeyPress::character(127), Result::Ignored()},
-      {"Tab", KeyPress::character(9), Result::Ignored()},
+      {"Ctrl+Backspace", KeyPress::character(keys::kCtrlBackspace), Result::Ignored()},
+      {"Tab", KeyPress::character(keys::kTab), Result::Ignored()},
       {"space", KeyPress::character(' '), Result::Plain(' ')},
   };
   for (const Case& c : cases) EXPECT_EQ(classifyRussianKey(c.key), c.expected) << c.what;
   for (char refused : std::string_view("<>DUVWZ[\\]")) {
     EXPECT_EQ(classifyRussianKey(KeyPress::character(refused)), Result::Ignored()) << refused;
   }
-  for (int scan : {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 109, 133, 134}) {
+  for (int scan :
+       {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome, keys::kEnd, keys::kPageUp,
+        keys::kPageDown, keys::kInsert, keys::kDelete, keys::kAltF6, keys::kF11, keys::kF12}) {
     EXPECT_EQ(classifyRussianKey(KeyPress::extended(scan)), Result::Ignored()) << "scan " << scan;
   }
+}
+
+// The code point of one Cyrillic letter in UTF-8 (two bytes).
+char32_t codePointOf(std::string_view letter) {
+  if (letter.size() != 2) return 0;
+  return static_cast<char32_t>(((letter[0] & 0x1F) << 6) | (letter[1] & 0x3F));
+}
+
+// The capital of a small Cyrillic letter: а-я less 0x20, ё as Ё.
+char32_t capitalOf(char32_t small) { return small == U'ё' ? U'Ё' : small - 0x20; }
+
+// On the template each key carries the capital with Shift and its small letter alone, and the
+// small letters run in the alphabet's order from F1 to F10 and on from 1 to =.
+TEST(RussianKeys, TheTemplateRowsRunInAlphabeticalOrderWithTheirCapitalsShifted) {
+  int previous = 0;
+  auto expectRow = [&previous](const auto& row, const char* name) {
+    for (const LayoutKeyCap& key : row) {
+      const Result small = russianKeyResultOf(key.alone.letter);
+      EXPECT_EQ(small.kind, Result::Kind::Letter) << name << " " << key.alone.letter;
+      EXPECT_GT(small.byte, previous) << name << " " << key.alone.letter << " out of order";
+      previous = small.byte;
+      EXPECT_EQ(codePointOf(key.shifted.letter), capitalOf(codePointOf(key.alone.letter)))
+          << name << ": " << key.shifted.letter << " with Shift over " << key.alone.letter;
+    }
+  };
+  expectRow(kFunctionKeyRow, "function keys");
+  expectRow(kNumberKeyRow, "number row");
+}
+
+TEST(RussianKeys, LettersAreLookedUpInTheLetterTable) {
+  const struct {
+    const char* letter;
+    Result expected;
+  } cases[] = {
+      {"Б", Result::Letter(128)}, {"б", Result::Letter(129)}, {"д", Result::Letter(134)},
+      {"я", Result::Letter(174)}, {"Н", Result::Plain('H')},  {"Ь", Result::Plain('b')},
+      {"а", Result::Plain('a')},  {"у", Result::Plain('y')},  {"H", Result::Ignored()},
+      {"бв", Result::Ignored()},  {"", Result::Ignored()},    {"ь ", Result::Ignored()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(russianKeyResultOf(c.letter), c.expected) << c.letter;
+}
+
+// The layout types each of the 47 letter codes with one key, and the capitals Н and Ь, stored
+// as H and b, with one key each; no key of it stands twice.
+TEST(RussianKeys, TheLayoutTypesEveryLetterOnce) {
+  std::map<int, int> keysOfCode;
+  int plainH = 0;
+  int plainB = 0;
+  std::set<std::pair<bool, int>> seen;
+  for (const LayoutLetter& row : kRussianLayout) {
+    const Result typed = russianKeyResultOf(row.letter);
+    if (typed.kind == Result::Kind::Letter) ++keysOfCode[typed.byte];
+    if (typed == Result::Plain('H')) ++plainH;
+    if (typed == Result::Plain('b')) ++plainB;
+    EXPECT_TRUE(typed.kind == Result::Kind::Letter || typed == Result::Plain('H') ||
+                typed == Result::Plain('b'))
+        << row.letter << " is no letter that the layout types";
+    EXPECT_TRUE(seen.insert({row.key.extended, row.key.code}).second)
+        << "key " << int{row.key.code} << " stands twice";
+  }
+  for (int code = kFirstLetterCode; code <= kLastLetterCode; ++code) {
+    EXPECT_EQ(keysOfCode[code], 1) << "letter code " << code;
+  }
+  EXPECT_EQ(plainH, 1);
+  EXPECT_EQ(plainB, 1);
+  EXPECT_EQ(kRussianLayout.size(), static_cast<std::size_t>(kLetterCount + 2));
 }
 
 class RussianEchoTest : public ::testing::Test {

@@ -17,6 +17,10 @@ std::string pressesOf(const std::vector<KeyPress>& keys) {
   return shown;
 }
 
+// The key script of an extended key, and of a character, by its code.
+std::string scan(int code) { return "{0;" + std::to_string(code) + "}"; }
+std::string character(int code) { return "{#" + std::to_string(code) + "}"; }
+
 std::string expected(const std::string& script) {
   std::vector<KeyPress> keys;
   for (const ScriptedKey& scripted : parseKeyScript(script)) keys.push_back(scripted.key);
@@ -26,7 +30,7 @@ std::string expected(const std::string& script) {
 TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
   const struct {
     std::string bytes;
-    const char* keys;  // key script
+    std::string keys;  // key script
   } cases[] = {
       {"aZ7 ~", "aZ7 ~"},
       {"\r", "{Enter}"},
@@ -50,29 +54,44 @@ TEST(TerminalKeys, BytesAndSequencesGiveTheKeysOfThePcKeyboard) {
       {"\x1bO2P", "{S-F1}"},
       {"\x1b[1;5P\x1b[21;5~\x1b[1;3Q\x1b[20;3~", "{C-F1}{C-F10}{A-F2}{A-F9}"},
       {"\x1b[A\x1b[B\x1b[C\x1b[D\x1bOA\x1bOD", "{Up}{Down}{Right}{Left}{Up}{Left}"},
-      {"\x1b[1;5D\x1b[1;5C\x1b[1;2D\x1b[1;3A", "{C-Left}{C-Right}{Left}{0;152}"},
+      {"\x1b[1;5D\x1b[1;5C\x1b[1;2D\x1b[1;3A", "{C-Left}{C-Right}{Left}" + scan(keys::kAltUp)},
       {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[5~\x1b[6~\x1b[2~\x1b[3~",
        "{Home}{End}{Home}{End}{PgUp}{PgDn}{Ins}{Del}"},
       {"\x1b[Z", "{S-Tab}"},
       {"\x1bOM", "{Enter}"},
       {"\x1b[97;5u\x1b[27u\x1b[27;3;120~", "{C-a}{Esc}{A-x}"},
-      {"\x1b[44;3u\x1b[27;3;47~\x1b[49;5u", "{0;51}{0;53}"},  // Alt+, Alt+/ and Ctrl+1 (nothing)
+      // Alt+, Alt+/ and Ctrl+1 (nothing)
+      {"\x1b[44;3u\x1b[27;3;47~\x1b[49;5u", scan(keys::kAltComma) + scan(keys::kAltSlash)},
       // Alt with the marks, the number row, Enter, Backspace and Tab, as the PC reports them.
-      {"\x1b,\x1b.\x1b/\x1b'\x1b`\x1b\\", "{0;51}{0;52}{0;53}{0;40}{0;41}{0;43}"},
-      {"\x1b-\x1b=\x1b[\x1b]\x1b;\x1b<\x1b\"", "{0;130}{0;131}{0;26}{0;27}{0;39}{0;51}{0;40}"},
+      {"\x1b,\x1b.\x1b/\x1b'\x1b`\x1b\\", scan(keys::kAltComma) + scan(keys::kAltPeriod) +
+                                              scan(keys::kAltSlash) + scan(keys::kAltApostrophe) +
+                                              scan(keys::kAltGrave) + scan(keys::kAltBackslash)},
+      {"\x1b-\x1b=\x1b[\x1b]\x1b;\x1b<\x1b\"",
+       scan(keys::kAltMinus) + scan(keys::kAltEquals) + scan(keys::kAltLeftBracket) +
+           scan(keys::kAltRightBracket) + scan(keys::kAltSemicolon) + scan(keys::kAltComma) +
+           scan(keys::kAltApostrophe)},
       {"\x1b"
        "1\x1b!\x1b"
        "0\x1b\r\x1b\x7f\x1b\t\x1b ",
-       "{0;120}{0;120}{0;129}{0;28}{0;14}{0;165} "},
+       scan(keys::kAlt1) + scan(keys::kAlt1) + scan(keys::kAlt0) + scan(keys::kAltEnter) +
+           scan(keys::kAltBackspace) + scan(keys::kAltTab) + " "},
       // The keypad in application mode: digits, point, operators and Enter; the middle key
       // without NumLock reports nothing; Ctrl with a keypad key.
       {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy", "0123456789"},
       {"\x1bOn\x1bOk\x1bOm\x1bOj\x1bOo\x1bOM", ".+-*/{Enter}"},
-      {"\x1bOE\x1bO5q\x1bO5k\x1bO3k", "{0;117}{0;144}{0;78}"},
+      {"\x1bOE\x1bO5q\x1bO5k\x1bO3k",
+       scan(keys::kCtrlEnd) + scan(keys::kCtrlKeypadPlus) + scan(keys::kAltKeypadPlus)},
       // Ctrl with the marks that make control characters.
-      {std::string("\x1c\x1d\x1e\x1f\0", 5), "{#28}{#29}{#30}{#31}{0;3}"},
+      {std::string("\x1c\x1d\x1e\x1f\0", 5),
+       character(keys::kCtrlBackslash) + character(keys::kCtrlRightBracket) +
+           character(keys::kCtrl6) + character(keys::kCtrlMinus) + scan(keys::kCtrl2)},
       // Nothing the PC keyboard gives: other scripts, unknown sequences, Ctrl with symbols.
       {"\xd0\xb4\xc3\xa9", ""},
+      // A lead byte whose letter an ASCII byte cuts short: the lead is dropped, the key kept.
+      {"\xd0"
+       "a\xe2\x95"
+       "Z\xb4",
+       "aZ"},
       {"\x1b[200~\x1b[?1;2c\x1b[E", ""},
       {"x\x1b[Ay", "x{Up}y"},
       // Numbers longer than any a terminal sends name no key and leave the next key alone.

@@ -6,8 +6,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "russian_layout_keys.h"
 #include "terminal_tmux.h"
 
 namespace quillow::testing {
@@ -49,80 +51,41 @@ RussianKey same(char c) {
   return RussianKey{std::string(1, c), std::string(1, c), static_cast<unsigned char>(c)};
 }
 
+// The keys that type a Russian word, as tmux names them, with what each shows and stores: a
+// letter of the layout by its key, a look-alike letter by its Latin character, any other
+// character as it stands.
+std::vector<RussianKey> typedAs(std::string_view word) {
+  std::vector<RussianKey> keys;
+  for (std::size_t at = 0; at < word.size();) {
+    if (static_cast<unsigned char>(word[at]) < 0x80) {
+      keys.push_back(same(word[at++]));
+      continue;
+    }
+    const std::string letter(word.substr(at, 2));
+    at += 2;
+    const LayoutLetter* typing = nullptr;
+    for (const LayoutLetter& row : kRussianLayout) {
+      if (letter == row.letter) typing = &row;
+    }
+    keys.push_back(typing == nullptr
+                       ? same(storedLetter(letter))
+                       : RussianKey{keyNameOf(typing->key), shownLetter(typing->letter),
+                                    static_cast<unsigned char>(storedLetter(letter))});
+  }
+  return keys;
+}
+
 // Every key of the layout at least once: F1-F10, Shift+F1-F10 as tmux sends them, the number
 // row and its shifted marks, b k m t Y, "(" and the look-alike letters.
 const std::vector<TypedPair> kPairs = {
-    {"house", {{"F3", "д", 134}, same('o'), {"m", "м", 148}}},
-    {"Friday",
-     {{"1", "п", 151},
-      {"=", "я", 174},
-      {"t", "т", 152},
-      {"F7", "и", 142},
-      {"F10", "н", 149},
-      {"3", "ц", 157},
-      same('a')}},
-    {"Ukraine",
-     {{"Y", "У", 153},
-      {"k", "к", 145},
-      same('p'),
-      same('a'),
-      {"F7", "и", 142},
-      {"F10", "н", 149},
-      same('a')}},
-    {"Nina and Boris",
-     {{"S-F10", "H", 'H'},
-      {"F7", "и", 142},
-      {"F10", "н", 149},
-      same('a'),
-      same(' '),
-      {"F7", "и", 142},
-      same(' '),
-      {"S-F1", "Б", 128},
-      same('o'),
-      same('p'),
-      {"F7", "и", 142},
-      same('c')}},
-    {"capitals one",
-     {{"S-F2", "Г", 131},
-      {"S-F3", "Д", 133},
-      {"S-F4", "Ё", 135},
-      {"S-F5", "Ж", 137},
-      {"S-F6", "З", 139},
-      {"S-F7", "И", 141},
-      {"S-F8", "Й", 143},
-      {"S-F9", "Л", 146}}},
-    {"capitals two",
-     {{"!", "П", 150},
-      {"@", "Ф", 154},
-      {"#", "Ц", 156},
-      {"$", "Ч", 158},
-      {"%", "Ш", 160},
-      {"^", "Щ", 162},
-      {"&", "Ъ", 164},
-      {"*", "Ы", 166},
-      {")", "Э", 169},
-      {"_", "Ю", 171},
-      {"+", "Я", 173},
-      {"(", "b", 'b'}}},
-    {"small ones",
-     {{"F1", "б", 129},
-      {"b", "в", 130},
-      {"F2", "г", 132},
-      {"F4", "ё", 136},
-      {"F5", "ж", 138},
-      {"F6", "з", 140},
-      {"F8", "й", 144},
-      {"F9", "л", 147},
-      {"2", "ф", 155},
-      {"4", "ч", 159},
-      {"5", "ш", 161},
-      {"6", "щ", 163},
-      {"7", "ъ", 165},
-      {"8", "ы", 167},
-      {"9", "ь", 168},
-      {"0", "э", 170},
-      {"-", "ю", 172}}},
-    {"Moscow", {same('M'), same('o'), same('C'), {"k", "к", 145}, {"b", "в", 130}, same('a')}},
+    {"house", typedAs("дом")},
+    {"Friday", typedAs("пятинца")},
+    {"Ukraine", typedAs("Украина")},
+    {"Nina and Boris", typedAs("Нина и Борис")},
+    {"capitals one", typedAs("ГДЁЖЗИЙЛ")},
+    {"capitals two", typedAs("ПФЦЧШЩЪЫЭЮЯЬ")},
+    {"small ones", typedAs("бвгёжзйлфчшщъыьэю")},
+    {"Moscow", typedAs("МоСква")},  // the capital С typed as the Latin C
 };
 
 void press(const TmuxSession& tmux, const RussianKey& key) {
@@ -171,8 +134,8 @@ bool contains(const std::string& screen, const std::string& text) {
   return screen.find(text) != std::string::npos;
 }
 
-const std::string kFunctionKeyRow = "│Б б │Г г │Д д │Ё ё │Ж ж │З з │И и │Й й │Л л │H н │";
-const std::string kNumberRow = "│П п │Ф ф │Ц ц │Ч ч │Ш ш │Щ щ │Ъ ъ │Ы ы │b ь │Э э │Ю ю │Я я │";
+const std::string kFunctionKeyRowText = templateRowText(kFunctionKeyRow);
+const std::string kNumberRowText = templateRowText(kNumberKeyRow);
 const std::string kRegularKeys =
     "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.";
 
@@ -196,8 +159,8 @@ void makeList(const TmuxSession& tmux) {
     ASSERT_TRUE(tmux.waitFor(kRegularKeys)) << tmux.screen();
     const std::string entry = tmux.screen();
     EXPECT_TRUE(contains(entry, "Type English word or expression: " + pair.english)) << entry;
-    EXPECT_TRUE(contains(entry, kFunctionKeyRow)) << entry;
-    EXPECT_TRUE(contains(entry, kNumberRow)) << entry;
+    EXPECT_TRUE(contains(entry, kFunctionKeyRowText)) << entry;
+    EXPECT_TRUE(contains(entry, kNumberRowText)) << entry;
     if (firstPair) {
       // A letter picture typed and wiped again with Backspace; and the processor time of a
       // key press on this graphics screen with its letter pictures: 100 presses, F5 and
@@ -273,11 +236,11 @@ void answerDirection(const TmuxSession& tmux, bool englishToRussian) {
     ASSERT_NE(pair, nullptr) << "question \"" << text << "\"\n" << question;
     EXPECT_TRUE(asked.insert(pair->english).second) << pair->english << " asked twice";
     if (englishToRussian) {
-      EXPECT_TRUE(contains(question, kFunctionKeyRow)) << question;
+      EXPECT_TRUE(contains(question, kFunctionKeyRowText)) << question;
       EXPECT_TRUE(contains(question, kRegularKeys)) << question;
       for (const RussianKey& key : pair->russian) press(tmux, key);
     } else {
-      EXPECT_FALSE(contains(question, kFunctionKeyRow)) << question;
+      EXPECT_FALSE(contains(question, kFunctionKeyRowText)) << question;
       tmux.sendText(pair->english);
     }
     const std::string answer = englishToRussian ? pair->shown() : pair->english;
@@ -384,7 +347,14 @@ TEST(TerminalWordLists, FunctionKeysGiveTheirLettersInEveryTerminalType) {
         }
       }
     }
-    const std::string typed = "бгдёжзийлнБГДЁЖЗИЙЛH";
+    std::string typed;
+    std::string stored;
+    for (const bool shifted : {false, true}) {
+      for (const LayoutKeyCap& key : kFunctionKeyRow) {
+        typed += shownLetter(shifted ? key.shifted.letter : key.alone.letter);
+        stored += storedLetter(shifted ? key.shifted.letter : key.alone.letter);
+      }
+    }
     ASSERT_TRUE(tmux.waitFor("Type Russian word or expression: " + typed + "_")) << tmux.screen();
     tmux.sendKeys("Enter");
     ASSERT_TRUE(tmux.waitFor("O.K. to save?")) << tmux.screen();
@@ -392,8 +362,7 @@ TEST(TerminalWordLists, FunctionKeysGiveTheirLettersInEveryTerminalType) {
     ASSERT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
     tmux.sendKeys("Escape");
     ASSERT_TRUE(tmux.waitFor("<4> look at a word list?")) << tmux.screen();
-    EXPECT_EQ(folder.read("RUSS1.DAT"),
-              "x,\x81\x84\x86\x88\x8a\x8c\x8e\x90\x93\x95\x80\x83\x85\x87\x89\x8b\x8d\x8f\x92H,");
+    EXPECT_EQ(folder.read("RUSS1.DAT"), "x," + stored + ",");
     tmux.sendKeys("Escape");
     ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
     tmux.sendKeys("Escape");

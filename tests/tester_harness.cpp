@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/errors.h"
+#include "console/utf8_codec.h"
 #include "cyrillic/letter_codes.h"
 
 namespace quillow::testing {
@@ -63,13 +64,12 @@ const char* const kLetterKeys[kLetterCount] = {
 std::string russian(const std::string& utf8) {
   std::string bytes;
   for (std::size_t at = 0; at < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[at]);
-    if (lead < 0x80) {
-      bytes += utf8[at++];
+    const std::size_t start = at;
+    if (nextCodePoint(utf8, at) < 0x80) {
+      bytes += utf8[start];
       continue;
     }
-    const std::string letter = utf8.substr(at, 2);
-    at += 2;
+    const std::string letter = utf8.substr(start, at - start);
     if (auto it = lookAlikes().find(letter); it != lookAlikes().end()) {
       bytes += it->second;
       continue;

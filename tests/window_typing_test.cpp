@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "russian_layout_keys.h"
 #include "window_program.h"
 
 namespace quillow::testing {
@@ -30,26 +31,30 @@ RussianKey same(char c) {
           static_cast<unsigned char>(c)};
 }
 
-const std::vector<RussianKey> kUnshiftedRussian = {
-    {"F1", false, 129}, {"F2", false, 132},  {"F3", false, 134}, {"F4", false, 136},
-    {"F5", false, 138}, {"F6", false, 140},  {"F7", false, 142}, {"F8", false, 144},
-    {"F9", false, 147}, {"F10", false, 149}, {"1", false, 151},  {"2", false, 155},
-    {"3", false, 157},  {"4", false, 159},   {"5", false, 161},  {"6", false, 163},
-    {"7", false, 165},  {"8", false, 167},   {"9", false, 168},  {"0", false, 170},
-    {"-", false, 172},  {"=", false, 174},   {"b", false, 130},  {"k", false, 145},
-    {"m", false, 148},  {"t", false, 152},   same('a'),          same('c'),
-    same('e'),          same('o'),           same('p'),          same('x'),
-    same('y'),          same('.'),           same(';'),          same('\''),
-};
-const std::vector<RussianKey> kShiftedRussian = {
-    {"F1", true, 128}, {"F2", true, 131}, {"F3", true, 133}, {"F4", true, 135}, {"F5", true, 137},
-    {"F6", true, 139}, {"F7", true, 141}, {"F8", true, 143}, {"F9", true, 146}, {"F10", true, 'H'},
-    {"!", true, 150},  {"@", true, 154},  {"#", true, 156},  {"$", true, 158},  {"%", true, 160},
-    {"^", true, 162},  {"&", true, 164},  {"*", true, 166},  {"(", true, 'b'},  {")", true, 169},
-    {"_", true, 171},  {"+", true, 173},  {"Y", true, 153},  same('A'),         same('B'),
-    same('C'),         same('E'),         same('K'),         same('M'),         same('O'),
-    same('P'),         same('T'),         same('X'),         same('?'),
-};
+// The keys of the layout typed alone or with Shift: the template's two rows (a function key
+// by its own name, with Shift held or not), then the letter keys of that case; then the
+// look-alike characters typed as they are.
+std::vector<RussianKey> russianKeys(bool shifted, const std::string& lookAlikes) {
+  std::vector<RussianKey> keys;
+  auto add = [&keys, shifted](const std::string& name, const char* letter) {
+    keys.push_back({name, shifted, static_cast<unsigned char>(russianKeyResultOf(letter).byte)});
+  };
+  for (const LayoutKeyCap& key : kFunctionKeyRow) {
+    add(keyNameOf(key.alone.key), shifted ? key.shifted.letter : key.alone.letter);
+  }
+  for (const LayoutKeyCap& key : kNumberKeyRow) {
+    const LayoutLetter& typed = shifted ? key.shifted : key.alone;
+    add(keyNameOf(typed.key), typed.letter);
+  }
+  for (const LayoutLetter& key : kLetterKeys) {
+    if ((std::isupper(key.key.code) != 0) == shifted) add(keyNameOf(key.key), key.letter);
+  }
+  for (char c : lookAlikes) keys.push_back(same(c));
+  return keys;
+}
+
+const std::vector<RussianKey> kUnshiftedRussian = russianKeys(false, "aceopxy.;'");
+const std::vector<RussianKey> kShiftedRussian = russianKeys(true, "ABCEKMOPTX?");
 const std::string kUnshiftedEnglish = "abcdefghijklmnopqrstuvwxyz.;'-";
 const std::string kShiftedEnglish = "ABCDEFGHIJKLMNOPQRSTUVWXYZ()?";
 // The list numbers: a digit, a shifted mark and an unshifted character; each reads as the
