@@ -40,7 +40,18 @@ target_sources(quillow_sdl PRIVATE ${QUILLOW_WINDOW_ICON_SOURCE})
 # The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
 find_program(SCDOC scdoc REQUIRED)
 find_program(GZIP gzip REQUIRED)
-# The page names the data folder of the prefix the build is for (@QUILLOW_DATA_DIR@).
+# The page names the data folder of the prefix the build is for (@QUILLOW_DATA_DIR@), the
+# version (@QUILLOW_SHOWN_VERSION@) and the most pairs of a list (@QUILLOW_MOST_PAIRS_IN_LIST@),
+# read from the one constant of the sources.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/wordlists/list_size.h QUILLOW_MOST_PAIRS_LINE
+     REGEX "kMostPairsInList = [0-9]+;")
+string(REGEX MATCH "kMostPairsInList = ([0-9]+)" QUILLOW_MOST_PAIRS_LINE "${QUILLOW_MOST_PAIRS_LINE}")
+set(QUILLOW_MOST_PAIRS_IN_LIST "${CMAKE_MATCH_1}")
+if(NOT QUILLOW_MOST_PAIRS_IN_LIST MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "src/wordlists/list_size.h holds no kMostPairsInList for the manual")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/src/wordlists/list_size.h)
 set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
 configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.scd @ONLY)
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/version.h"
 #include "x_session.h"
 
 namespace {
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
   }
   const std::string quillowPath = std::filesystem::absolute(argv[1]).string();
   const std::string barePath = std::filesystem::absolute(argv[2]).string();
-  const std::vector<Program> programs = {{"quillow", quillowPath, "Quillow 1.1", true},
+  const std::vector<Program> programs = {{"quillow", quillowPath, quillow::kProgramTitle, true},
                                          {"bare window", barePath, "Bare window", false}};
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
   const double idleSeconds = argc > 4 ? std::atof(argv[4]) : 10.0;

@@ -7,6 +7,8 @@
 
 #include "app/command_help.h"
 #include "console/file_services.h"
+#include "console/version.h"
+#include "wordlists/list_size.h"
 
 namespace quillow {
 
@@ -31,7 +33,7 @@ CommandLine usageError(const std::string& what) {
 }  // namespace
 
 std::string versionText(const std::string& buildVersion, const std::string& gitDescribe) {
-  std::string text = "Quillow 1.1 (build " + buildVersion;
+  std::string text = std::string(kProgramTitle) + " (build " + buildVersion;
   if (!gitDescribe.empty()) text += ", git " + gitDescribe;
   return text + ")";
 }
@@ -113,8 +115,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->check(wholeNumberFrom(1, 64))
       ->type_name("K");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
-  importCommand->add_flag("--split", import.split,
-                          "More than 200 pairs: lists N, N+1, ... of 200 each");
+  importCommand->add_flag(
+      "--split", import.split,
+      "More than " + mostPairsText() + " pairs: lists N, N+1, ... of " + mostPairsText() + " each");
   importCommand->add_flag("--strict", import.strict, "Write nothing if any row is refused");
   importCommand->add_flag("--dry-run", import.dryRun, "Report, and write nothing");
 

@@ -53,7 +53,8 @@ struct CommandLine {
 // Reads the arguments after the program's name. `version` is the text --version prints.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::string& version);
 
-// "Quillow 1.1 (build 1.1.0)", with " git <describe>" when one is known.
+// The program's title and the build's version, "Quillow <version> (build <major.minor.patch>)",
+// with " git <describe>" when one is known.
 std::string versionText(const std::string& buildVersion, const std::string& gitDescribe);
 
 }  // namespace quillow

@@ -2,6 +2,7 @@
 #include "app/blank_file.h"
 #include "app/menus.h"
 #include "console/errors.h"
+#include "console/version.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/letter_state.h"
 #include "kit/framed_box.h"
@@ -18,7 +19,7 @@ Place titleScreen(Session& session) {
   console.SetColours(15, 3);
   console.ClearScreen();
   drawFramedBox(console, 5, 19, 12, 65);
-  printAt(console, 8, 25, "Quillow 1.1");
+  printAt(console, 8, 25, kProgramTitle);
   printAt(console, 17, 12, repeated(204, 1) + repeated(205, 52) + repeated(185, 1));
   printAt(console, 18, 28, "Press <Enter> to begin.");
   console.SetColours(15, 3);

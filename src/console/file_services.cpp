@@ -134,7 +134,20 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
       check(result);
     }
   }
+  opened.opening = ++openings_;
   channels_[number] = std::move(opened);
+}
+
+std::uint64_t FileServices::openingOf(int number) const {
+  const auto it = channels_.find(number);
+  return it == channels_.end() ? 0 : it->second.opening;
+}
+
+void FileServices::closeOpening(int number, std::uint64_t opening) {
+  const auto it = channels_.find(number);
+  if (it == channels_.end() || it->second.opening != opening) return;
+  host_->close(it->second.handle);
+  channels_.erase(it);
 }
 
 void FileServices::WriteText(int number, std::string_view text) {

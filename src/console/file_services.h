@@ -84,6 +84,12 @@ class FileServices {
   std::string_view InputBytes(int channel) const;
 
   bool isOpen(int channel) const { return channels_.count(channel) != 0; }
+  // Which opening of a file the channel holds (every OpenFile counts one more, from 1); 0 when
+  // the channel is not open.
+  std::uint64_t openingOf(int channel) const;
+  // Closes the channel when it still holds the file of that opening, and nothing else; never
+  // raises.
+  void closeOpening(int channel, std::uint64_t opening);
   HostFiles& host() { return *host_; }
   void setHost(HostFiles& host) { host_ = &host; }
 
@@ -101,6 +107,7 @@ class FileServices {
     FileMode mode = FileMode::Input;
     std::string data;  // Input: the whole file
     std::size_t position = 0;
+    std::uint64_t opening = 0;  // which OpenFile opened it
   };
   Channel& channel(int number);
   const Channel& channel(int number) const;
@@ -110,6 +117,7 @@ class FileServices {
 
   HostFiles* host_ = nullptr;
   std::map<int, Channel> channels_;
+  std::uint64_t openings_ = 0;  // the files opened so far
 };
 
 // The notes of appends in progress: "QUILLOW." + n + ".ADD", made exclusively with the first

@@ -21,7 +21,6 @@ std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std:
     }
     return lock;
   } catch (const ErrorRaised& raised) {
-    console.CloseAll();
     if (raised.number() == error::kFolderInUse) {
       report << "quillow: another Quillow is using the lists folder " << folder
              << "; nothing done.\n";

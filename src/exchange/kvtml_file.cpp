@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/version.h"
+
 namespace quillow {
 
 namespace {
@@ -124,7 +126,8 @@ std::string kvtmlDocument(const std::string& title, const std::vector<UnicodePai
   pugi::xml_node root = document.append_child("kvtml");
   root.append_attribute("version") = "2.0";
   pugi::xml_node information = root.append_child("information");
-  information.append_child("generator").text() = (std::string(kGenerator) + " 1.1").c_str();
+  information.append_child("generator").text() =
+      (std::string(kGenerator) + " " + kProgramVersion).c_str();
   information.append_child("title").text() = title.c_str();
   pugi::xml_node identifiers = root.append_child("identifiers");
   const char* names[] = {"English", "Russian"};

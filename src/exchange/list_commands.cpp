@@ -15,6 +15,7 @@
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/import_note.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/number_text.h"
 
@@ -54,7 +55,9 @@ std::string numberTextOf(const std::string& name) { return name.substr(4, name.s
 // What is wrong with a list the program reads: nothing, or a few words.
 std::string damageOf(const ReadList& list) {
   if (list.cutShort) return "cut short at the end";
-  if (list.pairs.size() > static_cast<std::size_t>(kMostPairsInList)) return "more than 200 pairs";
+  if (list.pairs.size() > static_cast<std::size_t>(kMostPairsInList)) {
+    return "more than " + mostPairsText() + " pairs";
+  }
   for (std::size_t k = 0; k < list.pairs.size(); ++k) {
     for (const std::string* field : {&list.pairs[k].english, &list.pairs[k].russian}) {
       if (field->empty()) return "pair " + std::to_string(k + 1) + " has an empty field";
@@ -121,7 +124,7 @@ std::vector<TargetList> targetsOf(Console& console, const std::vector<std::strin
   const std::string folder = console.files().host().folderName() + "/";
   std::vector<TargetList> targets;
   for (const std::string& number : numbers) {
-    const std::string name = upperCase(listFileName(number));
+    const std::string name = listFileName(number, ListNameCase::Stored);
     std::vector<std::string> found;
     std::copy_if(present.begin(), present.end(), std::back_inserter(found),
                  [&](const std::string& n) { return equalIgnoringCase(n, name); });
@@ -139,8 +142,8 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
                                                    std::size_t pairCount, std::ostream& report) {
   std::vector<std::string> numbers;
   if (pairCount > static_cast<std::size_t>(kMostPairsInList) && !request.split) {
-    report << "quillow: " << pairCount
-           << " pairs are more than the 200 of one list; --split writes lists of 200 from "
+    report << "quillow: " << pairCount << " pairs are more than the " << kMostPairsInList
+           << " of one list; --split writes lists of " << kMostPairsInList << " from "
            << request.numberText << " on.\n";
     return std::nullopt;
   }
@@ -193,7 +196,6 @@ std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>
         rewriteListBytes(console, list.name, list.bytes);
       }
     } catch (const ErrorRaised&) {
-      console.CloseAll();
       notPutBack.push_back(list.name);
     }
   }
@@ -206,7 +208,6 @@ bool removedQuietly(Console& console, const std::string& name) {
     console.RemoveFile(name);
     return true;
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     return false;
   }
 }
@@ -217,7 +218,6 @@ bool noteRemoved(Console& console) {
     if (console.files().FileExists(kImportNoteName)) console.RemoveFile(kImportNoteName);
     return true;
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     return false;
   }
 }
@@ -273,7 +273,6 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
     failed = targets.front().diskName;
     console.RemoveFile(kImportNoteName);
   } catch (...) {
-    console.CloseAll();
     bool undone = true;
     for (const std::string& name : made) undone = removedQuietly(console, name) && undone;
     // A replacement may also have landed whole before its folder could be pushed to the disk.
@@ -346,7 +345,8 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
                                          CommandStatus& status) {
   auto tooLarge = [&](std::uint64_t bytes) {
     report << "quillow: " << shown << " is refused: its " << bytes << " bytes are more than the "
-           << kMostImportBytes << " an import reads (999 lists of 200 pairs); nothing written.\n";
+           << kMostImportBytes << " an import reads (" << kLastListNumber << " lists of "
+           << kMostPairsInList << " pairs); nothing written.\n";
     status = CommandStatus::NothingWritten;
   };
   try {
@@ -460,8 +460,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     if (!bytes) return status;
     return importReadBytes(console, request, shown, format, *bytes, report);
   } catch (const std::bad_alloc&) {
-    // Every list the import had written is undone by then (writeLists).
-    console.CloseAll();
+    // Every list the import had written is undone by then (writeLists), and its files closed.
     report << "quillow: not enough memory to import " << shown << "; nothing written.\n";
     return CommandStatus::FileError;
   }
@@ -480,7 +479,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << kUsageHint << "\n";
     return CommandStatus::Usage;
   }
-  std::string name = upperCase(listFileName(request.numberText));
+  std::string name = listFileName(request.numberText, ListNameCase::Stored);
   CommandStatus lockStatus = CommandStatus::Done;
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, report, lockStatus);

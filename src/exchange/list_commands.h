@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "exchange/deck.h"
+#include "wordlists/list_size.h"
 
 namespace quillow {
 
@@ -28,8 +29,6 @@ enum class CommandStatus : int {
 // 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
-
-inline constexpr int kMostPairsInList = 200;  // what a test takes, and the loader holds
 
 // The line after every usage error of the command line.
 inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";

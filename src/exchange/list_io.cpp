@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "console/channel_file.h"
 #include "console/errors.h"
 #include "wordlists/records.h"
 
@@ -10,15 +11,9 @@ namespace quillow {
 
 ReadList readWholeList(Console& console, const std::string& name) {
   ReadList list;
-  try {
-    console.OpenFile(name, FileMode::Input, kListChannel);
-    list.cutShort = !tailRepairText(console.files().InputBytes(kListChannel)).empty();
-    while (auto pair = readRecord(console, kListChannel)) list.pairs.push_back(std::move(*pair));
-    console.CloseAll();
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
-  }
+  const ChannelFile file(console, name, FileMode::Input, kListChannel);
+  list.cutShort = !tailRepairText(console.files().InputBytes(file.channel())).empty();
+  while (auto pair = readRecord(console, file.channel())) list.pairs.push_back(std::move(*pair));
   return list;
 }
 

@@ -3,10 +3,9 @@
 
 #include "console/errors.h"
 #include "exchange/list_io.h"
+#include "wordlists/list_file_name.h"
 
 namespace quillow {
-
-std::string testedListName(int number) { return "RUSS" + std::to_string(number) + ".DAT"; }
 
 const std::vector<WordPair>& ListPairs::of(int list) {
   auto found = pairs_.find(list);
@@ -21,11 +20,12 @@ const std::vector<WordPair>& ListPairs::of(int list) {
         names_->emplace(upper, name);
       }
     }
-    const auto found = names_->find(testedListName(list));
+    // The file the tester reads the list from, the number in plain decimal digits.
+    const auto found = names_->find(listFileName(std::to_string(list), ListNameCase::Stored));
     // A name with a folder in it is opened as it stands, its letter case already found.
     if (found != names_->end()) pairs = readWholeList(console_, "./" + found->second).pairs;
   } catch (const ErrorRaised&) {
-    console_.CloseAll();  // a list that is gone or unreadable holds no pair
+    // A list that is gone or unreadable holds no pair.
   }
   auto& keys = keys_[list];
   for (const WordPair& pair : pairs) keys.emplace(pair.english, pair.russian);

@@ -11,14 +11,13 @@
 
 #include "console/console.h"
 #include "record/review_record.h"
+#include "wordlists/list_size.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
 
-inline constexpr int kMostReviewPairs = 200;  // a review is a test, and a test takes 200
-
-// The file the tester reads list `number` from.
-std::string testedListName(int number);
+// A review is a test, and a test takes as many pairs as a list holds.
+inline constexpr int kMostReviewPairs = kMostPairsInList;
 
 // The pairs of the lists read so far, by list number; a list that cannot be read has none.
 // The folder is listed once for the names' letter case, not once for every list opened.

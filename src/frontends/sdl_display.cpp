@@ -13,6 +13,7 @@
 
 #include "console/errors.h"
 #include "console/frame_render.h"
+#include "console/version.h"
 #include "frontends/no_window.h"
 #include "frontends/sdl_keys.h"
 #include "frontends/sdl_x11.h"
@@ -202,7 +203,7 @@ std::unique_ptr<Display> openSdlDisplay(std::string& why, const WindowOptions& o
   }
   const int scale = scaleThatFits(options.scale, notice);
   SDL_Window* window =
-      SDL_CreateWindow("Quillow 1.1", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      SDL_CreateWindow(kProgramTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kFrameWidth * scale, kFrameHeight * scale,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
                            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));

@@ -1,20 +1,22 @@
 // Loading the chosen range of lists into the TestSet, with its two limits.
 #include <string>
+#include <string_view>
 
+#include "console/channel_file.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
 #include "selftest/tester_places.h"
 #include "selftest/tester_state.h"
+#include "wordlists/list_file_name.h"
+#include "wordlists/list_size.h"
 #include "wordlists/records.h"
 
 namespace quillow {
 
 namespace {
 
-std::string testListName(int number) { return "RUSS" + std::to_string(number) + ".DAT"; }
-
-Place limitScreen(Session& session, int left, int right, int column, const char* message) {
+Place limitScreen(Session& session, int left, int right, int column, std::string_view message) {
   Console& console = session.console;
   console.SetColours(15, 3);
   console.ClearScreen();
@@ -33,7 +35,8 @@ Place limitScreen(Session& session, int left, int right, int column, const char*
 }  // namespace
 
 Place tooManyWordsScreen(Session& session) {
-  return limitScreen(session, 13, 67, 17, "You cannot test more than 200 words at a time.");
+  return limitScreen(session, 13, 67, 17,
+                     "You cannot test more than " + mostPairsText() + " words at a time.");
 }
 
 Place tooFewWordsScreen(Session& session) {
@@ -50,27 +53,23 @@ Place loadTestSet(Session& session) {
   console.MoveCursor(10, 32, false);
   console.PrintText("loading... ", true);
   for (int number = tester.visit.firstList; number <= tester.visit.lastList; ++number) {
-    console.OpenFile(testListName(number), FileMode::Input, kListChannel);
-    while (!console.AtEndOfFile(kListChannel)) {
+    const ChannelFile list(console, listFileName(std::to_string(number), ListNameCase::Stored),
+                           FileMode::Input, kListChannel);
+    while (!console.AtEndOfFile(list.channel())) {
       // The 201st pair is never read, and the count stays at the pairs held.
-      if (set.wordCount >= kMaxTestWords) {
-        console.CloseAll();
-        return Place{tooManyWordsScreen};
-      }
-      const std::optional<WordPair> pair = readRecord(console, kListChannel);
+      if (set.wordCount >= kMaxTestWords) return Place{tooManyWordsScreen};
+      const std::optional<WordPair> pair = readRecord(console, list.channel());
       if (!pair) break;  // only blanks or line ends were left
       ++set.wordCount;
       set.pair(set.wordCount) = *pair;
       set.listOf(set.wordCount) = static_cast<std::int16_t>(number);
       if (console.PollKey().isCharacter(keys::kEsc)) {
-        console.CloseAll();
         tester.loadCancelled = true;
         return Place{testMenu};
       }
       console.MoveCursor(10, 45, false);
       console.PrintNumber(set.wordCount, true);
     }
-    console.CloseAll();
   }
   if (set.wordCount < kMinTestWords) return Place{tooFewWordsScreen};
   tester.remainingRussianToEnglish = set.wordCount;

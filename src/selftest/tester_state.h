@@ -6,11 +6,12 @@
 #include <string>
 
 #include "selftest/random_reals.h"
+#include "wordlists/list_size.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
 
-inline constexpr int kMaxTestWords = 200;
+inline constexpr int kMaxTestWords = kMostPairsInList;
 inline constexpr int kMinTestWords = 4;
 
 // NotDue: a review leaves the pair out in this direction, where its card is not due.

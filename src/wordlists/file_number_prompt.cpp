@@ -75,14 +75,6 @@ bool isAcceptedNumberText(std::string_view text) {
          isFileNameText(text);
 }
 
-std::string listFileName(std::string_view numberText) {
-  return "Russ" + std::string(numberText) + ".DAT";
-}
-
-std::string addToListFileName(std::string_view numberText) {
-  return "RUSS" + std::string(numberText) + ".DAT";
-}
-
 bool runFileNumberPrompt(Session& session, FileWorkflow workflow) {
   Console& console = session.console;
   const PromptLayout layout = layoutFor(workflow);

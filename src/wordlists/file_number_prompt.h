@@ -21,10 +21,6 @@ bool isFileNameText(std::string_view text);
 // 999 and may stand in a file name.
 bool isAcceptedNumberText(std::string_view text);
 
-// "Russ" + text + ".DAT", and the add-to form "RUSS" + text + ".DAT".
-std::string listFileName(std::string_view numberText);
-std::string addToListFileName(std::string_view numberText);
-
 // Runs the workflow's number prompt: sets the entry mode (where the workflow has one) and
 // state.wordLists.numberPromptActive, and comes back empty after a refused text, a fourth character
 // or the directory listing. Returns true with the text in state.wordLists.numberText, or false when

@@ -19,7 +19,6 @@ void recoverListsFolder(Console& console) {
   try {
     noted = importPending(console);
   } catch (const ErrorRaised& raised) {
-    console.CloseAll();
     if (raised.number() == error::kStoppedBySignal) throw;
   }
   if (!noted) removeStaleScratchFiles(console);

@@ -23,8 +23,7 @@ bool readFingerprint(std::istream& in, Fingerprint& print) {
 }
 
 // A failure the recovery passes over (the next time settles it), but for a stop by a signal.
-void passOver(Console& console, const ErrorRaised& raised) {
-  console.CloseAll();
+void passOver(const ErrorRaised& raised) {
   if (raised.number() == error::kStoppedBySignal) throw raised;
 }
 
@@ -125,7 +124,7 @@ void recoverInterruptedImport(Console& console) {
     }
     console.RemoveFile(kImportNoteName);
   } catch (const ErrorRaised& raised) {
-    passOver(console, raised);  // the note stays, and the next time goes on with it
+    passOver(raised);  // the note stays, and the next time goes on with it
   }
 }
 

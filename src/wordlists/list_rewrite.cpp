@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "console/errors.h"
 #include "wordlists/records.h"
@@ -30,11 +31,11 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Writes `bytes` to the file open on the list channel, pushes them to the disk and closes it.
-void writeAndClose(Console& console, const std::string& bytes) {
-  if (!bytes.empty()) console.WriteText(kListChannel, bytes);
-  console.FlushFile(kListChannel);
-  console.CloseFile(kListChannel);
+// Writes `bytes` to the open file, pushes them to the disk and closes it.
+void writeAndClose(Console& console, ChannelFile& file, const std::string& bytes) {
+  if (!bytes.empty()) console.WriteText(file.channel(), bytes);
+  console.FlushFile(file.channel());
+  file.close();
 }
 
 void removeQuietly(Console& console, const std::string& name) {
@@ -53,12 +54,12 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
       facts.kind == HostFileKind::Link ? files.RealPath(name) : files.hostName(name);
   std::optional<std::string> scratch;
   try {
-    scratch = openScratchFile(console, folderOf(real));
-    files.CopyOwnerAndMode(kListChannel, facts);
-    writeAndClose(console, contents);
+    ScratchFile made = openScratchFile(console, folderOf(real));
+    scratch = made.name;
+    files.CopyOwnerAndMode(made.file.channel(), facts);
+    writeAndClose(console, made.file, contents);
     console.ReplaceFile(*scratch, real);
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     if (scratch) removeQuietly(console, *scratch);
     throw;
   }
@@ -82,7 +83,6 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
     writeWholeFile(console, name, contents);  // into the list itself: every name sees it
     console.RemoveFile(backup);
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     if (scratch) removeQuietly(console, *scratch);
     // Named but not pushed to the disk: the list is untouched, and the copy goes again.
     if (naming && !backedUp) removeQuietly(console, backup);
@@ -91,7 +91,7 @@ void rewriteInPlace(Console& console, const std::string& name, const std::string
         writeWholeFile(console, name, old);
         console.RemoveFile(backup);
       } catch (const ErrorRaised&) {
-        console.CloseAll();  // the copy stays, and the next start puts it back
+        // The copy stays, and the next start puts it back.
       }
     }
     throw;
@@ -115,12 +115,12 @@ bool isScratchName(const std::string& name) {
          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string openScratchFile(Console& console, const std::string& folder) {
+ScratchFile openScratchFile(Console& console, const std::string& folder) {
   for (int n = 1;; ++n) {
-    const std::string name = folder + rewriteScratchName(n);
+    std::string name = folder + rewriteScratchName(n);
     try {
-      console.OpenFile(name, FileMode::CreateNew, kListChannel);
-      return name;
+      ChannelFile file(console, name, FileMode::CreateNew, kListChannel);
+      return ScratchFile{std::move(name), std::move(file)};
     } catch (const ErrorRaised& raised) {
       if (raised.number() != error::kFileAlreadyExists &&
           raised.number() != error::kTwoFilesForOneName) {
@@ -133,15 +133,16 @@ std::string openScratchFile(Console& console, const std::string& folder) {
 }
 
 std::string keepCompleteCopy(Console& console, const std::string& bytes) {
-  const std::string scratch = openScratchFile(console, "");
+  std::optional<std::string> scratch;
   try {
-    writeAndClose(console, bytes);
+    ScratchFile made = openScratchFile(console, "");
+    scratch = made.name;
+    writeAndClose(console, made.file, bytes);
   } catch (const ErrorRaised&) {
-    console.CloseAll();
-    removeQuietly(console, scratch);
+    if (scratch) removeQuietly(console, *scratch);
     throw;
   }
-  return scratch;
+  return *scratch;
 }
 
 std::string listBytes(const std::vector<WordPair>& pairs) { return joinedRecords(pairs); }
@@ -151,20 +152,14 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
 }
 
 void rewriteListBytes(Console& console, const std::string& name, const std::string& contents) {
-  try {
-    // The list itself must take writes, as when it was rewritten in place; opening it for
-    // appending tests that without changing a byte of it.
-    console.OpenFile(name, FileMode::Append, kListChannel);
-    console.CloseFile(kListChannel);
-    const HostFileFacts facts = console.files().LookUpFile(name);
-    if (facts.links > 1) {
-      rewriteInPlace(console, name, contents);
-    } else {
-      replaceByRename(console, name, facts, contents);
-    }
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
+  // The list itself must take writes, as when it was rewritten in place; opening it for
+  // appending tests that without changing a byte of it.
+  ChannelFile(console, name, FileMode::Append, kListChannel).close();
+  const HostFileFacts facts = console.files().LookUpFile(name);
+  if (facts.links > 1) {
+    rewriteInPlace(console, name, contents);
+  } else {
+    replaceByRename(console, name, facts, contents);
   }
 }
 
@@ -173,11 +168,9 @@ namespace {
 // Whether the file is there to read; a failure to open counts as not there.
 bool canOpen(Console& console, const std::string& name) {
   try {
-    console.OpenFile(name, FileMode::Input, kListChannel);
-    console.CloseAll();
+    const ChannelFile file(console, name, FileMode::Input, kListChannel);
     return true;
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     return false;
   }
 }
@@ -192,14 +185,14 @@ void writeNewFile(Console& console, const std::string& name, const std::string& 
   std::optional<std::string> scratch;
   bool renaming = false;
   try {
-    scratch = openScratchFile(console, folderOf(name));
+    ScratchFile made = openScratchFile(console, folderOf(name));
+    scratch = made.name;
     // Made private, the scratch file takes the mode of the program's own files once named.
-    console.files().GiveNewFileMode(kListChannel);
-    writeAndClose(console, bytes);
+    console.files().GiveNewFileMode(made.file.channel());
+    writeAndClose(console, made.file, bytes);
     renaming = true;
     console.RenameFile(*scratch, name);
   } catch (const ErrorRaised&) {
-    console.CloseAll();
     // The rename may have landed before its folder could be pushed to the disk: the list is
     // then taken back, so that a failure leaves no list, as the caller reports.
     if (renaming && !canOpen(console, *scratch)) removeQuietly(console, name);
@@ -212,8 +205,7 @@ namespace {
 
 // A failure the recovery passes over (the next time settles it), but for a stop by a signal,
 // which ends the work in hand.
-void passOver(Console& console, const ErrorRaised& raised) {
-  console.CloseAll();
+void passOver(const ErrorRaised& raised) {
   if (raised.number() == error::kStoppedBySignal) throw raised;
 }
 
@@ -232,11 +224,11 @@ void recoverInterruptedRewrites(Console& console) {
         }
         console.RemoveFile(copy);
       } catch (const ErrorRaised& raised) {
-        passOver(console, raised);
+        passOver(raised);
       }
     }
   } catch (const ErrorRaised& raised) {
-    passOver(console, raised);
+    passOver(raised);
   }
 }
 
@@ -249,11 +241,11 @@ void removeStaleScratchFiles(Console& console) {
           console.RemoveFile(name);
         }
       } catch (const ErrorRaised& raised) {
-        passOver(console, raised);  // what the disk will not remove now goes at the next start
+        passOver(raised);  // what the disk will not remove now goes at the next start
       }
     }
   } catch (const ErrorRaised& raised) {
-    passOver(console, raised);
+    passOver(raised);
   }
 }
 

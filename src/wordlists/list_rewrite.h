@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/channel_file.h"
 #include "console/console.h"
 #include "wordlists/word_pair.h"
 
@@ -16,11 +17,17 @@ std::string rewriteScratchName(int n);
 // Whether the name is one of those scratch names, in any letter case.
 bool isScratchName(const std::string& name);
 
+// A scratch file made new, and the list channel open on it until `file` closes it.
+struct ScratchFile {
+  std::string name;
+  ChannelFile file;
+};
+
 // Makes a new scratch file in `folder` (a path ending in a slash, or empty for the working
 // folder) under the first free scratch name, exclusively, never through a link, and opens it
-// on the list channel; returns its name. However many names are taken, a free one is found; a
-// taken scratch name is never reported as a taken name (58).
-std::string openScratchFile(Console& console, const std::string& folder);
+// on the list channel. However many names are taken, a free one is found; a taken scratch name
+// is never reported as a taken name (58).
+ScratchFile openScratchFile(Console& console, const std::string& folder);
 
 // Writes `bytes` to a new scratch file in the working folder (openScratchFile), pushes them
 // to the disk and closes it; returns its name. A failure raises with the scratch file removed

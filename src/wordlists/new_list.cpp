@@ -4,6 +4,7 @@
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/vocabulary_file.h"
 #include "wordlists/word_list_state.h"
@@ -15,7 +16,7 @@ Place newList(Session& session) {
   WordListState& lists = session.wordLists;
   if (!runFileNumberPrompt(session, FileWorkflow::NewList)) return session.routes.fileMenu;
   lists.numberPromptActive = false;
-  lists.listName = listFileName(lists.numberText);
+  lists.listName = listFileName(lists.numberText, ListNameCase::Shown);
 
   // The NameConfirmation.
   console.SetColours(15, 3);
@@ -45,7 +46,7 @@ Place addToList(Session& session) {
   WordListState& lists = session.wordLists;
   if (!runFileNumberPrompt(session, FileWorkflow::AddTo)) return session.routes.fileMenu;
   lists.numberPromptActive = false;
-  lists.listName = addToListFileName(lists.numberText);
+  lists.listName = listFileName(lists.numberText, ListNameCase::AddingTo);
   openListForAdding(session.console, lists.listName);
   lists.entryMode = EntryMode::AddTo;
   return Place{startWordPairEntry};

@@ -3,10 +3,11 @@
 
 #include <vector>
 
+#include "console/channel_file.h"
 #include "console/errors.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
-#include "wordlists/file_number_prompt.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/list_rewrite.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
@@ -17,9 +18,9 @@ namespace quillow {
 void makeListFromScratchFile(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
-  // A scratch file made new, exclusively: no file of the learner's can be taken for it.
-  const std::string scratch = openScratchFile(console, "");
-  console.CloseAll();
+  // A scratch file made new, exclusively: no file of the learner's can be taken for it. It is
+  // closed, empty, at the end of this statement.
+  const std::string scratch = openScratchFile(console, "").name;
   lists.renamePending = true;
   try {
     console.RenameFile(scratch, lists.listName);
@@ -43,9 +44,11 @@ Place openNewListForOutput(Session& session) {
 }
 
 void openListForAdding(Console& console, const std::string& name) {
-  console.OpenFile(name, FileMode::Input, kExistenceTestChannel);
-  const std::string repair = tailRepairText(console.files().InputBytes(kExistenceTestChannel));
-  console.CloseAll();
+  std::string repair;
+  {
+    const ChannelFile existing(console, name, FileMode::Input, kExistenceTestChannel);
+    repair = tailRepairText(console.files().InputBytes(existing.channel()));
+  }
   console.OpenFile(name, FileMode::Append, kListChannel);
   // A list cut short (another program stopped while writing it) is first made whole as the
   // reader reads it, so that the pairs added after it stay pairs.
@@ -59,24 +62,22 @@ bool loadList(Session& session) {
   console.SetColours(15, 3);
   console.ClearScreen();
   lists.numberPromptActive = false;
-  lists.listName = listFileName(lists.numberText);
-  console.OpenFile(lists.listName, FileMode::Input, kListChannel);
-  drawFramedBox(console, 9, 11, 28, 50);
-  console.MoveCursor(10, 31, false);
-  console.PrintText("loading...");
+  lists.listName = listFileName(lists.numberText, ListNameCase::Shown);
   std::vector<WordPair> pairs;
-  while (!console.AtEndOfFile(kListChannel)) {
-    std::optional<WordPair> pair = readRecord(console, kListChannel);
-    if (!pair) break;  // only blanks or line ends were left
-    pairs.push_back(std::move(*pair));
-    if (console.PollKey().isCharacter(keys::kEsc)) {
-      console.CloseAll();
-      return false;
+  {
+    const ChannelFile list(console, lists.listName, FileMode::Input, kListChannel);
+    drawFramedBox(console, 9, 11, 28, 50);
+    console.MoveCursor(10, 31, false);
+    console.PrintText("loading...");
+    while (!console.AtEndOfFile(list.channel())) {
+      std::optional<WordPair> pair = readRecord(console, list.channel());
+      if (!pair) break;  // only blanks or line ends were left
+      pairs.push_back(std::move(*pair));
+      if (console.PollKey().isCharacter(keys::kEsc)) return false;
+      console.MoveCursor(10, 42);
+      console.PrintNumber(static_cast<int>(pairs.size()));
     }
-    console.MoveCursor(10, 42);
-    console.PrintNumber(static_cast<int>(pairs.size()));
   }
-  console.CloseAll();
   lists.loaded.pairs = std::move(pairs);
   return true;
 }

@@ -1,7 +1,7 @@
 // Whole files through the console (see whole_file.h).
 #include "wordlists/whole_file.h"
 
-#include "console/errors.h"
+#include "console/channel_file.h"
 
 namespace quillow {
 
@@ -12,27 +12,15 @@ constexpr int kWholeFileChannel = 2;
 }  // namespace
 
 std::string readWholeFile(Console& console, const std::string& name) {
-  try {
-    console.OpenFile(name, FileMode::Input, kWholeFileChannel);
-    std::string bytes(console.files().InputBytes(kWholeFileChannel));
-    console.CloseAll();
-    return bytes;
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
-  }
+  const ChannelFile file(console, name, FileMode::Input, kWholeFileChannel);
+  return std::string(console.files().InputBytes(file.channel()));
 }
 
 void writeWholeFile(Console& console, const std::string& name, const std::string& bytes) {
-  try {
-    console.OpenFile(name, FileMode::Output, kWholeFileChannel);
-    if (!bytes.empty()) console.WriteText(kWholeFileChannel, bytes);
-    console.FlushFile(kWholeFileChannel);
-    console.CloseFile(kWholeFileChannel);
-  } catch (const ErrorRaised&) {
-    console.CloseAll();
-    throw;
-  }
+  ChannelFile file(console, name, FileMode::Output, kWholeFileChannel);
+  if (!bytes.empty()) console.WriteText(file.channel(), bytes);
+  console.FlushFile(file.channel());
+  file.close();
 }
 
 }  // namespace quillow

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wordlists/entry_mode.h"
+#include "wordlists/list_size.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
@@ -18,7 +19,7 @@ struct LoadedList {
 
 // Entries an edit reviews one by one: the slots of the EditedList. Entries of a longer list
 // past these are kept, unchanged, after the reviewed ones.
-inline constexpr int kEditedListSlots = 200;
+inline constexpr int kEditedListSlots = kMostPairsInList;
 
 // What an edit of a list keeps between its screens; rebuilt from empty on every edit.
 struct EditState {

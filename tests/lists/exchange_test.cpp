@@ -313,6 +313,28 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"kvtml wrong root", "d.kvtml", "<html><body>да</body></html>", 0, ""}),
     testing::caseName<DeckCase>);
 
+// The most pairs of a list, as the refusal of a longer deck and the listing of a longer list
+// word it.
+TEST(ImportLists, TheLimitOfAListInTheWordsOfTheCommands) {
+  ListsFolder lists;
+  std::string deck;
+  std::string list;
+  for (int k = 0; k < 201; ++k) {
+    deck += "word\tслово\n";
+    list += recordText({"word", "\x86"});
+  }
+  lists.folder.write("big.tsv", deck);
+  lists.folder.write("RUSS3.DAT", list);
+  EXPECT_EQ(lists.import(deckRequest("big.tsv", "8")), CommandStatus::NothingWritten);
+  EXPECT_NE(lists.report.str().find("quillow: 201 pairs are more than the 200 of one list; "
+                                    "--split writes lists of 200 from 8 on.\n"),
+            std::string::npos)
+      << lists.report.str();
+  std::ostringstream out;
+  EXPECT_EQ(listLists(lists.console, out, lists.report), CommandStatus::Done);
+  EXPECT_EQ(out.str(), "3   201 pairs  damaged: more than 200 pairs\n");
+}
+
 TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   ListsFolder lists;
   std::string big;

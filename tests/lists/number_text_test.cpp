@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "wordlists/file_number_prompt.h"
+#include "wordlists/list_file_name.h"
 
 namespace quillow::testing {
 namespace {
@@ -48,8 +49,8 @@ TEST(NumberText, PromptTakesOnlyTextsThatFormAPlainShortName) {
         "1?", "1:",   "1\"", "1,",  "1;", "1=",  "1[", "1|",  "1<", "1234", "1\x80", "1\x7f"}) {
     EXPECT_FALSE(isAcceptedNumberText(refused)) << '"' << refused << '"';
   }
-  EXPECT_EQ(listFileName("7"), "Russ7.DAT");
-  EXPECT_EQ(addToListFileName("07"), "RUSS07.DAT");
+  EXPECT_EQ(listFileName("7", ListNameCase::Shown), "Russ7.DAT");
+  EXPECT_EQ(listFileName("07", ListNameCase::AddingTo), "RUSS07.DAT");
 }
 
 }  // namespace

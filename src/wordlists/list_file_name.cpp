@@ -1,0 +1,30 @@
+// The file name of a word list (see list_file_name.h).
+#include "wordlists/list_file_name.h"
+
+#include "console/file_services.h"
+
+namespace quillow {
+
+namespace {
+
+constexpr std::string_view kListNameStem = "Russ";
+constexpr std::string_view kListNameExtension = ".DAT";
+
+}  // namespace
+
+std::string listFileName(std::string_view numberText, ListNameCase letterCase) {
+  const std::string shown =
+      std::string(kListNameStem) + std::string(numberText) + std::string(kListNameExtension);
+  switch (letterCase) {
+    case ListNameCase::Shown:
+      return shown;
+    case ListNameCase::AddingTo:
+      return upperCase(std::string(kListNameStem)) + std::string(numberText) +
+             std::string(kListNameExtension);
+    case ListNameCase::Stored:
+      return upperCase(shown);
+  }
+  return shown;
+}
+
+}  // namespace quillow
