@@ -5,6 +5,7 @@
 
 #include "app/menus.h"
 #include "console/errors.h"
+#include "kit/box_characters.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
 #include "wordlists/pair_entry.h"
@@ -105,15 +106,15 @@ TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
     ASSERT_EQ(s.before.size(), 7u);
     const TextScreen& t = s.before.back();
     EXPECT_EQ(textLines(t), textLines(s.before.front()));
-    EXPECT_EQ(t.cell(c.top, 12).character, 201);
-    EXPECT_EQ(t.cell(c.bottom, 68).character, 188);
-    EXPECT_EQ(t.cell(c.bottom + 1, 70).background, 0);
-    EXPECT_EQ(t.cell(1, 1).background, 3);
+    EXPECT_EQ(t.cell(c.top, 12).character, box::kDoubleTopLeft);
+    EXPECT_EQ(t.cell(c.bottom, 68).character, box::kDoubleBottomRight);
+    EXPECT_EQ(t.cell(c.bottom + 1, 70).background, colour::kBlack);
+    EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
     int filledRows = 0;
     for (const Line& line : c.lines) {
       EXPECT_EQ(textAt(t, line.row, line.column, static_cast<int>(line.text.size())), line.text);
-      EXPECT_EQ(t.cell(line.row, line.column).foreground, 15);
-      EXPECT_EQ(t.cell(line.row, line.column).background, 1);
+      EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
+      EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
     }
     // Nothing else inside the box: each row holds only its border and its lines.
     for (int row = c.top + 1; row < c.bottom; ++row) {
@@ -139,15 +140,15 @@ TEST(ErrorTrap, DrawsOnTheGraphicsScreenWhenThatIsActive) {
   const GraphicsScreen& g = s.console.graphicsScreen();
   EXPECT_EQ(graphicsTextAt(g, 9, 31, 18), "Your disk is full.");
   EXPECT_EQ(graphicsTextAt(g, 15, 29, 23), "Press <Esc> to continue");
-  EXPECT_EQ(graphicsCellAt(g, 6, 12).character, static_cast<char>(201));
-  EXPECT_EQ(graphicsCellAt(g, 9, 31).foreground, 15);
+  EXPECT_EQ(graphicsCellAt(g, 6, 12).character, static_cast<char>(box::kDoubleTopLeft));
+  EXPECT_EQ(graphicsCellAt(g, 9, 31).foreground, colour::kWhite);
 }
 
 TEST(ErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
   for (int number : {5, 52, 54, 55, 62, 0, 76}) {
     SCOPED_TRACE(number);
     DirectSession s;
-    s.console.SetColours(15, 3);
+    s.console.SetColours(colour::kWhite, colour::kCyan);
     s.console.ClearScreen();
     s.console.PrintText("before");
     const auto lines = textLines(s.text());

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 #include "screen_fixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 // An edge of `length` cells: 196 everywhere, `left` and `right` at the ends, `joint` in every
 // fifth cell between them.
 std::string keyRow(int length, int left, int joint, int right) {
-  std::string row(static_cast<std::size_t>(length), static_cast<char>(196));
+  std::string row(static_cast<std::size_t>(length), static_cast<char>(box::kSingleHorizontal));
   for (int i = 5; i < length - 1; i += 5)
     row[static_cast<std::size_t>(i)] = static_cast<char>(joint);
   row.front() = static_cast<char>(left);
@@ -45,19 +46,26 @@ class KeyboardTemplateTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardTemplateTest, OutlinesStandInLightGrey) {
-  EXPECT_EQ(graphicsTextAt(pixels(), 20, 15, 51), keyRow(51, 218, 194, 191));
-  EXPECT_EQ(graphicsTextAt(pixels(), 22, 10, 61), keyRow(61, 218, 197, 191));
-  EXPECT_EQ(graphicsTextAt(pixels(), 24, 10, 61), keyRow(61, 192, 193, 217));
+  EXPECT_EQ(graphicsTextAt(pixels(), 20, 15, 51),
+            keyRow(51, box::kSingleTopLeft, box::kSingleTeeDown, box::kSingleTopRight));
+  EXPECT_EQ(graphicsTextAt(pixels(), 22, 10, 61),
+            keyRow(61, box::kSingleTopLeft, box::kSingleCross, box::kSingleTopRight));
+  EXPECT_EQ(graphicsTextAt(pixels(), 24, 10, 61),
+            keyRow(61, box::kSingleBottomLeft, box::kSingleTeeUp, box::kSingleBottomRight));
   EXPECT_EQ(graphicsTextAt(pixels(), 24, 1, 9), std::string(9, ' '));
   EXPECT_EQ(graphicsTextAt(pixels(), 23, 1, 9), std::string(9, ' '));
-  for (int row : {20, 22, 24}) EXPECT_EQ(inkOf(pixels(), row, 1, 80), 7) << row;
+  for (int row : {20, 22, 24}) EXPECT_EQ(inkOf(pixels(), row, 1, 80), colour::kLightGrey) << row;
   // Bars only, read where no letter stands.
   for (int column = 15; column <= 65; column += 5) {
-    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).character, static_cast<char>(179)) << column;
-    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).foreground, 7);
+    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).character,
+              static_cast<char>(box::kSingleVertical))
+        << column;
+    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).foreground, colour::kLightGrey);
   }
   for (int column = 10; column <= 70; column += 5) {
-    EXPECT_EQ(graphicsCellAt(pixels(), 23, column).character, static_cast<char>(179)) << column;
+    EXPECT_EQ(graphicsCellAt(pixels(), 23, column).character,
+              static_cast<char>(box::kSingleVertical))
+        << column;
   }
   EXPECT_EQ(graphicsCellAt(pixels(), 21, 14).character, ' ');
   EXPECT_EQ(graphicsCellAt(pixels(), 23, 71).character, ' ');
@@ -80,26 +88,26 @@ TEST_F(KeyboardTemplateTest, EveryLetterStandsOnItsKey) {
   }
   const GraphicsCell h = graphicsCellAt(pixels(), 21, 61);
   EXPECT_EQ(h.character, 'H');
-  EXPECT_EQ(h.foreground, 15);
+  EXPECT_EQ(h.foreground, colour::kWhite);
   const GraphicsCell b = graphicsCellAt(pixels(), 23, 51);
   EXPECT_EQ(b.character, 'b');
-  EXPECT_EQ(b.foreground, 15);
+  EXPECT_EQ(b.foreground, colour::kWhite);
   EXPECT_TRUE(letterPictureAt(pixels(), 499, 281, 149));
   EXPECT_TRUE(letterPictureAt(pixels(), 419, 309, 168));
 }
 
 TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
   EXPECT_EQ(graphicsTextAt(pixels(), 25, 1, 32), "Use the regular letter keys for:");
-  EXPECT_EQ(inkOf(pixels(), 25, 1, 32), 7);
+  EXPECT_EQ(inkOf(pixels(), 25, 1, 32), colour::kLightGrey);
   EXPECT_EQ(mixedTextAt(pixels(), 25, 34, 44),
             "A,B,C,E,K,M,O,P,T,X,\x99,a,\x82,c,e,\x91,\x94,o,p,\x98,x,y.");
-  EXPECT_EQ(inkOf(pixels(), 25, 34, 44), 15);
+  EXPECT_EQ(inkOf(pixels(), 25, 34, 44), colour::kWhite);
   EXPECT_EQ(graphicsTextAt(pixels(), 25, 78, 3), "###");
   for (auto [x, code] : std::array<std::array<int, 2>, 5>{
            {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}}) {
     EXPECT_TRUE(letterPictureAt(pixels(), x, 337, code)) << code;
   }
-  EXPECT_EQ(screen.console().foreground(), 15);
+  EXPECT_EQ(screen.console().foreground(), colour::kWhite);
 }
 
 TEST_F(KeyboardTemplateTest, DrawnAgainOverItselfItWipesTheFunctionKeyLetters) {

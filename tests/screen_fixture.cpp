@@ -14,7 +14,7 @@ ScreenSession::ScreenSession()
   buildGlyphTable(*console_, dataFolder() + "/blank1.rus", state_->letters.glyphs);
   faults_.reset();
   console_->SetScreenMode(ScreenMode::TextScreen);
-  console_->SetColours(15, 3);
+  console_->SetColours(colour::kWhite, colour::kCyan);
   console_->ClearScreen();
 }
 
@@ -37,7 +37,7 @@ void ScreenSession::run(Place::Run first, const std::string& keys) {
 
 void ScreenSession::clearGraphics() {
   console_->SetScreenMode(ScreenMode::GraphicsScreen);
-  console_->SetColours(15, 1);
+  console_->SetColours(colour::kWhite, colour::kBlue);
   console_->ClearScreen();
 }
 
@@ -46,7 +46,9 @@ bool letterPictureAt(const GraphicsScreen& screen, int x, int y, int code) {
   for (int line = 0; line < 10; ++line) {
     for (int dx = 0; dx < 8; ++dx) {
       const bool ink = (shape.rows[line] & (0x80 >> dx)) != 0;
-      if (screen.pixel(x + dx, y + line) != (ink ? 15 : 0)) return false;
+      if (screen.pixel(x + dx, y + line) !=
+          (ink ? colour::kWhite : GraphicsScreen::kBackgroundAttribute))
+        return false;
     }
   }
   return true;

@@ -121,10 +121,10 @@ std::optional<MessageScreen> messageFor(int number, bool numberPromptActive) {
 
 // Drawn in whichever screen mode is active.
 void drawMessage(Console& console, const MessageScreen& screen) {
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, screen.top, screen.bottom, screen.left, screen.right);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   bool first = true;
   for (const MessageLine& line : screen.lines) {
     if (first && screen.hidesCursor) {

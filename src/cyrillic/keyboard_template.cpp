@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 
 namespace quillow {
@@ -50,7 +51,7 @@ constexpr std::array<TemplateKey, 12> kNumberKeys = {{
 std::string outlineRow(int from, int to, int first, int joint, int last) {
   std::string row(1, static_cast<char>(first));
   for (int column = from + 1; column < to; ++column) {
-    row += static_cast<char>((column - from) % 5 == 0 ? joint : 196);
+    row += static_cast<char>((column - from) % 5 == 0 ? joint : box::kSingleHorizontal);
   }
   row += static_cast<char>(last);
   return row;
@@ -75,16 +76,21 @@ void drawKeyRow(Console& console, const GlyphTable& glyphs, const std::array<Tem
 }  // namespace
 
 void drawKeyboardOutline(Console& console) {
-  console.SetColours(7, 1);
-  printAt(console, 20, 15, outlineRow(15, 65, 218, 194, 191));
-  for (int column = 15; column <= 65; column += 5) printAt(console, 21, column, repeated(179, 1));
-  printAt(console, 22, 10, outlineRow(10, 70, 218, 197, 191));
-  for (int column = 10; column <= 70; column += 5) printAt(console, 23, column, repeated(179, 1));
-  printAt(console, 24, 10, outlineRow(10, 70, 192, 193, 217));
+  console.SetColours(colour::kLightGrey, colour::kBlue);
+  printAt(console, 20, 15,
+          outlineRow(15, 65, box::kSingleTopLeft, box::kSingleTeeDown, box::kSingleTopRight));
+  for (int column = 15; column <= 65; column += 5)
+    printAt(console, 21, column, repeated(box::kSingleVertical, 1));
+  printAt(console, 22, 10,
+          outlineRow(10, 70, box::kSingleTopLeft, box::kSingleCross, box::kSingleTopRight));
+  for (int column = 10; column <= 70; column += 5)
+    printAt(console, 23, column, repeated(box::kSingleVertical, 1));
+  printAt(console, 24, 10,
+          outlineRow(10, 70, box::kSingleBottomLeft, box::kSingleTeeUp, box::kSingleBottomRight));
 }
 
 void drawKeyboardLetters(Console& console, const GlyphTable& glyphs) {
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   drawKeyRow(console, glyphs, kFunctionKeys, 123, 281, 21, 61, "H");
   drawKeyRow(console, glyphs, kNumberKeys, 83, 309, 23, 51, "b");
 }
@@ -94,14 +100,14 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
   printAt(console, 24, 1, std::string(80, ' '));
   drawKeyboardOutline(console);
   drawKeyboardLetters(console, glyphs);
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, 25, 1, "Use the regular letter keys for:");
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
   printAt(console, 25, 34, "A,B,C,E,K,M,O,P,T,X, ,a, ,c,e, , ,o,p, ,x,y.");
   constexpr std::array<std::array<int, 2>, 5> kHintLetters = {
       {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}};
   for (const auto& [x, code] : kHintLetters) console.BlitXor(x, 337, glyphs.image(code));
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
 }
 
 }  // namespace quillow

@@ -19,7 +19,7 @@ Place testerErrorTrap(Session& session, int number) {
   Console& console = session.console;
   console.CloseAll();
   if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 6, 18, 12, 68);
   console.MoveCursor(std::nullopt, std::nullopt, false);
