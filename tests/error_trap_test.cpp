@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "console/errors.h"
 #include "kit/box_characters.h"
+#include "selftest/tester_places.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
 #include "wordlists/pair_entry.h"
@@ -84,6 +85,23 @@ const std::vector<TrapCase>& trapCases() {
         {10, 39, "or"},
         {11, 23, "there is no disk in the disk drive."},
         {14, 29, "Press <Esc> to continue."}},
+       true},
+      {75,
+       true,
+       6,
+       15,
+       {{8, 18, "That name belongs to a folder, a link, a pipe"},
+        {9, 24, "or a device, not to a plain file."},
+        {12, 28, "Press <Esc> to continue."}},
+       true},
+      {78,
+       false,
+       6,
+       18,
+       {{8, 20, "Two files in the folder stand for that list,"},
+        {9, 21, "their names differ only in letter case."},
+        {11, 22, "Rename or remove one of them first."},
+        {14, 28, "Press <Esc> to continue."}},
        true},
   };
   return cases;
@@ -187,6 +205,77 @@ TEST(ErrorTrap, TakenNameResumesAtTheNewListOrGoesOnWithTheEmptiedList) {
       EXPECT_EQ(s.folder.read("RUSS1.DAT"), "");
       EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     }
+  }
+}
+
+// The tester's own screens, always on the text screen in the box of rows 6-18: every key but
+// Esc ignored, Esc to the test menu, the files closed.
+TEST(TesterErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheTestMenu) {
+  const std::vector<Line> missing = {{10, 21, "You are trying to load a file that is"},
+                                     {11, 25, "not in the current directory."},
+                                     {15, 26, "Press  <Esc>  to continue."}};
+  const struct {
+    int number;
+    std::vector<Line> lines;
+  } cases[] = {
+      {53, missing},
+      {75, missing},
+      {78,
+       {{10, 20, "Two files in the folder stand for that list,"},
+        {11, 21, "their names differ only in letter case."},
+        {15, 26, "Press  <Esc>  to continue."}}},
+      {71,
+       {{9, 26, "The disk drive door is open"},
+        {10, 39, "or"},
+        {11, 25, "there is no disk in the drive."},
+        {16, 26, "Press  <Esc>  to continue."}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("error " + std::to_string(c.number));
+    DirectSession s;
+    s.console.SetScreenMode(ScreenMode::GraphicsScreen);
+    s.console.MoveCursor(1, 1, true);
+    s.console.OpenFile("LIST.DAT", FileMode::Output, kListChannel);
+    s.keys("{Enter}Ex{F1}{Esc}");
+    EXPECT_EQ(testerErrorTrap(s.session, c.number), Place{testMenu});
+    EXPECT_EQ(s.display.keysLeft(), 0u);
+    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_EQ(s.console.screenMode(), ScreenMode::TextScreen);
+    ASSERT_EQ(s.before.size(), 5u);
+    const TextScreen& t = s.before.back();
+    EXPECT_EQ(textLines(t), textLines(s.before.front()));
+    EXPECT_EQ(t.cell(6, 12).character, box::kDoubleTopLeft);
+    EXPECT_EQ(t.cell(18, 68).character, box::kDoubleBottomRight);
+    EXPECT_EQ(t.cell(19, 70).background, colour::kBlack);
+    EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
+    for (const Line& line : c.lines) {
+      EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
+      EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
+    }
+    for (int row = 7; row < 18; ++row) {
+      std::string expected(55, ' ');
+      for (const Line& line : c.lines) {
+        if (line.row == row)
+          expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
+      }
+      EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
+    }
+    EXPECT_FALSE(t.cursorVisible);
+  }
+}
+
+TEST(TesterErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
+  for (int number : {5, 25, 57, 58, 61, 62, 70}) {
+    SCOPED_TRACE(number);
+    DirectSession s;
+    s.console.SetColours(colour::kWhite, colour::kCyan);
+    s.console.ClearScreen();
+    s.console.PrintText("before");
+    const auto lines = textLines(s.text());
+    s.keys("{Esc}");
+    EXPECT_THROW(testerErrorTrap(s.session, number), UnhandledError);
+    EXPECT_EQ(textLines(s.text()), lines);
+    EXPECT_EQ(s.display.keysLeft(), 1u);
   }
 }
 
