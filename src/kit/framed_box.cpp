@@ -49,16 +49,20 @@ void drawFramedBox(Console& console, int top, int bottom, int left, int right) {
   corner(bottom, right, box::kDoubleBottomRight);
 }
 
-void drawMenuScreen(Console& console, int top, int bottom, int left, int right,
-                    std::initializer_list<BoxLine> lines) {
+void drawBoxScreen(Console& console, const BoxScreen& screen) {
   console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
-  drawFramedBox(console, top, bottom, left, right);
-  for (const BoxLine& line : lines) {
+  drawFramedBox(console, screen.top, screen.bottom, screen.left, screen.right);
+  for (const BoxLine& line : screen.lines) {
     console.MoveCursor(line.row, line.column);
     console.PrintText(line.text);
   }
-  console.MoveCursor(std::nullopt, std::nullopt, false);
+  if (screen.hidesCursor) console.MoveCursor(std::nullopt, std::nullopt, false);
+}
+
+void drawMenuScreen(Console& console, int top, int bottom, int left, int right,
+                    std::initializer_list<BoxLine> lines) {
+  drawBoxScreen(console, BoxScreen{top, bottom, left, right, lines});
 }
 
 void drawBevelPanel(Console& console, int x1, int y1, int x2, int y2) {
