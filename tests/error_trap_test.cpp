@@ -1,7 +1,10 @@
-// The program-wide error trap: its message screens, its keys and where it resumes.
+// The two error traps, the program's and the tester's: their screens, keys and resume places.
 #include "kit/error_trap.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
 
 #include "app/menus.h"
 #include "console/errors.h"
@@ -107,6 +110,49 @@ const std::vector<TrapCase>& trapCases() {
   return cases;
 }
 
+// A message screen: the framed box of rows `top` to `bottom`, columns 12-68, with its shadow on
+// the cyan screen, and inside it nothing but its lines, in white on blue.
+void expectMessageScreen(const TextScreen& t, int top, int bottom, const std::vector<Line>& lines) {
+  EXPECT_EQ(t.cell(top, 12).character, box::kDoubleTopLeft);
+  EXPECT_EQ(t.cell(bottom, 68).character, box::kDoubleBottomRight);
+  EXPECT_EQ(t.cell(bottom + 1, 70).background, colour::kBlack);
+  EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
+  int filledRows = 0;
+  for (const Line& line : lines) {
+    EXPECT_EQ(textAt(t, line.row, line.column, static_cast<int>(line.text.size())), line.text);
+    EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
+    EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
+  }
+  // Nothing else inside the box: each row holds only its border and its lines.
+  for (int row = top + 1; row < bottom; ++row) {
+    std::string expected(55, ' ');
+    for (const Line& line : lines) {
+      if (line.row == row)
+        expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
+    }
+    filledRows += expected != std::string(55, ' ');
+    EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
+  }
+  EXPECT_GT(filledRows, 0);
+}
+
+// A number the trap does not know is thrown on, the screen and the keys left as they were.
+void expectUnknownNumbersThrownOn(const std::function<Place(Session&, int)>& trap,
+                                  std::initializer_list<int> numbers) {
+  for (int number : numbers) {
+    SCOPED_TRACE(number);
+    DirectSession s;
+    s.console.SetColours(colour::kWhite, colour::kCyan);
+    s.console.ClearScreen();
+    s.console.PrintText("before");
+    const auto lines = textLines(s.text());
+    s.keys("{Esc}");
+    EXPECT_THROW(trap(s.session, number), UnhandledError);
+    EXPECT_EQ(textLines(s.text()), lines);
+    EXPECT_EQ(s.display.keysLeft(), 1u);
+  }
+}
+
 // Every screen on the text screen, every key but Esc ignored (Enter too), Esc to the file menu.
 TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
   for (const TrapCase& c : trapCases()) {
@@ -124,27 +170,7 @@ TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
     ASSERT_EQ(s.before.size(), 7u);
     const TextScreen& t = s.before.back();
     EXPECT_EQ(textLines(t), textLines(s.before.front()));
-    EXPECT_EQ(t.cell(c.top, 12).character, box::kDoubleTopLeft);
-    EXPECT_EQ(t.cell(c.bottom, 68).character, box::kDoubleBottomRight);
-    EXPECT_EQ(t.cell(c.bottom + 1, 70).background, colour::kBlack);
-    EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
-    int filledRows = 0;
-    for (const Line& line : c.lines) {
-      EXPECT_EQ(textAt(t, line.row, line.column, static_cast<int>(line.text.size())), line.text);
-      EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
-      EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
-    }
-    // Nothing else inside the box: each row holds only its border and its lines.
-    for (int row = c.top + 1; row < c.bottom; ++row) {
-      std::string expected(55, ' ');
-      for (const Line& line : c.lines) {
-        if (line.row == row)
-          expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
-      }
-      filledRows += expected != std::string(55, ' ');
-      EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
-    }
-    EXPECT_GT(filledRows, 0);
+    expectMessageScreen(t, c.top, c.bottom, c.lines);
     EXPECT_EQ(t.cursorVisible, !c.cursorHidden);
   }
 }
@@ -163,18 +189,7 @@ TEST(ErrorTrap, DrawsOnTheGraphicsScreenWhenThatIsActive) {
 }
 
 TEST(ErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
-  for (int number : {5, 52, 54, 55, 62, 0, 76}) {
-    SCOPED_TRACE(number);
-    DirectSession s;
-    s.console.SetColours(colour::kWhite, colour::kCyan);
-    s.console.ClearScreen();
-    s.console.PrintText("before");
-    const auto lines = textLines(s.text());
-    s.keys("{Esc}");
-    EXPECT_THROW(trapError(s.session, number), UnhandledError);
-    EXPECT_EQ(textLines(s.text()), lines);
-    EXPECT_EQ(s.display.keysLeft(), 1u);
-  }
+  expectUnknownNumbersThrownOn(trapError, {5, 52, 54, 55, 62, 0, 76});
 }
 
 // A name taken while a new list is made: Esc to a fresh prompt, E or e on with the list.
@@ -244,39 +259,13 @@ TEST(TesterErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheTestMenu) {
     ASSERT_EQ(s.before.size(), 5u);
     const TextScreen& t = s.before.back();
     EXPECT_EQ(textLines(t), textLines(s.before.front()));
-    EXPECT_EQ(t.cell(6, 12).character, box::kDoubleTopLeft);
-    EXPECT_EQ(t.cell(18, 68).character, box::kDoubleBottomRight);
-    EXPECT_EQ(t.cell(19, 70).background, colour::kBlack);
-    EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
-    for (const Line& line : c.lines) {
-      EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
-      EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
-    }
-    for (int row = 7; row < 18; ++row) {
-      std::string expected(55, ' ');
-      for (const Line& line : c.lines) {
-        if (line.row == row)
-          expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
-      }
-      EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
-    }
+    expectMessageScreen(t, 6, 18, c.lines);
     EXPECT_FALSE(t.cursorVisible);
   }
 }
 
 TEST(TesterErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
-  for (int number : {5, 25, 57, 58, 61, 62, 70}) {
-    SCOPED_TRACE(number);
-    DirectSession s;
-    s.console.SetColours(colour::kWhite, colour::kCyan);
-    s.console.ClearScreen();
-    s.console.PrintText("before");
-    const auto lines = textLines(s.text());
-    s.keys("{Esc}");
-    EXPECT_THROW(testerErrorTrap(s.session, number), UnhandledError);
-    EXPECT_EQ(textLines(s.text()), lines);
-    EXPECT_EQ(s.display.keysLeft(), 1u);
-  }
+  expectUnknownNumbersThrownOn(testerErrorTrap, {5, 25, 57, 58, 61, 62, 70});
 }
 
 }  // namespace
