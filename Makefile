@@ -1,4 +1,5 @@
-# The two commands: `make run` and `make test`. Everything else is CMake's.
+# The three commands: `make run`, `make check` (the fast inner loop) and `make test` (everything
+# CI runs). Everything else is CMake's.
 # `make fuzz` fuzzes every target for FUZZ_SECONDS each, all at once; `make package` makes the
 # Debian package in a build folder of its own, with only what building the package needs.
 BUILD ?= build
@@ -9,7 +10,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps package-deps configure build run test package asan-test fuzz-build fuzz-replay fuzz clean
+.PHONY: deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -26,6 +27,12 @@ build: configure
 run: build
 	@mkdir -p lists
 	@cd lists && ../$(BUILD)/quillow
+
+# The headless tests alone: the core, word-list and front-end binaries and the source checks; no
+# X server, no tmux, no run of the real program, no soak. Builds only what they need.
+check: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillow_headless_tests
+	@cd $(BUILD) && ctest -L headless --output-on-failure -j $(JOBS)
 
 # The binaries just linked are pushed to the disk before the timed tests start (sync), so that
 # their writing-back does not hold up the first tests' files and windows.

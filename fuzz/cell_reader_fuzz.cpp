@@ -10,6 +10,7 @@
 
 #include "console/font_8x14.h"
 #include "console/graphics_screen.h"
+#include "console/utf8_codec.h"
 #include "cyrillic/letter_codes.h"
 #include "frontends/cell_classifier.h"
 #include "frontends/cp437_text.h"
@@ -39,16 +40,8 @@ class Bytes {
 int codePoints(const std::string& text) {
   int count = 0;
   for (std::size_t i = 0; i < text.size(); ++count) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80         ? 1
-                               : (lead >> 5) == 6  ? 2
-                               : (lead >> 4) == 14 ? 3
-                               : (lead >> 3) == 30 ? 4
-                                                   : 0;
-    if (length == 0 || i + length > text.size()) return -1;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return -1;
-    }
+    const std::size_t length = utf8LetterLength(text, i);
+    if (length == 0) return -1;
     i += length;
   }
   return count;

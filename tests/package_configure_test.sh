@@ -21,7 +21,7 @@ targets=$(cmake --build "$scratch/build" --target help)
 for wanted in quillow quillow_desktop_files; do
   grep -qw "$wanted" <<<"$targets" || { echo "the package build has no target $wanted"; exit 1; }
 done
-for unwanted in quillow_tests quillow_bench quillow_measure_window; do
+for unwanted in quillow_tests quillow_core_tests quillow_bench quillow_measure_window; do
   ! grep -qw "$unwanted" <<<"$targets" || { echo "the package build has the target $unwanted"; exit 1; }
 done
 echo "the package configures with the build tools alone"

@@ -265,13 +265,13 @@ std::string keyText(const ScriptedKey& scripted) {
   if (key.isExtended()) return text + "{0;" + std::to_string(key.code()) + "}";
   const int c = key.code();
   switch (c) {
-    case 8:
+    case keys::kBackspace:
       return text + "{BS}";
-    case 9:
+    case keys::kTab:
       return text + "{Tab}";
-    case 13:
+    case keys::kEnter:
       return text + "{Enter}";
-    case 27:
+    case keys::kEsc:
       return text + "{Esc}";
     case '{':
       return text + "{{}";
@@ -288,9 +288,14 @@ void KeySource::add(std::vector<ScriptedKey>& keys, const KeyPress& key) {
 
 void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
   static const std::string known = "0123456789aeNnEeyYbkmtABCEKMOPTX .;'()-?!@#$%^&*_+=,\"[]\\/";
-  static const int knownExtended[] = {59, 60, 61, 62, 63, 64, 65, 66,  67,  68,  84, 85,
-                                      86, 87, 88, 89, 90, 91, 92, 93,  72,  75,  77, 80,
-                                      71, 79, 73, 81, 82, 83, 15, 115, 116, 133, 134};
+  static const int knownExtended[] = {
+      keys::kF1,       keys::kF2,       keys::kF3,        keys::kF4,      keys::kF5,
+      keys::kF6,       keys::kF7,       keys::kF8,        keys::kF9,      keys::kF10,
+      keys::kShiftF1,  keys::kShiftF2,  keys::kShiftF3,   keys::kShiftF4, keys::kShiftF5,
+      keys::kShiftF6,  keys::kShiftF7,  keys::kShiftF8,   keys::kShiftF9, keys::kShiftF10,
+      keys::kUp,       keys::kLeft,     keys::kRight,     keys::kDown,    keys::kHome,
+      keys::kEnd,      keys::kPageUp,   keys::kPageDown,  keys::kInsert,  keys::kDelete,
+      keys::kShiftTab, keys::kCtrlLeft, keys::kCtrlRight, keys::kF11,     keys::kF12};
   static const std::string englishLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ .;'()-?";
   static const std::string russianKeys = "aeopcxyABCEKMOPTXbkmtY@=1234567890-!#$%^&*()_+ .;'?";
@@ -301,7 +306,9 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
       add(keys,
           KeyPress::character(static_cast<std::uint8_t>(known[static_cast<std::size_t>(pick)])));
     } else if (pick < static_cast<int>(known.size()) + 8) {
-      static const std::uint8_t controls[] = {13, 13, 27, 8, 8, 9, 127, 13};
+      static const std::uint8_t controls[] = {keys::kEnter,         keys::kEnter,     keys::kEsc,
+                                              keys::kBackspace,     keys::kBackspace, keys::kTab,
+                                              keys::kCtrlBackspace, keys::kEnter};
       add(keys, KeyPress::character(controls[pick - known.size()]));
     } else {
       add(keys, KeyPress::extended(
@@ -309,7 +316,7 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
     }
   } else if (group < 42) {  // a number at a prompt, or F1 there
     if (below(6) == 0) {
-      add(keys, KeyPress::extended(59));
+      add(keys, KeyPress::extended(keys::kF1));
     } else {
       const int length = 1 + below(below(4) == 0 ? 4 : 1);
       static const std::string numberBytes = "0123456789.-+ &HEe";
@@ -320,7 +327,7 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
                 : static_cast<char>('1' + below(i == 0 ? 7 : 10) % 10);
         add(keys, KeyPress::character(static_cast<std::uint8_t>(c)));
       }
-      add(keys, KeyPress::character(13));
+      add(keys, KeyPress::character(keys::kEnter));
     }
   } else if (group < 52) {  // an English expression
     const int length = 1 + below(below(8) == 0 ? 40 : 8);
@@ -329,37 +336,38 @@ void KeySource::nextGroup(std::vector<ScriptedKey>& keys) {
           KeyPress::character(static_cast<std::uint8_t>(englishLetters[static_cast<std::size_t>(
               below(static_cast<int>(englishLetters.size())))])));
     }
-    add(keys, KeyPress::character(13));
+    add(keys, KeyPress::character(keys::kEnter));
   } else if (group < 60) {  // a Russian expression
     const int length = 1 + below(below(8) == 0 ? 40 : 8);
     for (int i = 0; i < length; ++i) {
       if (below(3) == 0) {
-        add(keys, KeyPress::extended(
-                      static_cast<std::uint8_t>(below(2) == 0 ? 59 + below(10) : 84 + below(10))));
+        add(keys, KeyPress::extended(static_cast<std::uint8_t>(
+                      below(2) == 0 ? keys::kF1 + below(10) : keys::kShiftF1 + below(10))));
       } else {
         add(keys,
             KeyPress::character(static_cast<std::uint8_t>(russianKeys[static_cast<std::size_t>(
                 below(static_cast<int>(russianKeys.size())))])));
       }
     }
-    add(keys, KeyPress::character(13));
+    add(keys, KeyPress::character(keys::kEnter));
   } else if (group < 70) {  // any one-character press
     add(keys, KeyPress::character(static_cast<std::uint8_t>(below(256))));
   } else if (group < 78) {  // any extended key
     add(keys, KeyPress::extended(static_cast<std::uint8_t>(below(256))));
   } else if (group < 79) {  // a burst of Esc
-    for (int i = 1 + below(6); i > 0; --i) add(keys, KeyPress::character(27));
+    for (int i = 1 + below(6); i > 0; --i) add(keys, KeyPress::character(keys::kEsc));
   } else if (group < 87) {  // a burst of Enter
-    for (int i = 2 + below(5); i > 0; --i) add(keys, KeyPress::character(13));
+    for (int i = 2 + below(5); i > 0; --i) add(keys, KeyPress::character(keys::kEnter));
   } else if (group < 95) {  // the answers of confirmations and menus
     static const std::string answers = "\r\r\r1234NnEeyY";
     add(keys, KeyPress::character(static_cast<std::uint8_t>(
                   answers[static_cast<std::size_t>(below(static_cast<int>(answers.size())))])));
   } else {  // Backspace and editing keys in a field
-    static const int editing[] = {71, 79, 75, 77, 83, 82, 115, 116};
+    static const int editing[] = {keys::kHome,   keys::kEnd,    keys::kLeft,     keys::kRight,
+                                  keys::kDelete, keys::kInsert, keys::kCtrlLeft, keys::kCtrlRight};
     for (int i = 1 + below(4); i > 0; --i) {
       if (below(2) == 0) {
-        add(keys, KeyPress::character(8));
+        add(keys, KeyPress::character(keys::kBackspace));
       } else {
         add(keys,
             KeyPress::extended(static_cast<std::uint8_t>(editing[below(std::size(editing))])));

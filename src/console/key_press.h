@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/pc_key_codes.h"
+
 namespace quillow {
 
 struct KeyPress {
@@ -26,33 +28,5 @@ struct KeyPress {
   bool isScanCode(int scan) const { return isExtended() && code() == scan; }
   bool operator==(const KeyPress&) const = default;
 };
-
-namespace keys {
-inline constexpr int kBackspace = 8;
-inline constexpr int kTab = 9;
-inline constexpr int kEnter = 13;
-inline constexpr int kEsc = 27;
-inline constexpr int kCtrlBackspace = 127;
-// Scan codes of extended keys.
-inline constexpr int kF1 = 59;       // F1..F10 = 59..68
-inline constexpr int kShiftF1 = 84;  // Shift+F1..F10 = 84..93
-inline constexpr int kCtrlF1 = 94;   // Ctrl+F1..F10 = 94..103
-inline constexpr int kAltF1 = 104;   // Alt+F1..F10 = 104..113
-inline constexpr int kF11 = 133;
-inline constexpr int kF12 = 134;
-inline constexpr int kShiftTab = 15;
-inline constexpr int kHome = 71;
-inline constexpr int kUp = 72;
-inline constexpr int kPageUp = 73;
-inline constexpr int kLeft = 75;
-inline constexpr int kRight = 77;
-inline constexpr int kEnd = 79;
-inline constexpr int kDown = 80;
-inline constexpr int kPageDown = 81;
-inline constexpr int kInsert = 82;
-inline constexpr int kDelete = 83;
-inline constexpr int kCtrlLeft = 115;
-inline constexpr int kCtrlRight = 116;
-}  // namespace keys
 
 }  // namespace quillow

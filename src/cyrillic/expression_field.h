@@ -10,7 +10,7 @@
 namespace quillow {
 
 // The longest expression a field takes, in bytes (a letter code is one byte).
-inline constexpr int kMaxExpressionLength = 32;  // MaxExpressionLength
+inline constexpr int kMaxExpressionLength = 32;
 
 enum class FieldLanguage { English, Russian };
 

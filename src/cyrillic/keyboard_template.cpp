@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "cyrillic/mixed_text.h"
+#include "cyrillic/russian_keys.h"
 #include "kit/box_characters.h"
 #include "kit/screen_text.h"
 
@@ -11,40 +13,14 @@ namespace quillow {
 
 namespace {
 
-constexpr int kText = -1;  // the key's left letter is a text character, not a picture
-
-struct TemplateKey {
-  int left;   // letter code, or kText
-  int right;  // letter code
+// The hint line's letters, typed with their Latin look-alike keys or with the letter keys; a
+// letter stored as a letter code leaves a blank in the text for its picture.
+constexpr std::array<const char*, 22> kHintLetters = {
+    "А", "В", "С", "Е", "К", "М", "О", "Р", "Т", "Х", "У",
+    "а", "в", "с", "е", "к", "м", "о", "р", "т", "х", "у",
 };
-
-constexpr std::array<TemplateKey, 10> kFunctionKeys = {{
-    {128, 129},
-    {131, 132},
-    {133, 134},
-    {135, 136},
-    {137, 138},
-    {139, 140},
-    {141, 142},
-    {143, 144},
-    {146, 147},
-    {kText, 149},
-}};
-
-constexpr std::array<TemplateKey, 12> kNumberKeys = {{
-    {150, 151},
-    {154, 155},
-    {156, 157},
-    {158, 159},
-    {160, 161},
-    {162, 163},
-    {164, 165},
-    {166, 167},
-    {kText, 168},
-    {169, 170},
-    {171, 172},
-    {173, 174},
-}};
+constexpr int kHintRow = 25;
+constexpr int kHintColumn = 34;
 
 // One outline row: `first` at `from`, `line` up to `to` - 1 with `joint` every five columns,
 // `last` at `to`.
@@ -57,19 +33,23 @@ std::string outlineRow(int from, int to, int first, int joint, int last) {
   return row;
 }
 
-// The letters of one row of keys: the left picture at firstX + 40 k, the right one 16 pixels
-// further; a text left letter stands in the key's first inner cell instead.
+// The letters of one row of keys: the capital (the key with Shift) at firstX + 40 k, the small
+// letter 16 pixels further; a capital stored as its Latin look-alike stands as that text
+// character in the key's first inner cell instead.
 template <std::size_t N>
-void drawKeyRow(Console& console, const GlyphTable& glyphs, const std::array<TemplateKey, N>& row,
-                int firstX, int y, int textRow, int textColumn, const char* text) {
+void drawKeyRow(Console& console, const GlyphTable& glyphs, const std::array<LayoutKeyCap, N>& row,
+                int firstX, int y, int textRow, int firstInnerColumn) {
   for (int k = 0; k < static_cast<int>(N); ++k) {
-    const TemplateKey& key = row[static_cast<std::size_t>(k)];
-    if (key.left == kText) {
-      printAt(console, textRow, textColumn, text);
+    const LayoutKeyCap& key = row[static_cast<std::size_t>(k)];
+    const RussianKeyResult capital = russianKeyResultOf(key.shifted.letter);
+    if (capital.kind == RussianKeyResult::Kind::Plain) {
+      printAt(console, textRow, firstInnerColumn + 5 * k,
+              std::string(1, static_cast<char>(capital.byte)));
     } else {
-      console.BlitXor(firstX + 40 * k, y, glyphs.image(key.left));
+      console.BlitXor(firstX + 40 * k, y, glyphs.image(capital.byte));
     }
-    console.BlitXor(firstX + 16 + 40 * k, y, glyphs.image(key.right));
+    console.BlitXor(firstX + 16 + 40 * k, y,
+                    glyphs.image(russianKeyResultOf(key.alone.letter).byte));
   }
 }
 
@@ -91,8 +71,8 @@ void drawKeyboardOutline(Console& console) {
 
 void drawKeyboardLetters(Console& console, const GlyphTable& glyphs) {
   console.SetColours(colour::kWhite, colour::kBlue);
-  drawKeyRow(console, glyphs, kFunctionKeys, 123, 281, 21, 61, "H");
-  drawKeyRow(console, glyphs, kNumberKeys, 83, 309, 23, 51, "b");
+  drawKeyRow(console, glyphs, kFunctionKeyRow, 123, 281, 21, 16);
+  drawKeyRow(console, glyphs, kNumberKeyRow, 83, 309, 23, 11);
 }
 
 void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
@@ -101,12 +81,21 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
   drawKeyboardOutline(console);
   drawKeyboardLetters(console, glyphs);
   console.SetColours(colour::kLightGrey);
-  printAt(console, 25, 1, "Use the regular letter keys for:");
+  printAt(console, kHintRow, 1, "Use the regular letter keys for:");
   console.SetColours(colour::kWhite);
-  printAt(console, 25, 34, "A,B,C,E,K,M,O,P,T,X, ,a, ,c,e, , ,o,p, ,x,y.");
-  constexpr std::array<std::array<int, 2>, 5> kHintLetters = {
-      {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}};
-  for (const auto& [x, code] : kHintLetters) console.BlitXor(x, 337, glyphs.image(code));
+  std::string hint;
+  for (const char* letter : kHintLetters) {
+    const RussianKeyResult typed = russianKeyResultOf(letter);
+    hint += typed.kind == RussianKeyResult::Kind::Plain ? static_cast<char>(typed.byte) : ' ';
+    hint += ',';
+  }
+  hint.back() = '.';
+  printAt(console, kHintRow, kHintColumn, hint);
+  for (std::size_t i = 0; i < kHintLetters.size(); ++i) {
+    const RussianKeyResult typed = russianKeyResultOf(kHintLetters[i]);
+    if (typed.kind != RussianKeyResult::Kind::Letter) continue;
+    drawLetterInCell(console, glyphs, typed.byte, kHintRow, kHintColumn + 2 * static_cast<int>(i));
+  }
   console.SetColours(colour::kWhite, colour::kBlue);
 }
 

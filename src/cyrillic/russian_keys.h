@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/key_press.h"
 #include "cyrillic/glyph_table.h"
+#include "cyrillic/russian_layout.h"
 
 namespace quillow {
 
@@ -19,6 +21,10 @@ struct RussianKeyResult {
   static RussianKeyResult Ignored() { return {Kind::Ignored, 0}; }
   bool operator==(const RussianKeyResult&) const = default;
 };
+
+// What typing `letter` (one Russian letter in UTF-8) yields, by the letter table: `Letter` with
+// its letter code, `Plain` with the Latin byte it is stored as; `Ignored` for anything else.
+RussianKeyResult russianKeyResultOf(std::string_view letter);
 
 // Classifies one key press (never Enter, Backspace or Esc; the caller handles those).
 RussianKeyResult classifyRussianKey(const KeyPress& key);

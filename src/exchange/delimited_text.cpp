@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "console/utf8_codec.h"
+
 namespace quillow {
 
 namespace {
@@ -51,12 +53,13 @@ const ColumnTitle* titleNamed(const std::string& cell) {
   return nullptr;
 }
 
+// Whether the text has a letter of the Cyrillic block, U+0400-U+04FF.
 bool holdsCyrillic(std::string_view text) {
-  // Every Cyrillic letter of U+0400-U+04FF starts with the byte D0-D3 in UTF-8.
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0xD0 && byte <= 0xD3;
-  });
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = nextCodePoint(text, at);
+    if (c >= 0x0400 && c <= 0x04FF) return true;
+  }
+  return false;
 }
 
 // The role a header cell gives its column.

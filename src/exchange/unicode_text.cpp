@@ -1,4 +1,4 @@
-// UTF-8 checks, code points and normalisation through utf8proc.
+// UTF-8 checks through the codec, and the normal form through utf8proc.
 #include "exchange/unicode_text.h"
 
 #include <utf8proc.h>
@@ -10,47 +10,13 @@ namespace quillow {
 
 std::size_t firstInvalidUtf8Line(std::string_view bytes) {
   std::size_t line = 1;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const auto byte = static_cast<unsigned char>(bytes[at]);
-    if (byte < 0x80) {
-      if (byte == '\n') ++line;
-      ++at;
-      continue;
-    }
-    utf8proc_int32_t codePoint = 0;
-    const utf8proc_ssize_t length =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data() + at),
-                         static_cast<utf8proc_ssize_t>(bytes.size() - at), &codePoint);
-    if (length <= 0) return line;
-    at += static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = utf8LetterLength(bytes, at);
+    if (length == 0) return line;
+    if (bytes[at] == '\n') ++line;
+    at += length;
   }
   return 0;
-}
-
-char32_t nextCodePoint(std::string_view utf8, std::size_t& at) {
-  const auto byte = static_cast<unsigned char>(utf8[at]);
-  if (byte < 0x80) {
-    ++at;
-    return byte;
-  }
-  utf8proc_int32_t codePoint = 0;
-  const utf8proc_ssize_t length =
-      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data() + at),
-                       static_cast<utf8proc_ssize_t>(utf8.size() - at), &codePoint);
-  if (length <= 0) {
-    ++at;
-    return 0xFFFD;
-  }
-  at += static_cast<std::size_t>(length);
-  return static_cast<char32_t>(codePoint);
-}
-
-std::string utf8Of(char32_t codePoint) {
-  utf8proc_uint8_t bytes[4] = {};
-  const utf8proc_ssize_t length =
-      utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
 }
 
 std::string normalisedText(std::string_view utf8, int& stressMarksDropped) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/utf8_codec.h"
+
 namespace quillow {
 
 inline constexpr char32_t kStressMark = 0x0301;  // combining acute accent
@@ -12,11 +14,6 @@ inline constexpr char32_t kNoBreakSpace = 0x00A0;
 
 // The line (from 1) of the first byte that is not valid UTF-8, or 0 when the text is valid.
 std::size_t firstInvalidUtf8Line(std::string_view bytes);
-
-// One code point of valid UTF-8 at `at`; `at` moves past it. Invalid bytes read as U+FFFD.
-char32_t nextCodePoint(std::string_view utf8, std::size_t& at);
-
-std::string utf8Of(char32_t codePoint);
 
 // The text in normal form C (a decomposed й is one letter) with every stress mark dropped;
 // the marks dropped are added to `stressMarksDropped`.

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "console/utf8_codec.h"
+
 namespace quillow {
 
 namespace {
@@ -13,21 +15,6 @@ struct Cp437Table {
   std::array<std::string, 256> utf8{};
   bool converted = false;
 };
-
-std::string encodeUtf8(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
-}
 
 Cp437Table buildTable() {
   Cp437Table table;
@@ -39,9 +26,9 @@ Cp437Table buildTable() {
     if (byte == 0) {
       text = " ";
     } else if (byte < 32) {
-      text = encodeUtf8(0x2400 + static_cast<char32_t>(byte));  // the control picture
+      text = utf8Of(0x2400 + static_cast<char32_t>(byte));  // the control picture
     } else if (byte == 127) {
-      text = encodeUtf8(0x2421);
+      text = utf8Of(0x2421);
     } else if (byte < 127) {
       text = std::string(1, static_cast<char>(byte));
     } else if (table.converted) {

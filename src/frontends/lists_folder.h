@@ -10,7 +10,7 @@
 namespace quillow {
 
 // The folder to keep the lists in, as a full path: the current folder, the --lists folder, or
-// the user's own lists folder (see userListsFolder). Empty, with `why` naming the folder in
+// the user's own lists folder (see userListsFolderName). Empty, with `why` naming the folder in
 // full, when it is missing, not a folder, or cannot be read. A folder that can be read but not
 // written is used: its lists can be looked at and tested, and every writing workflow meets the
 // write-protected message. Notes on lists taken over from an older version go to `notes`.

@@ -21,6 +21,7 @@
 
 #include "console/colours.h"
 #include "console/errors.h"
+#include "console/utf8_codec.h"
 #include "frontends/cell_classifier.h"
 #include "frontends/terminal_keys.h"
 #include "frontends/terminal_type.h"
@@ -43,19 +44,6 @@ extern "C" void onSignal(int number) {
     [[maybe_unused]] const ssize_t written = ::write(signalPipeWrite, &byte, 1);
   }
   errno = saved;
-}
-
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    ++i;
-    for (; extra > 0 && i < text.size(); --extra, ++i) code = (code << 6) | (text[i] & 0x3F);
-    out += code;
-  }
-  return out;
 }
 
 // The curses colour of a text-screen colour: the PC orders blue, green, red; curses red, green,
@@ -162,7 +150,7 @@ class TerminalDisplay : public Display {
                               ? textScreenCells(*screen.text)
                               : graphicsScreenCells(*screen.graphics);
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
-      wide_[i] = decodeUtf8(grid.cells[i].text);
+      wide_[i] = codePointsOf(grid.cells[i].text);
       foreground_[i] = grid.cells[i].foreground;
       background_[i] = grid.cells[i].background;
     }

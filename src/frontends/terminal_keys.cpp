@@ -136,14 +136,14 @@ std::vector<int> numbers(std::string_view parameters) {
 // "CSI 27 ; m ; code ~").
 KeyPress codeKey(int code, Modifiers modifiers) {
   switch (code) {
-    case 27:
+    case keys::kEsc:
       return pcKeyPress(PhysicalKey::Escape, modifiers);
-    case 13:
+    case keys::kEnter:
       return pcKeyPress(PhysicalKey::Enter, modifiers);
-    case 9:
+    case keys::kTab:
       return pcKeyPress(PhysicalKey::Tab, modifiers);
     case 127:
-    case 8:
+    case keys::kBackspace:
       return pcKeyPress(PhysicalKey::Backspace, modifiers);
     default:
       break;
@@ -188,20 +188,20 @@ KeyPress terminalByteKey(unsigned char byte, bool alt) {
     case '\t':
       return pcKeyPress(PhysicalKey::Tab, plain);
     case 127:
-    case 8:
+    case keys::kBackspace:
       return pcKeyPress(PhysicalKey::Backspace, plain);
-    case 27:
+    case keys::kEsc:
       return pcKeyPress(PhysicalKey::Escape, plain);
     // The control characters that Ctrl gives with marks rather than letters.
     case 0:
       return pcKeyPress(PhysicalKey::Digit2, ctrl);
-    case 28:
+    case keys::kCtrlBackslash:
       return pcKeyPress(PhysicalKey::Backslash, ctrl);
-    case 29:
+    case keys::kCtrlRightBracket:
       return pcKeyPress(PhysicalKey::RightBracket, ctrl);
-    case 30:
+    case keys::kCtrl6:
       return pcKeyPress(PhysicalKey::Digit6, ctrl);
-    case 31:
+    case keys::kCtrlMinus:
       return pcKeyPress(PhysicalKey::Minus, ctrl);
     default:
       break;
@@ -245,7 +245,7 @@ TerminalKeyParser::Step TerminalKeyParser::parseOne(bool atEnd, std::vector<KeyP
     return Step::Done;
   }
   if (input.size() == 1) {
-    emit(terminalByteKey(27, false));  // Esc at once
+    emit(terminalByteKey(keys::kEsc, false));  // Esc at once
     consume(1);
     return Step::Done;
   }
@@ -307,7 +307,7 @@ TerminalKeyParser::Step TerminalKeyParser::parseOne(bool atEnd, std::vector<KeyP
     return Step::Done;
   }
   if (second == kEscape) {
-    emit(terminalByteKey(27, false));
+    emit(terminalByteKey(keys::kEsc, false));
     consume(1);
     return Step::Done;
   }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/utf8_codec.h"
 #include "plot/progress_layout.h"
 
 namespace quillow {
@@ -169,7 +170,6 @@ void emptyNote(cairo_t* cairo, const PlotBox& box, const std::string& note) {
   drawText(cairo, note, x, y + 5, Align::Centre);
 }
 
-// The largest of one figure over the days.
 int largest(const std::vector<ProgressDay>& days, int ProgressDay::*figure) {
   int most = 0;
   for (const ProgressDay& day : days) most = std::max(most, day.*figure);
@@ -286,9 +286,7 @@ void titleLine(cairo_t* cairo, std::string title, double room) {
   while (size > kHeadingSize && textWidth(cairo, title) > room) setFont(cairo, --size, true);
   if (textWidth(cairo, title) > room) {
     while (!title.empty() && textWidth(cairo, title + "\u2026") > room) {
-      while (!title.empty() && (static_cast<unsigned char>(title.back()) & 0xC0) == 0x80)
-        title.pop_back();
-      if (!title.empty()) title.pop_back();
+      title.resize(lastLetterStart(title));
     }
     title += "\u2026";
   }

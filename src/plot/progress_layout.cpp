@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 
+#include "console/utf8_codec.h"
+
 namespace quillow {
 
 namespace {
@@ -37,42 +39,14 @@ constexpr double kIsoLabelRoom = 90;
 constexpr double kMonthLabelRoom = 70;
 constexpr double kYearLabelRoom = 50;
 
-// The length of the UTF-8 sequence at `at` (1-4 bytes), or 0 where none starts: a stray or
-// missing continuation byte, an overlong form, a surrogate, or beyond U+10FFFF.
-std::size_t utf8Length(const std::string& text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    length = 4;
-  else
-    return 0;
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  if (at + length > text.size()) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
 // The text with every byte that starts no UTF-8 letter, and every control character, replaced
 // by U+FFFD, so that cairo can draw it.
 std::string drawableText(const std::string& text) {
   std::string drawable;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = utf8Length(text, at);
+    const std::size_t length = utf8LetterLength(text, at);
     if (length == 0 || static_cast<unsigned char>(text[at]) < 0x20 || text[at] == 0x7F) {
-      drawable += "\uFFFD";
+      drawable += utf8Of(kReplacementCharacter);
       at += length == 0 ? 1 : length;
     } else {
       drawable.append(text, at, length);

@@ -1,4 +1,4 @@
-// Drawing the expression frames, tag boxes and the joined answer outline.
+// Drawing the ExpressionFrame, the TagBox, the AnswerOutline and an expression in its frame.
 #include "selftest/answer_frames.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The right-answer and wrong-answer screens with their frames and tags.
+// The right-answer and wrong-answer screens with their ExpressionFrames and TagBoxes.
 #include "selftest/answer_screens.h"
 
 #include "cyrillic/letter_state.h"

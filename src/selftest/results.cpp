@@ -1,4 +1,5 @@
-// The results: the summary, or the NothingMissedScreen.
+// The results: the summary line and the missed listing, or the screen that says nothing was
+// missed.
 #include "selftest/results.h"
 
 #include "kit/screen_text.h"

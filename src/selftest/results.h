@@ -1,4 +1,4 @@
-// The ResultsSummary line, shared by the results and every page of the missed listing.
+// The summary line of the results, shared by the results and every page of the missed listing.
 #pragma once
 
 #include "kit/session.h"

@@ -5,10 +5,10 @@
 
 namespace quillow {
 
-// CorrectCount out of AnsweredCount in percent, in floating point, an exact half to even.
+// `correct` out of `answered` in percent, in floating point, an exact half to even.
 int scorePercentOf(int correct, int answered);
 
-// One scored answer of a test: AnsweredCount + 1, CorrectCount + 1 when right, the percentage
+// One scored answer of a test: answeredCount + 1, correctCount + 1 when right, scorePercent
 // recomputed.
 void recordAnswer(VisitState& visit, bool right);
 

@@ -12,7 +12,6 @@ namespace quillow {
 
 namespace {
 
-// "RUSS" + the number in plain decimal digits + ".DAT".
 std::string testListName(int number) { return "RUSS" + std::to_string(number) + ".DAT"; }
 
 Place limitScreen(Session& session, int left, int right, int column, const char* message) {

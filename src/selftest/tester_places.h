@@ -36,7 +36,8 @@ Place showNothingMissed(Session& session);
 Place listMissed(Session& session);
 Place reviewMissed(Session& session);
 
-// The tester's own error screens (53 and 71); any other number ends the program.
+// The tester's own error screens (53, which 75 is shown as, 71 and 78); any other number ends
+// the program.
 Place testerErrorTrap(Session& session, int number);
 
 }  // namespace quillow

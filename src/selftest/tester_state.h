@@ -10,8 +10,8 @@
 
 namespace quillow {
 
-inline constexpr int kMaxTestWords = 200;  // MaxTestWords
-inline constexpr int kMinTestWords = 4;    // MinTestWords
+inline constexpr int kMaxTestWords = 200;
+inline constexpr int kMinTestWords = 4;
 
 // NotDue: a review leaves the pair out in this direction, where its card is not due.
 enum class AnswerStatus : std::int16_t {
@@ -29,7 +29,7 @@ enum class QuizDirection { None, RussianToEnglish, EnglishToRussian };
 struct TestSet {
   std::array<WordPair, kMaxTestWords> pairs{};
   std::array<std::int16_t, kMaxTestWords> lists{};
-  int wordCount = 0;  // WordCount
+  int wordCount = 0;
 
   WordPair& pair(int slot) { return pairs[static_cast<std::size_t>(slot - 1)]; }
   const WordPair& pair(int slot) const { return pairs[static_cast<std::size_t>(slot - 1)]; }
@@ -64,8 +64,8 @@ struct Question {
   std::string prompt;
   std::string correctAnswer;
   std::string answer;
-  std::array<std::string, 4> choices{};  // ChoiceSet
-  int rightPosition = 0;                 // 1-4
+  std::array<std::string, 4> choices{};
+  int rightPosition = 0;  // 1-4
 };
 
 // Reset on every entry into the tester.
@@ -73,9 +73,9 @@ struct VisitState {
   TesterMode testerMode = TesterMode::None;
   TestKind testKind = TestKind::None;
   QuizDirection quizDirection = QuizDirection::None;
-  int answeredCount = 0;  // AnsweredCount
-  int correctCount = 0;   // CorrectCount
-  int scorePercent = 0;   // ScorePercent
+  int answeredCount = 0;
+  int correctCount = 0;
+  int scorePercent = 0;
   int missedSizeEnglishToRussian = 0;
   int missedSizeRussianToEnglish = 0;
   int firstList = 0;  // the range the chooser accepted
@@ -92,8 +92,8 @@ struct TesterState {
   int remainingRussianToEnglish = 0;
   MissedList missedEnglishToRussian;
   MissedList missedRussianToEnglish;
-  bool testedBefore = false;   // TestedBefore
-  bool loadCancelled = false;  // LoadCancelled
+  bool testedBefore = false;
+  bool loadCancelled = false;
   VisitState visit;
   RandomReals random;
   ReviewSet review;

@@ -11,8 +11,8 @@ Place editList(Session& session);
 // The EditReview of the next entry, or the EditedFileWriter once every entry that the
 // EditedList can hold has been reviewed.
 Place reviewNextEntry(Session& session);
-// The EditedFileWriter: writes the kept and replaced entries, then the entry on screen and
-// every one after it, and waits for Enter.
+// Writes the kept and replaced entries, then the entry on screen and every one after it, and
+// waits for Enter.
 Place editedFileWriter(Session& session);
 
 }  // namespace quillow

@@ -10,7 +10,7 @@ namespace quillow {
 
 enum class FileWorkflow { NewList, Edit, AddTo, LookAt };
 
-// Longest NumberText: "Russ" and three characters fill the stem of a short file name.
+// The longest text the prompt takes: "Russ" and three characters fill a short file name's stem.
 inline constexpr std::size_t kMaxNumberTextLength = 3;
 
 // True when every character of the text may stand in a short file name (no blank, dot, path
@@ -25,9 +25,9 @@ bool isAcceptedNumberText(std::string_view text);
 std::string listFileName(std::string_view numberText);
 std::string addToListFileName(std::string_view numberText);
 
-// Runs the workflow's FileNumberPrompt: sets the entry mode (where the workflow has one) and
-// NumberPromptActive, and comes back empty after a refused text, a fourth character or the
-// directory listing. Returns true with the text in state.wordLists.numberText, or false when
+// Runs the workflow's number prompt: sets the entry mode (where the workflow has one) and
+// state.wordLists.numberPromptActive, and comes back empty after a refused text, a fourth character
+// or the directory listing. Returns true with the text in state.wordLists.numberText, or false when
 // the user leaves for the file menu (Esc, another control character or extended key).
 bool runFileNumberPrompt(Session& session, FileWorkflow workflow);
 

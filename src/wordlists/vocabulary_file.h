@@ -24,7 +24,7 @@ Place openNewListForOutput(Session& session);
 // (tailRepairText); raises 53, creating nothing, when it does not exist.
 void openListForAdding(Console& console, const std::string& name);
 
-// The ListLoader: reads every record of "Russ" + state.wordLists.numberText + ".DAT" into
+// The list loader: reads every record of "Russ" + state.wordLists.numberText + ".DAT" into
 // state.wordLists.loaded under a "loading..." count, and sets state.wordLists.listName.
 // Returns true when the list is loaded; false when the user pressed Esc while it loaded
 // (files closed, the earlier loaded list kept): the caller then enters the file menu. A

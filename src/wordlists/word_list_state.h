@@ -22,7 +22,7 @@ inline constexpr int kEditedListSlots = 200;
 
 // What an edit of a list keeps between its screens; rebuilt from empty on every edit.
 struct EditState {
-  int reviewPosition = 0;        // i: the number of the entry on screen, 1-based
+  int reviewPosition = 0;        // the number of the entry on screen, 1-based
   std::vector<WordPair> edited;  // the EditedList: kept entries and confirmed replacements
   // Each changed entry, its old pair and its replacement, for the review record once the
   // list is written.
@@ -31,9 +31,9 @@ struct EditState {
 
 struct WordListState {
   EntryMode entryMode = EntryMode::NewList;
-  bool numberPromptActive = false;  // NumberPromptActive
-  std::string numberText;           // NumberText, as typed at the prompt
-  std::string listName;             // the list's file name as formed for the headings
+  bool numberPromptActive = false;
+  std::string numberText;  // as typed at the number prompt
+  std::string listName;    // the list's file name as formed for the headings
   // Set while a new list's scratch file is being given the list's name: a name already
   // taken then offers to erase the old list and go on.
   bool renamePending = false;

@@ -1,0 +1,121 @@
+// Every workflow with each of its file operations failing in turn, for each host failure:
+// the error's own message screen, the resume place after its key, and every list on disk as
+// before or holding exactly the pairs saved before the failure.
+//
+// Faults that pass unnoticed, and why that is right (the sweep accepts them only when the run
+// then goes on exactly as without the fault, files byte for byte the same):
+// - a failed close inside CloseAll (the file menu, the trap, the loaders): every byte was
+//   already written and pushed to the disk, or the file was only read;
+// - the letting go of the folder's lock as the run ends, which the host does all the same;
+// - after a taken name, the removal of the new list's empty scratch file, with the listing and
+//   the push of the folder around it: the scratch file stays, and the next start removes it;
+// no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
+// back to the upper-case name; it now raises its error, see the last case below.)
+#include "fault_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+
+#include "console_fixture.h"
+#include "doc_figures.h"
+#include "sweep_workflows.h"
+
+namespace quillow::testing {
+namespace {
+
+// What the sweep of each workflow counts, in the order of the table in docs/ROBUSTNESS.md.
+struct SweepFigures {
+  const char* workflow;    // its name
+  std::size_t operations;  // file operations of the fault-free run
+  std::size_t unnoticed;   // runs whose failure passed unnoticed
+};
+const SweepFigures kSweepFigures[] = {
+    {"new list", 32, 18},
+    {"taken name, E", 24, 36},
+    {"taken name, Esc", 11, 30},
+    {"adding", 28, 18},
+    {"editing", 23, 12},
+    {"editing a linked list", 21, 12},
+    {"editing a list of two names", 34, 18},
+    {"adding to a cut-short list", 38, 18},
+    {"looking", 5, 12},
+    {"directory listing", 3, 6},
+    {"loading a test range", 13, 24},
+    {"directory listing in the tester", 3, 6},
+};
+
+void sweepAndReport(const Workflow& workflow) {
+  const SweepCounts counts = sweep(workflow);
+  std::string unnoticed;
+  for (const std::string& operation : counts.unnoticedOperations)
+    unnoticed += " [" + operation + "]";
+  std::cout << "fault sweep, " << workflow.name << ": " << counts.operations << " operations, "
+            << counts.runs << " runs, " << counts.unnoticed << " unnoticed" << unnoticed << "\n";
+  const auto figures =
+      std::find_if(std::begin(kSweepFigures), std::end(kSweepFigures),
+                   [&](const SweepFigures& f) { return f.workflow == std::string(workflow.name); });
+  ASSERT_NE(figures, std::end(kSweepFigures)) << workflow.name << " has no figures";
+  EXPECT_EQ(counts.operations, figures->operations) << workflow.name;
+  EXPECT_EQ(counts.runs, figures->operations * sweptFailures().size()) << workflow.name;
+  EXPECT_EQ(counts.unnoticed, figures->unnoticed) << workflow.name;
+}
+
+TEST(FaultSweep, NewList) { sweepAndReport(newListWorkflow()); }
+TEST(FaultSweep, TakenNameErased) { sweepAndReport(takenNameErasedWorkflow()); }
+TEST(FaultSweep, TakenNameChosenAgain) { sweepAndReport(takenNameEscWorkflow()); }
+TEST(FaultSweep, Adding) { sweepAndReport(addingWorkflow()); }
+TEST(FaultSweep, Editing) { sweepAndReport(editingWorkflow()); }
+TEST(FaultSweep, EditingALinkedList) { sweepAndReport(editingALinkedListWorkflow()); }
+TEST(FaultSweep, EditingAListOfTwoNames) { sweepAndReport(editingAListOfTwoNamesWorkflow()); }
+TEST(FaultSweep, AddingToACutShortList) { sweepAndReport(addingToACutShortListWorkflow()); }
+TEST(FaultSweep, Looking) { sweepAndReport(lookingWorkflow()); }
+TEST(FaultSweep, DirectoryListing) { sweepAndReport(listingWorkflow()); }
+TEST(FaultSweep, LoadingATestRange) { sweepAndReport(testLoadingWorkflow()); }
+TEST(FaultSweep, DirectoryListingInTheTester) { sweepAndReport(testListingWorkflow()); }
+
+// What the sweep found: a failed listing of the folder made the name look-up guess the upper-case
+// name, so a list stored as russ2.dat was reported missing (53 for a disk error) and adding to
+// it wrote a second file, RUSS2.DAT, beside it. The listing's own error is raised instead.
+TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
+  struct Case {
+    const char* name;
+    FileMode mode;
+  };
+  for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append},
+                        Case{"output", FileMode::Output}}) {
+    ConsoleFixture f;
+    f.folder.write("russ2.dat", kSweptList2);
+    f.files.failNext(FileOperation::ListNames, EIO);
+    EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError)
+        << c.name;
+    f.console.CloseAll();
+    EXPECT_EQ(f.folder.names(), std::vector<std::string>{"russ2.dat"}) << c.name;
+    EXPECT_EQ(f.folder.read("russ2.dat"), kSweptList2) << c.name;
+  }
+  ConsoleFixture f;
+  f.folder.write("DUMMY", "");
+  f.folder.write("russ2.dat", kSweptList2);
+  f.files.failOperation(FileOperation::ListNames, 2, ENOMEDIUM);  // the look-up of the new name
+  EXPECT_EQ(raisedBy([&] { f.console.RenameFile("dummy", "Russ2.DAT"); }), error::kDiskNotReady);
+  EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"DUMMY", "russ2.dat"}));
+}
+
+// The doc's table of the sweep gives the figures the sweep's cases above assert.
+TEST(RobustnessDoc, GivesTheFaultSweepsFigures) {
+  std::vector<MeasuredRow> rows;
+  for (const SweepFigures& f : kSweepFigures) {
+    const long operations = static_cast<long>(f.operations);
+    rows.push_back({f.workflow,
+                    {operations, operations * static_cast<long>(sweptFailures().size()),
+                     static_cast<long>(f.unnoticed)}});
+  }
+  expectTableHolds(
+      docTable("ROBUSTNESS.md", "| workflow | what it does | operations | runs | unnoticed |", 2),
+      rows);
+}
+
+}  // namespace
+}  // namespace quillow::testing

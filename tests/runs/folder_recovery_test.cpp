@@ -1,0 +1,173 @@
+// What stopped writes leave, settled under the folder's lock before anything is written: a
+// rewrite's copy only over the list it was made for, any number of stale scratch files; two
+// files for one list named, never one chosen; the list that failed named.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "console/clock.h"
+#include "console/fault_injecting_files.h"
+#include "console_fixture.h"
+#include "exchange/list_commands.h"
+#include "frontends/headless_display.h"
+#include "harness.h"
+#include "quillow_binary.h"
+#include "timed_run.h"
+#include "wordlists/list_rewrite.h"
+
+namespace quillow::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCopy = std::string("RUSS1.DAT") + kRewriteBackupSuffix;
+const std::string kDeck = "house\tдом\ncat\tкот\n";
+
+// A copy left by a stopped in-place rewrite of a list that has one name since (its second
+// name removed): a later import --replace goes over the list by a rename, and neither it nor
+// the next start may put the old copy back over the import.
+TEST(FolderRecovery, AnOutOfDateCopyNeverUndoesALaterImport) {
+  TempFolder folder;
+  folder.write("RUSS1.DAT", "one,a,tw");  // as the stopped write left it
+  folder.write(kCopy, "one,a,two,b,");
+  folder.write("deck.tsv", kDeck);
+  const Ran import = runQuillowBinary(folder, {"import", "--replace", "deck.tsv", "1"});
+  ASSERT_EQ(import.status, 0) << import.err;
+  const std::string imported = folder.read("RUSS1.DAT");
+  EXPECT_EQ(imported.substr(0, 6), "house,");
+  const TimedRun start = runWithTimeLimit(folder.path(), "{Enter}{Esc}");
+  ASSERT_TRUE(start.finished);
+  EXPECT_EQ(folder.read("RUSS1.DAT"), imported);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT", "deck.tsv"}));
+}
+
+// A copy of a list that still has its two names is what the stopped write replaced: the import
+// puts it back first (as a start would), then writes, so both names see the import.
+TEST(FolderRecovery, AnImportFirstPutsBackWhatAStoppedRewriteReplaced) {
+  TempFolder folder;
+  TempFolder shared;
+  folder.write("RUSS1.DAT", "one,a,tw");
+  fs::create_hard_link(folder.path() / "RUSS1.DAT", shared.path() / "RUSS1.DAT");
+  folder.write(kCopy, "one,a,two,b,");
+  folder.write("deck.tsv", kDeck);
+  const Ran exported = runQuillowBinary(folder, {"export", "1"});
+  EXPECT_EQ(exported.status, 74) << "a reader reads no half-written list";
+  EXPECT_NE(exported.err.find("was stopped and is not yet undone"), std::string::npos)
+      << exported.err;
+  const Ran import = runQuillowBinary(folder, {"import", "--replace", "deck.tsv", "1"});
+  ASSERT_EQ(import.status, 0) << import.err;
+  EXPECT_EQ(folder.read("RUSS1.DAT").substr(0, 6), "house,");
+  EXPECT_EQ(shared.read("RUSS1.DAT"), folder.read("RUSS1.DAT"));
+  ASSERT_TRUE(runWithTimeLimit(folder.path(), "{Enter}{Esc}").finished);
+  EXPECT_EQ(folder.read("RUSS1.DAT").substr(0, 6), "house,");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT", "deck.tsv"}));
+  // A copy whose list is gone is kept, and keeps no reader out.
+  folder.write(std::string("RUSS2.DAT") + kRewriteBackupSuffix, "two,b,");
+  const Ran listed = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_TRUE(folder.exists(std::string("RUSS2.DAT") + kRewriteBackupSuffix));
+}
+
+// Stopped writes left 150 scratch files, and 150 more scratch names are links: an import and an
+// edit still go through (the stale files are removed, the links passed over and kept), and no
+// scratch name is ever reported as a taken list name.
+TEST(FolderRecovery, AnyNumberOfScratchNamesTakenBlocksNoWrite) {
+  TempFolder folder;
+  TempFolder shared;
+  shared.write("outside.txt", "keep me");
+  for (int n = 1; n <= 300; ++n) {
+    const std::string name = rewriteScratchName(n);
+    if (n % 2 == 0) {
+      folder.write(name, "left by a stopped write");
+    } else {
+      fs::create_symlink(shared.path() / "outside.txt", folder.path() / name);
+    }
+  }
+  folder.write("RUSS1.DAT", "one,a,two,b,");
+  folder.write("deck.tsv", kDeck);
+  const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "2"});
+  EXPECT_EQ(import.status, 0) << import.err;
+  EXPECT_TRUE(folder.exists("RUSS2.DAT"));
+  const TimedRun edit = runWithTimeLimit(folder.path(), "{Enter}221{Enter}df{Enter}");
+  ASSERT_TRUE(edit.finished);
+  EXPECT_EQ(folder.read("RUSS1.DAT"), "two,b,");
+  EXPECT_EQ(folder.names().size(), 150u + 3u);  // the links, the two lists, the deck
+  EXPECT_EQ(shared.read("outside.txt"), "keep me");
+}
+
+// russ5.dat and Russ5.Dat side by side: every way to list 5 says that two files stand for it,
+// and none takes one of them for the list.
+TEST(FolderRecovery, TwoFilesForOneListAreNamedWhereverTheListIsOpened) {
+  TempFolder folder;
+  folder.write("russ5.dat", "one,a,");
+  folder.write("Russ5.Dat", "two,b,");
+  folder.write("deck.tsv", kDeck);
+  const Ran listed = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "5   2 files stand for this list: Russ5.Dat russ5.dat\n");
+  const Ran exported = runQuillowBinary(folder, {"export", "5"});
+  EXPECT_EQ(exported.status, 74);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_NE(exported.err.find("two files whose names differ only in letter case"),
+            std::string::npos)
+      << exported.err;
+  const Ran import = runQuillowBinary(folder, {"import", "--replace", "deck.tsv", "5"});
+  EXPECT_EQ(import.status, 65);
+  EXPECT_NE(import.err.find("2 files stand for list 5 (Russ5.Dat, russ5.dat)"), std::string::npos)
+      << import.err;
+  for (const char* keys : {"{Enter}245{Enter}", "{Enter}235{Enter}", "{Enter}225{Enter}"}) {
+    const TimedRun run = runWithTimeLimit(folder.path(), keys);
+    ASSERT_TRUE(run.finished) << keys;
+    EXPECT_EQ(run.status, ExitStatus::Normal) << keys << ": " << run.message;
+    EXPECT_NE(run.rows.size() > 8 ? run.rows[7].find("Two files in the folder stand for that list")
+                                  : std::string::npos,
+              std::string::npos)
+        << keys;
+  }
+  EXPECT_EQ(folder.read("russ5.dat"), "one,a,");
+  EXPECT_EQ(folder.read("Russ5.Dat"), "two,b,");
+}
+
+// An import --split whose second list cannot be written names that list, with the real
+// reason, and leaves none of its lists.
+TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
+  TempFolder folder;
+  std::string deck;
+  for (int k = 0; k < 450; ++k)
+    deck += "w" + std::string(1, static_cast<char>('a' + k % 26)) +
+            std::string(1, static_cast<char>('a' + k / 26)) + "\tдом\n";
+  folder.write("deck.tsv", deck);
+  PosixHostFiles posix(folder.path().string());
+  FaultInjectingFiles files(posix);
+  // The import's note takes its name first, then RUSS1.DAT, then RUSS2.DAT.
+  files.failOperation(FileOperation::RenameNoReplace, 3, ENOSPC);
+  HeadlessConsole headless(files, 0);
+  ImportRequest request;
+  request.file = (folder.path() / "deck.tsv").string();
+  request.numberText = "1";
+  request.split = true;
+  std::ostringstream report;
+  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
+  EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
+                              ": the disk is full; nothing written.\n");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
+}
+
+// Standard output that takes nothing (a full disk, or closed): export says so in one line.
+TEST(FolderRecovery, ExportToAFailingStandardOutputSaysSo) {
+  TempFolder folder;
+  folder.write("RUSS3.DAT", "one,a,");
+  for (const char* redirect : {">/dev/full", ">&-"}) {
+    const Ran exported = runQuillowInShell(folder, "", "export 3", redirect);
+    EXPECT_EQ(exported.status, 74) << redirect;
+    EXPECT_EQ(exported.err,
+              "quillow: cannot write list 3 to the standard output (full, or closed).\n")
+        << redirect;
+  }
+}
+
+}  // namespace
+}  // namespace quillow::testing
