@@ -69,7 +69,7 @@ BlankFileSearch loadLetterPictures(Console& console, const std::vector<std::stri
 Place showBlankFileProblem(Session& session, const BlankFileSearch& search) {
   Console& console = session.console;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 6, 18, 6, 74);
   printAt(console, 8, 9, "Quillow cannot load the Russian letters.");
@@ -82,7 +82,7 @@ Place showBlankFileProblem(Session& session, const BlankFileSearch& search) {
         folder.size() > 62 ? "..." + folder.substr(folder.size() - 59) : folder;
     printAt(console, row++, 11, shown);
   }
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   printAt(console, 24, 28, "Press <Esc> to end.");
   console.MoveCursor(std::nullopt, std::nullopt, false);
   std::string message = search.problem + " Looked for in:";

@@ -59,7 +59,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     // The record is opened, and a damaged one set aside, only under the folder's lock.
     if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
     console.SetScreenMode(ScreenMode::TextScreen);
-    console.SetColours(15, 3);
+    console.SetColours(colour::kWhite, colour::kCyan);
     recoverListsFolder(console);
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {

@@ -5,6 +5,7 @@
 #include "console/version.h"
 #include "cyrillic/glyph_table.h"
 #include "cyrillic/letter_state.h"
+#include "kit/box_characters.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
@@ -16,13 +17,14 @@ namespace quillow {
 Place titleScreen(Session& session) {
   Console& console = session.console;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 5, 19, 12, 65);
   printAt(console, 8, 25, kProgramTitle);
-  printAt(console, 17, 12, repeated(204, 1) + repeated(205, 52) + repeated(185, 1));
+  printAt(console, 17, 12,
+          frameRow(box::kDoubleTeeRight, box::kDoubleHorizontal, 52, box::kDoubleTeeLeft));
   printAt(console, 18, 28, "Press <Enter> to begin.");
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEnter)) return Place{loadLetters};
@@ -39,7 +41,7 @@ Place loadLetters(Session& session) {
   console.ClearScreen();
   drawFramedBox(console, 8, 12, 8, 72);
   printAt(console, 10, 15, "I'm loading the Russian letters. Please be patient.");
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   const BlankFileSearch found =
       loadLetterPictures(console, session.letters.blankFileFolders, session.letters.glyphs);
   if (!found.problem.empty()) return showBlankFileProblem(session, found);

@@ -13,7 +13,7 @@ constexpr std::int64_t kFrameIntervalMs = 16;  // at most about 60 frames a seco
 
 Console::Console(Display& display, HostFiles& files, Clock& clock)
     : display_(&display), files_(files), clock_(&clock) {
-  text_.clear(7, 0);
+  text_.clear(colour::kLightGrey, colour::kBlack);
 }
 
 void Console::SetScreenMode(ScreenMode mode) {
@@ -30,7 +30,8 @@ void Console::SetColours(std::optional<int> foreground, std::optional<int> backg
       background_ = *background & 7;
     } else {
       background_ = *background & 63;
-      graphics_.palette[0] = static_cast<std::uint8_t>(background_);
+      graphics_.palette[GraphicsScreen::kBackgroundAttribute] =
+          static_cast<std::uint8_t>(background_);
       changed();
     }
   }

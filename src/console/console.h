@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/clock.h"
+#include "console/colours.h"
 #include "console/display.h"
 #include "console/file_services.h"
 #include "console/graphics_screen.h"

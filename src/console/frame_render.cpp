@@ -174,7 +174,8 @@ void renderFramePortable(const ScreenView& screen, std::span<std::uint32_t> out)
 }
 
 std::uint32_t borderColour(const ScreenView& screen) {
-  return screen.mode == ScreenMode::TextScreen ? textColour(screen.text->border) : 0;
+  return screen.mode == ScreenMode::TextScreen ? textColour(screen.text->border)
+                                               : egaColour(ega::kBlack);
 }
 
 }  // namespace quillow

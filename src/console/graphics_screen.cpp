@@ -55,7 +55,7 @@ void GraphicsScreen::drawCharacter(int row, int column, std::uint8_t character,
   for (int line = 0; line < kCellHeight; ++line) {
     std::uint8_t* out = &pixels_[(top + line) * kWidth + left];
     for (int bit = 0; bit < kCellWidth; ++bit) {
-      out[bit] = (glyph[line] & (0x80 >> bit)) ? (foreground & 15) : 0;
+      out[bit] = (glyph[line] & (0x80 >> bit)) ? (foreground & 15) : kBackgroundAttribute;
     }
   }
 }
@@ -63,7 +63,7 @@ void GraphicsScreen::drawCharacter(int row, int column, std::uint8_t character,
 void GraphicsScreen::scrollUp() {
   const int band = kCellHeight * kWidth;
   std::copy(pixels_.begin() + band, pixels_.end(), pixels_.begin());
-  std::fill(pixels_.end() - band, pixels_.end(), std::uint8_t{0});
+  std::fill(pixels_.end() - band, pixels_.end(), kBackgroundAttribute);
 }
 
 bool GraphicsScreen::fits(int x, int y, std::span<const std::uint8_t> image) {

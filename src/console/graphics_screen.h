@@ -15,6 +15,9 @@ class GraphicsScreen {
   static constexpr int kHeight = 350;
   static constexpr int kCellWidth = 8;
   static constexpr int kCellHeight = 14;
+  // The attribute of the background: what a clear leaves and the paper of text; the
+  // background colour of SetColours is the palette entry of this attribute.
+  static constexpr std::uint8_t kBackgroundAttribute = 0;
 
   std::uint8_t pixel(int x, int y) const { return pixels_[y * kWidth + x]; }
   void setPixel(int x, int y, std::uint8_t attribute) {
@@ -22,7 +25,7 @@ class GraphicsScreen {
   }
   const std::array<std::uint8_t, kWidth * kHeight>& pixels() const { return pixels_; }
 
-  void clear() { pixels_.fill(0); }
+  void clear() { pixels_.fill(kBackgroundAttribute); }
   // Corners included; what falls outside the screen is clipped.
   void drawLine(int x1, int y1, int x2, int y2, std::uint8_t attribute);
   void drawRect(int x1, int y1, int x2, int y2, std::uint8_t attribute);

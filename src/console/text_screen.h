@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "console/colours.h"
+
 namespace quillow {
 
 struct TextCell {
   std::uint8_t character = ' ';
-  std::uint8_t foreground = 7;  // 0-15
-  std::uint8_t background = 0;  // 0-7
+  std::uint8_t foreground = colour::kLightGrey;  // 0-15
+  std::uint8_t background = colour::kBlack;      // 0-7
   bool operator==(const TextCell&) const = default;
 };
 

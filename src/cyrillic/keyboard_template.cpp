@@ -6,6 +6,7 @@
 
 #include "cyrillic/mixed_text.h"
 #include "cyrillic/russian_keys.h"
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 
 namespace quillow {
@@ -26,7 +27,7 @@ constexpr int kHintColumn = 34;
 std::string outlineRow(int from, int to, int first, int joint, int last) {
   std::string row(1, static_cast<char>(first));
   for (int column = from + 1; column < to; ++column) {
-    row += static_cast<char>((column - from) % 5 == 0 ? joint : 196);
+    row += static_cast<char>((column - from) % 5 == 0 ? joint : box::kSingleHorizontal);
   }
   row += static_cast<char>(last);
   return row;
@@ -55,16 +56,21 @@ void drawKeyRow(Console& console, const GlyphTable& glyphs, const std::array<Lay
 }  // namespace
 
 void drawKeyboardOutline(Console& console) {
-  console.SetColours(7, 1);
-  printAt(console, 20, 15, outlineRow(15, 65, 218, 194, 191));
-  for (int column = 15; column <= 65; column += 5) printAt(console, 21, column, repeated(179, 1));
-  printAt(console, 22, 10, outlineRow(10, 70, 218, 197, 191));
-  for (int column = 10; column <= 70; column += 5) printAt(console, 23, column, repeated(179, 1));
-  printAt(console, 24, 10, outlineRow(10, 70, 192, 193, 217));
+  console.SetColours(colour::kLightGrey, colour::kBlue);
+  printAt(console, 20, 15,
+          outlineRow(15, 65, box::kSingleTopLeft, box::kSingleTeeDown, box::kSingleTopRight));
+  for (int column = 15; column <= 65; column += 5)
+    printAt(console, 21, column, repeated(box::kSingleVertical, 1));
+  printAt(console, 22, 10,
+          outlineRow(10, 70, box::kSingleTopLeft, box::kSingleCross, box::kSingleTopRight));
+  for (int column = 10; column <= 70; column += 5)
+    printAt(console, 23, column, repeated(box::kSingleVertical, 1));
+  printAt(console, 24, 10,
+          outlineRow(10, 70, box::kSingleBottomLeft, box::kSingleTeeUp, box::kSingleBottomRight));
 }
 
 void drawKeyboardLetters(Console& console, const GlyphTable& glyphs) {
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   drawKeyRow(console, glyphs, kFunctionKeyRow, 123, 281, 21, 16);
   drawKeyRow(console, glyphs, kNumberKeyRow, 83, 309, 23, 11);
 }
@@ -74,9 +80,9 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
   printAt(console, 24, 1, std::string(80, ' '));
   drawKeyboardOutline(console);
   drawKeyboardLetters(console, glyphs);
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, kHintRow, 1, "Use the regular letter keys for:");
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
   std::string hint;
   for (const char* letter : kHintLetters) {
     const RussianKeyResult typed = russianKeyResultOf(letter);
@@ -90,7 +96,7 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
     if (typed.kind != RussianKeyResult::Kind::Letter) continue;
     drawLetterInCell(console, glyphs, typed.byte, kHintRow, kHintColumn + 2 * static_cast<int>(i));
   }
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
 }
 
 }  // namespace quillow

@@ -13,8 +13,8 @@ namespace quillow {
 // One character cell as a terminal shows it. Colours are the 16 colours of the text screen.
 struct TerminalCell {
   std::string text = " ";
-  std::uint8_t foreground = 7;
-  std::uint8_t background = 0;
+  std::uint8_t foreground = colour::kLightGrey;
+  std::uint8_t background = colour::kBlack;
   bool operator==(const TerminalCell&) const = default;
 };
 

@@ -158,7 +158,7 @@ class TerminalDisplay : public Display {
     cursorShown_ = text && screen.text->cursorVisible;
     cursorRow_ = text ? screen.text->cursorRow : 1;
     cursorColumn_ = text ? screen.text->cursorColumn : 1;
-    border_ = text ? screen.text->border & 15 : 0;
+    border_ = text ? screen.text->border & 15 : colour::kBlack;
     presented_ = true;
     draw();
   }
@@ -274,7 +274,7 @@ class TerminalDisplay : public Display {
         break;
       case ColourDepth::Eight:
         pair = (foreground & 7) * 8 + (background & 7);
-        if (pair == 0) pair = 7 * 8;  // black on black shows nothing either way
+        if (pair == 0) pair = colour::kLightGrey * 8;  // black on black shows nothing either way
         if (foreground >= 8) attributes |= A_BOLD;
         break;
       case ColourDepth::None:

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -19,8 +20,21 @@ struct BoxLine {
   std::string_view text;
 };
 
-// A menu screen: white on cyan cleared, one framed box, its lines in white on blue, the text
-// cursor hidden. Leaves the colours at white on blue.
+// A screen of one framed box and its lines: a menu, a notice or an error message.
+struct BoxScreen {
+  int top = 1;
+  int bottom = 1;
+  int left = 12;
+  int right = 68;
+  std::vector<BoxLine> lines = {};
+  bool hidesCursor = true;  // false: the text cursor stays shown or hidden as it was
+};
+
+// White on cyan cleared, the framed box, its lines in white on blue, then the text cursor hidden
+// unless the screen keeps it. Leaves the colours at white on blue.
+void drawBoxScreen(Console& console, const BoxScreen& screen);
+
+// A menu screen: a box screen with the text cursor hidden.
 void drawMenuScreen(Console& console, int top, int bottom, int left, int right,
                     std::initializer_list<BoxLine> lines);
 

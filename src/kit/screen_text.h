@@ -27,4 +27,9 @@ inline std::string repeated(int character, int count) {
   return std::string(static_cast<std::size_t>(count < 0 ? 0 : count), static_cast<char>(character));
 }
 
+// One row of a frame: `first`, `count` copies of `line`, then `last` (box_characters.h).
+inline std::string frameRow(int first, int line, int count, int last) {
+  return repeated(first, 1) + repeated(line, count) + repeated(last, 1);
+}
+
 }  // namespace quillow

@@ -27,14 +27,14 @@ inline constexpr PlotBox kLearnedBox{80, 386, 1040, 150};
 inline constexpr PlotBox kForecastBox{80, 604, 1040, 150};
 
 // The program's EGA colours, as 0xRRGGBB.
-inline constexpr std::uint32_t kBackgroundColour = textColour(15);
-inline constexpr std::uint32_t kInkColour = textColour(0);
-inline constexpr std::uint32_t kAxisColour = textColour(8);
-inline constexpr std::uint32_t kGridColour = textColour(7);
-inline constexpr std::uint32_t kAnswersColour = textColour(1);
-inline constexpr std::uint32_t kShareRightColour = textColour(4);
-inline constexpr std::uint32_t kLearnedColour = textColour(2);
-inline constexpr std::uint32_t kForecastColour = textColour(5);
+inline constexpr std::uint32_t kBackgroundColour = textColour(colour::kWhite);
+inline constexpr std::uint32_t kInkColour = textColour(colour::kBlack);
+inline constexpr std::uint32_t kAxisColour = textColour(colour::kDarkGrey);
+inline constexpr std::uint32_t kGridColour = textColour(colour::kLightGrey);
+inline constexpr std::uint32_t kAnswersColour = textColour(colour::kBlue);
+inline constexpr std::uint32_t kShareRightColour = textColour(colour::kRed);
+inline constexpr std::uint32_t kLearnedColour = textColour(colour::kGreen);
+inline constexpr std::uint32_t kForecastColour = textColour(colour::kMagenta);
 
 inline constexpr int kForecastDays = 30;
 

@@ -29,15 +29,15 @@ void showRightAnswer(Session& session, const Question& question, QuizDirection d
   const int promptLength = static_cast<int>(question.prompt.size());
   const int answerLength = static_cast<int>(question.correctAnswer.size());
   startAnswerScreen(console);
-  label(console, 11, 8, 8, "Translate:     ");
-  console.SetColours(15);
+  label(console, colour::kLightCyan, 8, 8, "Translate:     ");
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 8, 23, question.prompt,
                  russianPrompt);
   drawExpressionFrame(console, 8, 23, promptLength);
-  label(console, 10, 12, 28, " right");
+  label(console, colour::kLightGreen, 12, 28, " right");
   drawTagBox(console, 12, 28, 5);
-  label(console, 11, 15, 8, "The correct answer is: ");
-  console.SetColours(15);
+  label(console, colour::kLightCyan, 15, 8, "The correct answer is: ");
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 15, 37,
                  question.correctAnswer, !russianPrompt);
   drawExpressionFrame(console, 15, 37, answerLength);
@@ -49,21 +49,21 @@ void showWrongAnswer(Session& session, const Question& question, QuizDirection d
   const int promptLength = static_cast<int>(question.prompt.size());
   const int answerLength = static_cast<int>(question.correctAnswer.size());
   startAnswerScreen(console);
-  label(console, 12, 6, 8, " wrong");
+  label(console, colour::kLightRed, 6, 8, " wrong");
   drawTagBox(console, 6, 8, 5);
-  label(console, 11, 11, 20, "To translate:      ");
-  console.SetColours(15);
+  label(console, colour::kLightCyan, 11, 20, "To translate:      ");
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 11, 39, question.prompt,
                  russianPrompt);
   drawExpressionFrame(console, 11, 39, promptLength);
-  label(console, 11, 13, 11, "The correct answer is: ");
-  console.SetColours(15);
+  label(console, colour::kLightCyan, 13, 11, "The correct answer is: ");
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 13, 39,
                  question.correctAnswer, !russianPrompt);
   drawExpressionFrame(console, 13, 39, answerLength);
   drawAnswerOutline(console, promptLength, answerLength);
-  label(console, 11, 16, 16, "Your answer was:");
-  console.SetColours(15);
+  label(console, colour::kLightCyan, 16, 16, "Your answer was:");
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 16, 35, question.answer,
                  !russianPrompt);
 }

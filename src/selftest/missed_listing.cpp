@@ -78,9 +78,9 @@ Place listMissed(Session& session) {
     ++row;
     pageHasLine = true;
     if (counter % 12 == 0) {
-      console.SetColours(7);
+      console.SetColours(colour::kLightGrey);
       printAt(console, 24, 14, "Press <Enter> to see if you missed more vocabulary.");
-      console.SetColours(15);
+      console.SetColours(colour::kWhite);
       if (!waitEnterOrEsc(console)) return Place{testMenu};
       console.ClearScreen();
       ++counter;
@@ -92,11 +92,11 @@ Place listMissed(Session& session) {
   }
   if (!pageHasLine) {
     console.SetScreenMode(ScreenMode::TextScreen);
-    console.SetColours(0, 3);
+    console.SetColours(colour::kBlack, colour::kCyan);
     console.ClearScreen();
     drawFramedBox(console, 8, 12, 16, 62);
     printAt(console, 10, 22, "There is no more missed vocabulary.");
-    console.SetColours(0, 3);
+    console.SetColours(colour::kBlack, colour::kCyan);
     printAt(console, 24, 22, "Press <Enter> to return to the menu.");
     console.MoveCursor(std::nullopt, std::nullopt, false);
   } else {

@@ -48,7 +48,7 @@ void showRetestHeader(Session& session) {
   Console& console = session.console;
   TesterState& tester = session.tester;
   const int left = missedListOf(tester, tester.visit.quizDirection).pendingCount;
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, 1, 26, "Retesting missed vocabulary.");
   console.MoveCursor(2, 19);
   if (left == 1) {
@@ -60,7 +60,7 @@ void showRetestHeader(Session& session) {
   } else {
     console.PrintText("   There are no more words or phrases.");
   }
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
 }
 
 }  // namespace quillow

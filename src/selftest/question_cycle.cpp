@@ -23,12 +23,12 @@ void showQuestionScreen(Session& session) {
   const Question& question = visit.question;
   const bool russianAnswer = answerIsRussian(visit.quizDirection);
   console.SetScreenMode(ScreenMode::GraphicsScreen);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.ClearScreen();
   drawBevelPanel(console, 15, 40, 620, 245);
-  console.SetColours(11);
+  console.SetColours(colour::kLightCyan);
   printAt(console, 7, 6, "Translate: ");
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 7, 25, question.prompt,
                  !russianAnswer);
   drawExpressionFrame(console, 7, 25, static_cast<int>(question.prompt.size()));
@@ -48,9 +48,9 @@ std::optional<std::string> readChoice(Session& session) {
   Console& console = session.console;
   const Question& question = session.tester.visit.question;
   drawBevelPanel(console, 175, 274, 470, 325);
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   printAt(console, 22, 29, "Which one do you choose?  ");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return std::nullopt;

@@ -13,10 +13,10 @@ namespace quillow {
 namespace {
 
 void showBusyBox(Console& console) {
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, 6, 60, "working...");
   drawTagBox(console, 6, 58, 11);
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
 }
 
 bool allDifferent(const std::array<std::string, 4>& choices) {

@@ -40,7 +40,7 @@ Place showResults(Session& session) {
     return Place{showNothingMissed};
   }
   console.SetScreenMode(ScreenMode::GraphicsScreen);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.ClearScreen();
   showResultsSummary(session);
   const VisitState& visit = tester.visit;
@@ -52,12 +52,12 @@ Place showResults(Session& session) {
 Place showNothingMissed(Session& session) {
   Console& console = session.console;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   console.ClearScreen();
   printAt(console, 10, 25, "You have made no mistakes.");
   printAt(console, 15, 37, "yet...");
   printAt(console, 24, 22, "Press <Enter> to return to the menu.");
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
     const KeyPress key = console.waitKey();

@@ -66,7 +66,7 @@ Place testSetChooser(Session& session) {
   tester.loadCancelled = false;
   tester.testedBefore = true;
   tester.testSet.wordCount = 0;
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   console.ClearScreen();
   printAt(console, 3, 23, "Choose the files to be tested.");
   printAt(console, 24, 23, "Press <F1> to see the directory.");

@@ -18,14 +18,14 @@ namespace {
 
 Place limitScreen(Session& session, int left, int right, int column, std::string_view message) {
   Console& console = session.console;
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 9, 11, left, right);
   printAt(console, 10, column, message);
   console.MoveCursor(24, 22, false);
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   console.PrintText("Press  <Esc>  to return to the menu.");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   while (!console.waitKey().isCharacter(keys::kEsc)) {
   }
   session.tester.loadCancelled = true;
@@ -47,7 +47,7 @@ Place loadTestSet(Session& session) {
   Console& console = session.console;
   TesterState& tester = session.tester;
   TestSet& set = tester.testSet;
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 9, 11, 28, 50);
   console.MoveCursor(10, 32, false);

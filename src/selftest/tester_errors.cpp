@@ -1,42 +1,58 @@
 // The tester's own error screens: file not found (or not a plain file), two files for one list
 // and disk not ready.
+#include <algorithm>
+#include <vector>
+
 #include "console/errors.h"
 #include "kit/error_trap.h"
 #include "kit/framed_box.h"
-#include "kit/screen_text.h"
 #include "kit/session.h"
 #include "selftest/tester_places.h"
 
 namespace quillow {
 
+namespace {
+
+// One error screen of the tester, in the box that all of them share; each leads back to the
+// test menu on Esc.
+struct TesterTrapRow {
+  int number = 0;
+  std::vector<BoxLine> lines = {};
+};
+
+const std::vector<TesterTrapRow>& testerTrapRows() {
+  static const std::vector<BoxLine> missingFile = {
+      {10, 21, "You are trying to load a file that is"},
+      {11, 25, "not in the current directory."},
+      {15, 26, "Press  <Esc>  to continue."}};
+  static const std::vector<TesterTrapRow> rows = {
+      {error::kFileNotFound, missingFile},
+      // A list name that is not a plain file (a pipe, a folder) is no list: it is missing.
+      {error::kNotPlainFile, missingFile},
+      {error::kTwoFilesForOneName,
+       {{10, 20, "Two files in the folder stand for that list,"},
+        {11, 21, "their names differ only in letter case."},
+        {15, 26, "Press  <Esc>  to continue."}}},
+      {error::kDiskNotReady,
+       {{9, 26, "The disk drive door is open"},
+        {10, 39, "or"},
+        {11, 25, "there is no disk in the drive."},
+        {16, 26, "Press  <Esc>  to continue."}}},
+  };
+  return rows;
+}
+
+}  // namespace
+
 Place testerErrorTrap(Session& session, int number) {
-  // A list name that is not a plain file (a pipe, a folder) is no list: it is missing.
-  if (number == error::kNotPlainFile) number = error::kFileNotFound;
-  if (number != error::kFileNotFound && number != error::kDiskNotReady &&
-      number != error::kTwoFilesForOneName) {
-    throw UnhandledError(number);
-  }
+  const std::vector<TesterTrapRow>& rows = testerTrapRows();
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [number](const TesterTrapRow& r) { return r.number == number; });
+  if (row == rows.end()) throw UnhandledError(number);
   Console& console = session.console;
   console.CloseAll();
   if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
-  console.ClearScreen();
-  drawFramedBox(console, 6, 18, 12, 68);
-  console.MoveCursor(std::nullopt, std::nullopt, false);
-  if (number == error::kFileNotFound) {
-    printAt(console, 10, 21, "You are trying to load a file that is");
-    printAt(console, 11, 25, "not in the current directory.");
-    printAt(console, 15, 26, "Press  <Esc>  to continue.");
-  } else if (number == error::kTwoFilesForOneName) {
-    printAt(console, 10, 20, "Two files in the folder stand for that list,");
-    printAt(console, 11, 21, "their names differ only in letter case.");
-    printAt(console, 15, 26, "Press  <Esc>  to continue.");
-  } else {
-    printAt(console, 9, 26, "The disk drive door is open");
-    printAt(console, 10, 39, "or");
-    printAt(console, 11, 25, "there is no disk in the drive.");
-    printAt(console, 16, 26, "Press  <Esc>  to continue.");
-  }
+  drawBoxScreen(console, BoxScreen{.top = 6, .bottom = 18, .lines = row->lines});
   for (;;) {
     if (console.waitKey().isCharacter(keys::kEsc)) return Place{testMenu};
   }

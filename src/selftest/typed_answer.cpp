@@ -5,6 +5,7 @@
 
 #include "cyrillic/letter_state.h"
 #include "cyrillic/russian_keys.h"
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 
 namespace quillow {
@@ -27,11 +28,11 @@ bool acceptedInEnglish(const KeyPress& key) {
 
 std::optional<std::string> readTypedAnswer(Session& session, bool russian) {
   Console& console = session.console;
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   console.MoveCursor(kRow, 16);
   console.PrintText("Type your answer: ", true);
-  printAt(console, 14, kFirstColumn, repeated(196, kMaxTypedAnswerLength));
-  console.SetColours(15, 1);
+  printAt(console, 14, kFirstColumn, repeated(box::kSingleHorizontal, kMaxTypedAnswerLength));
+  console.SetColours(colour::kWhite, colour::kBlue);
   std::string answer;
   printAt(console, kRow, kFirstColumn, "_");
   for (;;) {

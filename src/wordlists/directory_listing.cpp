@@ -17,7 +17,7 @@ constexpr int kNameLinesPerPage = kListingNamesPerPage / 4;
 // from row 3, then the folder and free-space lines are wiped and the title and prompt drawn.
 void drawPage(Console& console, const std::vector<std::string>& lines, std::size_t firstName,
               std::size_t endName, bool lastPage) {
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   console.ClearScreen();
   console.MoveCursor(3, 1);
   console.PrintText(lines.front(), true);
@@ -41,9 +41,9 @@ void drawPage(Console& console, const std::vector<std::string>& lines, std::size
 }  // namespace
 
 void DirectoryHint(Console& console) {
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   printAt(console, 24, 24, "Press <F1> to see the directory.");
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
 }
 
 bool isDirectoryKey(const KeyPress& key) { return key.first() == 0 && key.code() == keys::kF1; }

@@ -14,14 +14,14 @@ Place startChange(Session& session) {
   WordListState& lists = session.wordLists;
   if (console.screenMode() != ScreenMode::GraphicsScreen) {
     console.SetScreenMode(ScreenMode::GraphicsScreen);
-    console.SetColours(15, 1);
+    console.SetColours(colour::kWhite, colour::kBlue);
   }
   console.ClearScreen();
   lists.entryMode = EntryMode::Change;
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, 2, 24, "  You are editing:   " + lists.listName);
   printAt(console, 24, 20, "Type in the replacement word or phrase.");
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
   return Place{runWordPairEntryForChange};
 }
 

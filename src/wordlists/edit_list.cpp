@@ -19,23 +19,23 @@ namespace {
 
 void drawEditReview(Session& session, const WordPair& pair) {
   Console& console = session.console;
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   drawBevelPanel(console, 15, 40, 615, 245);
-  console.SetColours(7, 1);
+  console.SetColours(colour::kLightGrey, colour::kBlue);
   printAt(console, 2, 24, "  You are editing:   " + session.wordLists.listName);
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   printAt(console, 8, 20, "English:   ");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   printClippedAt(console, 8, 31, pair.english);
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   printAt(console, 12, 20, "Russian:   ");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   session.letters.pen.moveTo(12, 31);
   DrawMixedText(console, session.letters.glyphs, session.letters.pen, pair.russian);
-  console.SetColours(7, 1);
+  console.SetColours(colour::kLightGrey, colour::kBlue);
   printAt(console, 24, 2,
           "<K> = keep   <D> = delete   <C> = change   <F> = finished   <Esc> = main menu");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ Place editedFileWriter(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 7, 14, 10, 68);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   printAt(console, 9, 15, "An edited file called " + lists.listName + " is being created.");
 
   // The kept and replaced entries, then the entry on screen and all after it, unchanged.

@@ -36,7 +36,7 @@ void drawPrompt(Session& session, FileWorkflow workflow, const PromptLayout& lay
   Console& console = session.console;
   WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   switch (workflow) {
     case FileWorkflow::NewList:

@@ -19,13 +19,13 @@ constexpr int kEnglishColumn = 7;
 constexpr int kLastDotColumn = 42;
 constexpr int kRussianColumn = 44;  // pixel column 344
 
-// The panel and the heading of a page: colour 7 for the heading, then 15.
+// The panel and the heading of a page: light grey for the heading, then white.
 void drawPage(Session& session) {
   Console& console = session.console;
   drawBevelPanel(console, 15, 30, 615, 300);
-  console.SetColours(7, 1);
+  console.SetColours(colour::kLightGrey, colour::kBlue);
   printAt(console, 2, 25, "You are looking at " + session.wordLists.listName);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
 }
 
 void drawEntryLine(Session& session, const WordPair& pair, int row) {
@@ -54,11 +54,11 @@ Place lookAtList(Session& session) {
   if (!loadList(session)) return session.routes.fileMenu;
 
   console.SetScreenMode(ScreenMode::GraphicsScreen);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.ClearScreen();
-  console.SetColours(7, 1);
+  console.SetColours(colour::kLightGrey, colour::kBlue);
   printAt(console, 2, 25, "You are looking at " + session.wordLists.listName);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   drawBevelPanel(console, 15, 30, 615, 300);
   console.MoveCursor(std::nullopt, std::nullopt, false);
 
@@ -69,18 +69,18 @@ Place lookAtList(Session& session) {
     drawEntryLine(session, pairs[k - 1], row);
     ++row;
     if (k % kEntriesPerPage != 0) continue;
-    console.SetColours(7, 1);
+    console.SetColours(colour::kLightGrey, colour::kBlue);
     printAt(console, 24, 21, "Press <Enter> to see more vocabulary.");
-    console.SetColours(15, 1);
+    console.SetColours(colour::kWhite, colour::kBlue);
     if (!waitForEnterOrEsc(console)) return session.routes.fileMenu;
-    console.SetColours(7, 1);
+    console.SetColours(colour::kLightGrey, colour::kBlue);
     drawPage(session);
     row = kFirstEntryRow;
   }
 
-  console.SetColours(7, 1);
+  console.SetColours(colour::kLightGrey, colour::kBlue);
   printAt(console, 24, 19, "Press <Enter> to return to the main menu.  ");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   waitForEnterOrEsc(console);
   return session.routes.fileMenu;
 }

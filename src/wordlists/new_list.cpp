@@ -19,16 +19,16 @@ Place newList(Session& session) {
   lists.listName = listFileName(lists.numberText, ListNameCase::Shown);
 
   // The NameConfirmation.
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 7, 14, 12, 68);
-  console.SetColours(15, 1, 0);
+  console.SetColours(colour::kWhite, colour::kBlue, colour::kBlack);
   console.MoveCursor(9, 19, false);
   console.PrintText("The new file will be called   " + lists.listName);
   printAt(console, 12, 33, "Is that O.K.?");
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   printAt(console, 24, 20, " Press <Enter> for yes or <N> for no. ");
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEnter)) return Place{createNewList};

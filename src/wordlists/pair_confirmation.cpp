@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cyrillic/letter_state.h"
+#include "kit/box_characters.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
@@ -20,10 +21,12 @@ namespace {
 // left alone so that text already drawn there stays.
 void drawOutlineBox(Console& console, int top, int right) {
   const int inner = right - 32;
-  printAt(console, top, 31, repeated(201, 1) + repeated(205, inner) + repeated(187, 1));
-  printAt(console, top + 1, 31, repeated(186, 1));
-  printAt(console, top + 1, right, repeated(186, 1));
-  printAt(console, top + 2, 31, repeated(200, 1) + repeated(205, inner) + repeated(188, 1));
+  printAt(console, top, 31,
+          frameRow(box::kDoubleTopLeft, box::kDoubleHorizontal, inner, box::kDoubleTopRight));
+  printAt(console, top + 1, 31, repeated(box::kDoubleVertical, 1));
+  printAt(console, top + 1, right, repeated(box::kDoubleVertical, 1));
+  printAt(console, top + 2, 31,
+          frameRow(box::kDoubleBottomLeft, box::kDoubleHorizontal, inner, box::kDoubleBottomRight));
 }
 
 }  // namespace
@@ -45,42 +48,47 @@ void drawPairOutline(Console& console, const GlyphTable& glyphs, TextPen& pen,
                      const WordPair& pair) {
   const int englishLength = static_cast<int>(pair.english.size());
   const int russianLength = static_cast<int>(pair.russian.size());
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   drawOutlineBox(console, 7, 38 + englishLength);
-  console.SetColours(15);
+  console.SetColours(colour::kWhite);
   printAt(console, 8, 35, pair.english);
   pen.moveTo(10, 35);
   DrawMixedText(console, glyphs, pen, pair.russian);
-  console.SetColours(11);
+  console.SetColours(colour::kLightCyan);
   drawOutlineBox(console, 9, 38 + russianLength);
   // The shared row: open between the two texts, with the joint where the shorter box ends.
   const int shorter = std::min(englishLength, russianLength);
-  printAt(console, 9, 31,
-          repeated(186, 1) + std::string(static_cast<std::size_t>(shorter + 6), ' '));
-  const int joint = englishLength > russianLength ? 201 : englishLength < russianLength ? 200 : 186;
+  printAt(
+      console, 9, 31,
+      repeated(box::kDoubleVertical, 1) + std::string(static_cast<std::size_t>(shorter + 6), ' '));
+  const int joint = englishLength > russianLength   ? box::kDoubleTopLeft
+                    : englishLength < russianLength ? box::kDoubleBottomLeft
+                                                    : box::kDoubleVertical;
   printAt(console, 9, 38 + shorter, repeated(joint, 1));
 }
 
 void drawSaveQuestionBox(Console& console) {
   printAt(console, 14, 33, "O.K. to save?   ");
-  printAt(console, 13, 31, repeated(218, 1) + repeated(196, 15) + repeated(191, 1));
-  printAt(console, 14, 31, repeated(179, 1));
-  printAt(console, 14, 47, repeated(179, 1));
-  printAt(console, 15, 31, repeated(192, 1) + repeated(196, 15) + repeated(217, 1));
+  printAt(console, 13, 31,
+          frameRow(box::kSingleTopLeft, box::kSingleHorizontal, 15, box::kSingleTopRight));
+  printAt(console, 14, 31, repeated(box::kSingleVertical, 1));
+  printAt(console, 14, 47, repeated(box::kSingleVertical, 1));
+  printAt(console, 15, 31,
+          frameRow(box::kSingleBottomLeft, box::kSingleHorizontal, 15, box::kSingleBottomRight));
 }
 
 Place pairConfirmation(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   console.ClearScreen();
   drawBevelPanel(console, 15, 40, 615, 250);
   drawPairOutline(console, session.letters.glyphs, session.letters.pen, lists.draft);
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   drawSaveQuestionBox(console);
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   printAt(console, 24, 22, "Press <Enter> for yes or <N> for no.");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
     const KeyPress key = console.waitKey();

@@ -6,6 +6,7 @@
 #include "cyrillic/expression_field.h"
 #include "cyrillic/keyboard_template.h"
 #include "cyrillic/letter_state.h"
+#include "kit/box_characters.h"
 #include "kit/framed_box.h"
 #include "kit/screen_text.h"
 #include "kit/session.h"
@@ -20,10 +21,10 @@ namespace {
 constexpr const char* kEscHint = "        <Esc> = save file and go to main menu        ";
 
 void drawFieldPrompt(Console& console, int row, const char* prompt) {
-  console.SetColours(11, 1);
+  console.SetColours(colour::kLightCyan, colour::kBlue);
   printAt(console, row, 7, prompt);
-  printAt(console, row + 1, 40, repeated(196, 33));
-  console.SetColours(15, 1);
+  printAt(console, row + 1, 40, repeated(box::kSingleHorizontal, 33));
+  console.SetColours(colour::kWhite, colour::kBlue);
 }
 
 // Both fields in turn; names the place that follows.
@@ -64,7 +65,7 @@ Place runFields(Session& session) {
 Place startWordPairEntry(Session& session) {
   Console& console = session.console;
   console.SetScreenMode(ScreenMode::GraphicsScreen);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.ClearScreen();
   if (session.wordLists.entryMode == EntryMode::Change) return Place{startChange};
   return Place{runWordPairEntry};
@@ -73,7 +74,7 @@ Place startWordPairEntry(Session& session) {
 Place runWordPairEntry(Session& session) {
   Console& console = session.console;
   const WordListState& lists = session.wordLists;
-  console.SetColours(7);
+  console.SetColours(colour::kLightGrey);
   if (lists.entryMode != EntryMode::Change)
     drawListHeading(console, lists.entryMode, lists.listName);
   for (int row = 20; row <= 25; ++row) printAt(console, row, 1, std::string(80, ' '));
@@ -92,14 +93,14 @@ Place expressionTooLong(Session& session) {
   Console& console = session.console;
   session.wordLists.draft = WordPair{};
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 8, 12, 12, 67);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   printAt(console, 10, 18, "Your expression cannot exceed 32 characters.");
-  console.SetColours(0, 3);
+  console.SetColours(colour::kBlack, colour::kCyan);
   printAt(console, 24, 28, "Press <Enter> to continue.");
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   for (;;) {
     const KeyPress key = console.waitKey();
     if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;

@@ -59,7 +59,7 @@ bool loadList(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   lists.numberPromptActive = false;
   lists.listName = listFileName(lists.numberText, ListNameCase::Shown);

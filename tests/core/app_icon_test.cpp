@@ -14,12 +14,12 @@ namespace {
 
 // The colour the picture of `side` pixels has at (x, y), from the letter table alone.
 std::uint32_t expectedColour(int side, int x, int y) {
-  if (x == 0 || y == 0 || x == side - 1 || y == side - 1) return textColour(11);
+  if (x == 0 || y == 0 || x == side - 1 || y == side - 1) return textColour(colour::kLightCyan);
   const LetterShape& letter = kLetterShapes[kIconLetter - kFirstLetterCode];
   const int column = x - (side - 8) / 2, row = y - ((side - 9) / 2 - 1);
   const bool ink = column >= 0 && column < 8 && row >= 0 && row < 10 &&
                    (letter.rows[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
-  return ink ? textColour(14) : textColour(1);
+  return ink ? textColour(colour::kYellow) : textColour(colour::kBlue);
 }
 
 TEST(AppIcon, EverySizeIsTheLetterInItsFrameAtAWholeScale) {
@@ -37,7 +37,7 @@ TEST(AppIcon, EverySizeIsTheLetterInItsFrameAtAWholeScale) {
       for (int x = 0; x < size; ++x) {
         const std::uint32_t want = expectedColour(layout.side, x / layout.scale, y / layout.scale);
         wrong += icon[static_cast<std::size_t>(y) * size + x] != want;
-        ink += want == textColour(14);
+        ink += want == textColour(colour::kYellow);
       }
     }
     EXPECT_EQ(wrong, 0) << size << " x " << size;

@@ -41,7 +41,7 @@ class PrintingInBothModes : public ::testing::TestWithParam<ScreenMode> {
  protected:
   void SetUp() override {
     f.console.SetScreenMode(GetParam());
-    f.console.SetColours(14, 1);
+    f.console.SetColours(colour::kYellow, colour::kBlue);
     f.console.ClearScreen();
   }
   ConsoleFixture f;
@@ -53,7 +53,7 @@ TEST_P(PrintingInBothModes, TextPastColumn80ContinuesOnTheNextRow) {
   console.PrintText("abcde");
   EXPECT_EQ(screenText(console, 3, 77, 4), " abc");
   EXPECT_EQ(screenText(console, 4, 1, 3), "de ");
-  EXPECT_EQ(inkAt(console, 4, 2), 14);
+  EXPECT_EQ(inkAt(console, 4, 2), colour::kYellow);
   EXPECT_EQ(console.CursorRow(), 4);
   EXPECT_EQ(console.CursorColumn(), 3);
   // A row filled to its end and then ended moves down one row, not two.
@@ -149,22 +149,24 @@ TEST(ConsoleColours, OmittedArgumentsKeepTheirValuesOnTheTextScreen) {
   Console& console = f.console;
   console.SetScreenMode(ScreenMode::TextScreen);
   console.MoveCursor(1, 1);
-  console.SetColours(14, 2);
+  console.SetColours(colour::kYellow, colour::kGreen);
   console.PrintText("a");
-  console.SetColours(std::nullopt, 5);
+  console.SetColours(std::nullopt, colour::kMagenta);
   console.PrintText("b");
-  console.SetColours(9);
+  console.SetColours(colour::kLightBlue);
   console.PrintText("c");
-  console.SetColours(std::nullopt, std::nullopt, 4);
+  console.SetColours(std::nullopt, std::nullopt, colour::kRed);
   console.PrintText("d");
   const TextScreen& screen = console.textScreen();
-  const std::array<TextCell, 4> expected = {TextCell{'a', 14, 2}, TextCell{'b', 14, 5},
-                                            TextCell{'c', 9, 5}, TextCell{'d', 9, 5}};
+  const std::array<TextCell, 4> expected = {TextCell{'a', colour::kYellow, colour::kGreen},
+                                            TextCell{'b', colour::kYellow, colour::kMagenta},
+                                            TextCell{'c', colour::kLightBlue, colour::kMagenta},
+                                            TextCell{'d', colour::kLightBlue, colour::kMagenta}};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(screen.cell(1, i + 1), expected[i]) << i;
-  EXPECT_EQ(screen.border, 4);
+  EXPECT_EQ(screen.border, colour::kRed);
   // ClearScreen fills with blanks in the current colours.
   console.ClearScreen();
-  EXPECT_EQ(screen.cell(13, 40), (TextCell{' ', 9, 5}));
+  EXPECT_EQ(screen.cell(13, 40), (TextCell{' ', colour::kLightBlue, colour::kMagenta}));
   EXPECT_EQ(console.CursorRow(), 1);
   EXPECT_EQ(console.CursorColumn(), 1);
 }
@@ -175,27 +177,27 @@ TEST(ConsoleColours, GraphicsBackgroundRemapsAttributeZeroAtOnce) {
   console.SetScreenMode(ScreenMode::GraphicsScreen);
   console.FillRect(0, 0, 9, 9, 5);
   const auto before = console.graphicsScreen().pixels();
-  console.SetColours(std::nullopt, 1);
-  EXPECT_EQ(console.graphicsScreen().palette[0], 1);
+  console.SetColours(std::nullopt, colour::kBlue);
+  EXPECT_EQ(console.graphicsScreen().palette[0], colour::kBlue);
   EXPECT_EQ(console.graphicsScreen().pixels(), before);  // a remap, not a repaint
   for (int a = 1; a < 16; ++a) EXPECT_EQ(console.graphicsScreen().palette[a], kDefaultPalette[a]);
-  console.SetColours(12);
-  EXPECT_EQ(console.graphicsScreen().palette[0], 1);
+  console.SetColours(colour::kLightRed);
+  EXPECT_EQ(console.graphicsScreen().palette[0], colour::kBlue);
   console.MoveCursor(3, 3);
   console.PrintText("A");
   const GraphicsCell cell = graphicsCellAt(console.graphicsScreen(), 3, 3);
   EXPECT_TRUE(cell.matched);
   EXPECT_EQ(cell.character, 'A');
-  EXPECT_EQ(cell.foreground, 12);
-  console.SetColours(std::nullopt, 3);
-  EXPECT_EQ(console.graphicsScreen().palette[0], 3);
+  EXPECT_EQ(cell.foreground, colour::kLightRed);
+  console.SetColours(std::nullopt, colour::kCyan);
+  EXPECT_EQ(console.graphicsScreen().palette[0], colour::kCyan);
 }
 
 TEST(ConsoleScreenMode, SwitchingClearsAndResetsPaletteAndCursor) {
   ConsoleFixture f;
   Console& console = f.console;
   console.SetScreenMode(ScreenMode::GraphicsScreen);
-  console.SetColours(15, 1);
+  console.SetColours(colour::kWhite, colour::kBlue);
   console.SetPaletteEntry(2, 0);
   console.FillRect(100, 100, 200, 200, 2);
   console.MoveCursor(10, 20);
@@ -207,7 +209,7 @@ TEST(ConsoleScreenMode, SwitchingClearsAndResetsPaletteAndCursor) {
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t a) { return a == 0; }));
 
   console.SetScreenMode(ScreenMode::TextScreen);
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.MoveCursor(12, 40);
   console.PrintText("left behind");
   console.SetScreenMode(ScreenMode::TextScreen);

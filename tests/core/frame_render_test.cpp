@@ -91,7 +91,7 @@ TEST(FrameRender, TextCellsShowTheirGlyphsColoursAndTheCursor) {
     }
     EXPECT_EQ(wrong, 0) << renderer.name;
   }
-  EXPECT_EQ(borderColour(view), textColour(4));
+  EXPECT_EQ(borderColour(view), textColour(colour::kRed));
 
   // Hidden, the cursor leaves its blank cell all paper.
   text.cursorVisible = false;

@@ -21,7 +21,7 @@ TEST(FramedBox, PanelBorderCornersAndShadowCellByCell) {
     ConsoleFixture f;
     Console& console = f.console;
     console.SetScreenMode(ScreenMode::TextScreen);
-    console.SetColours(15, 3);
+    console.SetColours(colour::kWhite, colour::kCyan);
     console.ClearScreen();
     drawFramedBox(console, c.top, c.bottom, c.left, c.right);
     EXPECT_EQ(
@@ -29,53 +29,56 @@ TEST(FramedBox, PanelBorderCornersAndShadowCellByCell) {
         "")
         << "box rows " << c.top << "-" << c.bottom << ", columns " << c.left << "-" << c.right;
     // Text printed next, without a colour call, is white on blue.
-    EXPECT_EQ(console.foreground(), 15);
-    EXPECT_EQ(console.background(), 1);
+    EXPECT_EQ(console.foreground(), colour::kWhite);
+    EXPECT_EQ(console.background(), colour::kBlue);
     console.MoveCursor(c.top + 1, c.left + 2);
     console.PrintText("Hi");
-    EXPECT_EQ(console.textScreen().cell(c.top + 1, c.left + 3), (TextCell{'i', 15, 1}));
+    EXPECT_EQ(console.textScreen().cell(c.top + 1, c.left + 3),
+              (TextCell{'i', colour::kWhite, colour::kBlue}));
   }
 }
 
 TEST(FramedBox, TheEdgeCasesNamedForIt) {
   ConsoleFixture f;
   Console& console = f.console;
-  console.SetColours(15, 3);
+  console.SetColours(colour::kWhite, colour::kCyan);
   console.ClearScreen();
   drawFramedBox(console, 5, 18, 12, 68);
   const TextScreen& screen = console.textScreen();
   // bottom = 18: the shadow row is 19, from column 14 to 69.
   for (int column = 14; column <= 69; ++column)
-    EXPECT_EQ(screen.cell(19, column).background, 0) << column;
-  EXPECT_EQ(screen.cell(19, 13).background, 3);
-  EXPECT_EQ(screen.cell(20, 40).background, 3);
+    EXPECT_EQ(screen.cell(19, column).background, colour::kBlack) << column;
+  EXPECT_EQ(screen.cell(19, 13).background, colour::kCyan);
+  EXPECT_EQ(screen.cell(20, 40).background, colour::kCyan);
   // right = 68: shadow in columns 69 and 70 from row 6 to 19, not beyond.
   for (int row = 6; row <= 19; ++row) {
-    EXPECT_EQ(screen.cell(row, 69).background, 0) << row;
-    EXPECT_EQ(screen.cell(row, 70).background, 0) << row;
+    EXPECT_EQ(screen.cell(row, 69).background, colour::kBlack) << row;
+    EXPECT_EQ(screen.cell(row, 70).background, colour::kBlack) << row;
   }
-  EXPECT_EQ(screen.cell(5, 69).background, 3);
-  EXPECT_EQ(screen.cell(12, 71).background, 3);
+  EXPECT_EQ(screen.cell(5, 69).background, colour::kCyan);
+  EXPECT_EQ(screen.cell(12, 71).background, colour::kCyan);
 }
 
-// The bevelled panel from its algorithm: the outer top and left edges light grey (7), the outer
-// bottom and right edges attribute 2, the frame blue (1), the well's three rings (2 above and
-// left, 7 below and right; a ring's right edge is drawn last, its left edge after its bottom),
-// and the inside the background (0).
+// The bevelled panel from its algorithm: the outer top and left edges light grey, the outer
+// bottom and right edges the shade (attribute 2), the frame blue, the well's three rings (the
+// shade above and left, light grey below and right; a ring's right edge is drawn last, its left
+// edge after its bottom), and the inside the background (attribute 0).
 int expectedBevel(int x, int y, int x1, int y1, int x2, int y2) {
-  if (x < x1 || x > x2 || y < y1 || y > y2) return 0;
-  if (y == y1 || x == x1) return 7;
-  if (y == y2 || x == x2) return 2;
+  constexpr int kShade = colour::kGreen;
+  constexpr int kBackground = GraphicsScreen::kBackgroundAttribute;
+  if (x < x1 || x > x2 || y < y1 || y > y2) return kBackground;
+  if (y == y1 || x == x1) return colour::kLightGrey;
+  if (y == y2 || x == x2) return kShade;
   for (int d = 8; d <= 10; ++d) {
     const bool within = x >= x1 + d && x <= x2 - d && y >= y1 + d && y <= y2 - d;
     if (!within) continue;
-    if (x == x2 - d) return 7;
-    if (x == x1 + d) return 2;
-    if (y == y1 + d) return 2;
-    if (y == y2 - d) return 7;
+    if (x == x2 - d) return colour::kLightGrey;
+    if (x == x1 + d) return kShade;
+    if (y == y1 + d) return kShade;
+    if (y == y2 - d) return colour::kLightGrey;
   }
   const bool well = x > x1 + 10 && x < x2 - 10 && y > y1 + 10 && y < y2 - 10;
-  return well ? 0 : 1;
+  return well ? kBackground : colour::kBlue;
 }
 
 TEST(BevelPanel, EveryPixelOfThePanelsInUse) {
@@ -88,7 +91,7 @@ TEST(BevelPanel, EveryPixelOfThePanelsInUse) {
     ConsoleFixture f;
     Console& console = f.console;
     console.SetScreenMode(ScreenMode::GraphicsScreen);
-    console.SetColours(15, 1);
+    console.SetColours(colour::kWhite, colour::kBlue);
     drawBevelPanel(console, c.x1, c.y1, c.x2, c.y2);
     const GraphicsScreen& screen = console.graphicsScreen();
     int wrong = 0;
@@ -105,10 +108,10 @@ TEST(BevelPanel, EveryPixelOfThePanelsInUse) {
     EXPECT_EQ(wrong, 0);
     // Attribute 2 shows black; the rest of the palette, and the colours, are as they were.
     std::array<std::uint8_t, 16> palette = kDefaultPalette;
-    palette[0] = 1;
-    palette[2] = 0;
+    palette[0] = colour::kBlue;
+    palette[2] = ega::kBlack;
     EXPECT_EQ(screen.palette, palette);
-    EXPECT_EQ(console.foreground(), 15);
+    EXPECT_EQ(console.foreground(), colour::kWhite);
     // Until the next mode switch.
     console.SetScreenMode(ScreenMode::GraphicsScreen);
     EXPECT_EQ(console.graphicsScreen().palette[2], 2);

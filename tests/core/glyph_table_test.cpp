@@ -136,13 +136,13 @@ TEST(GlyphTable, TheLoadingNoticeShowsWhileTheLettersAreBuilt) {
   StartedProgram p;
   p.folder.write("blank1.rus", standardBlank());
   p.console.SetScreenMode(ScreenMode::TextScreen);
-  p.console.SetColours(15, 3);
+  p.console.SetColours(colour::kWhite, colour::kCyan);
   EXPECT_EQ(loadLetters(p.session), Place{mainMenu});
   TextScreen expected = framedBoxScreen(8, 12, 8, 72);
   putText(expected, 10, 15, "I'm loading the Russian letters. Please be patient.");
   EXPECT_EQ(screenDifferences(p.console.textScreen(), expected), "");
-  EXPECT_EQ(p.console.foreground(), 15);
-  EXPECT_EQ(p.console.background(), 3);
+  EXPECT_EQ(p.console.foreground(), colour::kWhite);
+  EXPECT_EQ(p.console.background(), colour::kCyan);
 }
 
 TEST(GlyphTable, AMissingOrBrokenBlankFileStopsStartUpWithAClearMessage) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cyrillic/russian_keys.h"
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 #include "screen_fixture.h"
 
@@ -16,7 +17,7 @@ namespace {
 // An edge of `length` cells: 196 everywhere, `left` and `right` at the ends, `joint` in every
 // fifth cell between them.
 std::string keyRow(int length, int left, int joint, int right) {
-  std::string row(static_cast<std::size_t>(length), static_cast<char>(196));
+  std::string row(static_cast<std::size_t>(length), static_cast<char>(box::kSingleHorizontal));
   for (int i = 5; i < length - 1; i += 5)
     row[static_cast<std::size_t>(i)] = static_cast<char>(joint);
   row.front() = static_cast<char>(left);
@@ -37,7 +38,7 @@ void expectKeyRow(const GraphicsScreen& pixels, const std::array<LayoutKeyCap, N
     if (capital.kind == RussianKeyResult::Kind::Plain) {
       const GraphicsCell cell = graphicsCellAt(pixels, textRow, firstInnerColumn + 5 * k);
       EXPECT_EQ(cell.character, static_cast<char>(capital.byte)) << key.shifted.letter;
-      EXPECT_EQ(cell.foreground, 15) << key.shifted.letter;
+      EXPECT_EQ(cell.foreground, colour::kWhite) << key.shifted.letter;
     } else {
       EXPECT_EQ(capital.kind, RussianKeyResult::Kind::Letter) << key.shifted.letter;
       EXPECT_TRUE(letterPictureAt(pixels, firstX + 40 * k, y, capital.byte)) << key.shifted.letter;
@@ -62,19 +63,26 @@ class KeyboardTemplateTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardTemplateTest, OutlinesStandInLightGrey) {
-  EXPECT_EQ(graphicsTextAt(pixels(), 20, 15, 51), keyRow(51, 218, 194, 191));
-  EXPECT_EQ(graphicsTextAt(pixels(), 22, 10, 61), keyRow(61, 218, 197, 191));
-  EXPECT_EQ(graphicsTextAt(pixels(), 24, 10, 61), keyRow(61, 192, 193, 217));
+  EXPECT_EQ(graphicsTextAt(pixels(), 20, 15, 51),
+            keyRow(51, box::kSingleTopLeft, box::kSingleTeeDown, box::kSingleTopRight));
+  EXPECT_EQ(graphicsTextAt(pixels(), 22, 10, 61),
+            keyRow(61, box::kSingleTopLeft, box::kSingleCross, box::kSingleTopRight));
+  EXPECT_EQ(graphicsTextAt(pixels(), 24, 10, 61),
+            keyRow(61, box::kSingleBottomLeft, box::kSingleTeeUp, box::kSingleBottomRight));
   EXPECT_EQ(graphicsTextAt(pixels(), 24, 1, 9), std::string(9, ' '));
   EXPECT_EQ(graphicsTextAt(pixels(), 23, 1, 9), std::string(9, ' '));
   for (int row : {20, 22, 24}) EXPECT_EQ(inkOf(pixels(), row, 1, 80), 7) << row;
   // Bars only, read where no letter stands.
   for (int column = 15; column <= 65; column += 5) {
-    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).character, static_cast<char>(179)) << column;
-    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).foreground, 7);
+    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).character,
+              static_cast<char>(box::kSingleVertical))
+        << column;
+    EXPECT_EQ(graphicsCellAt(pixels(), 21, column).foreground, colour::kLightGrey);
   }
   for (int column = 10; column <= 70; column += 5) {
-    EXPECT_EQ(graphicsCellAt(pixels(), 23, column).character, static_cast<char>(179)) << column;
+    EXPECT_EQ(graphicsCellAt(pixels(), 23, column).character,
+              static_cast<char>(box::kSingleVertical))
+        << column;
   }
   EXPECT_EQ(graphicsCellAt(pixels(), 21, 14).character, ' ');
   EXPECT_EQ(graphicsCellAt(pixels(), 23, 71).character, ' ');
@@ -85,10 +93,10 @@ TEST_F(KeyboardTemplateTest, EveryLetterStandsOnItsKey) {
   expectKeyRow(pixels(), kNumberKeyRow, 83, 309, 23, 11);
   const GraphicsCell h = graphicsCellAt(pixels(), 21, 61);
   EXPECT_EQ(h.character, 'H');
-  EXPECT_EQ(h.foreground, 15);
+  EXPECT_EQ(h.foreground, colour::kWhite);
   const GraphicsCell b = graphicsCellAt(pixels(), 23, 51);
   EXPECT_EQ(b.character, 'b');
-  EXPECT_EQ(b.foreground, 15);
+  EXPECT_EQ(b.foreground, colour::kWhite);
   EXPECT_TRUE(letterPictureAt(pixels(), 499, 281, 149));
   EXPECT_TRUE(letterPictureAt(pixels(), 419, 309, 168));
 }
@@ -104,7 +112,7 @@ TEST_F(KeyboardTemplateTest, HintLineNamesTheRegularKeysAndEndsInColumn77) {
            {{424, 153}, {456, 130}, {504, 145}, {520, 148}, {568, 152}}}) {
     EXPECT_TRUE(letterPictureAt(pixels(), x, 337, code)) << code;
   }
-  EXPECT_EQ(screen.console().foreground(), 15);
+  EXPECT_EQ(screen.console().foreground(), colour::kWhite);
 }
 
 TEST_F(KeyboardTemplateTest, DrawnAgainOverItselfItWipesTheFunctionKeyLetters) {

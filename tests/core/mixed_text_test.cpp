@@ -22,7 +22,7 @@ class MixedTextTest : public ::testing::Test {
 };
 
 TEST_F(MixedTextTest, LetterPicturesStandOneLineLowAndPlainBytesFillTheirCells) {
-  screen.console().SetColours(14);
+  screen.console().SetColours(colour::kYellow);
   // д, a plain a, Я, a blank and the plain byte 175, which is no letter code.
   draw(5, 10,
        "\x86"
@@ -35,7 +35,7 @@ TEST_F(MixedTextTest, LetterPicturesStandOneLineLowAndPlainBytesFillTheirCells) 
   const GraphicsCell a = graphicsCellAt(pixels(), 5, 11);
   EXPECT_TRUE(a.matched);
   EXPECT_EQ(a.character, 'a');
-  EXPECT_EQ(a.foreground, 14);
+  EXPECT_EQ(a.foreground, colour::kYellow);
   const GraphicsCell high = graphicsCellAt(pixels(), 5, 14);
   EXPECT_TRUE(high.matched);
   EXPECT_EQ(static_cast<unsigned char>(high.character), 175);

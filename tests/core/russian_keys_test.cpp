@@ -227,7 +227,7 @@ TEST_F(RussianEchoTest, PlainResultsShowAsText) {
     const GraphicsCell cell = graphicsCellAt(screen.graphics(), 14, c.column);
     EXPECT_TRUE(cell.matched);
     EXPECT_EQ(cell.character, static_cast<char>(c.result.byte));
-    EXPECT_EQ(cell.foreground, 15);
+    EXPECT_EQ(cell.foreground, colour::kWhite);
   }
 }
 

@@ -23,7 +23,7 @@ class GraphicsCanvas : public ::testing::Test {
  protected:
   GraphicsCanvas() {
     console_.SetScreenMode(ScreenMode::GraphicsScreen);
-    console_.SetColours(15, 1);
+    console_.SetColours(colour::kWhite, colour::kBlue);
   }
 
   static GlyphImage letterImage(int code) {
@@ -56,15 +56,15 @@ TEST_F(GraphicsCanvas, TextReadsAsItsCharactersInItsColours) {
     const TerminalCell& cell = grid.at(3, 5 + static_cast<int>(i));
     EXPECT_EQ(cell.text, std::string(1, text[i])) << "column " << 5 + i;
     if (text[i] != ' ') {
-      EXPECT_EQ(cell.foreground, 11) << "column " << 5 + i;
+      EXPECT_EQ(cell.foreground, colour::kLightCyan) << "column " << 5 + i;
     }
-    EXPECT_EQ(cell.background, 1) << "column " << 5 + i;
+    EXPECT_EQ(cell.background, colour::kBlue) << "column " << 5 + i;
   }
   // The full block fills its cell with one colour: a blank in that colour looks the same.
   const char* boxes[] = {"╔", "═", "╗", "║", "─", "┌", " ", "▒"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(grid.at(4, 5 + i).text, boxes[i]) << "column " << 5 + i;
-  EXPECT_EQ(grid.at(4, 11).background, 7);
-  EXPECT_EQ(grid.at(4, 5).foreground, 7);
+  EXPECT_EQ(grid.at(4, 11).background, colour::kLightGrey);
+  EXPECT_EQ(grid.at(4, 5).foreground, colour::kLightGrey);
   EXPECT_EQ(grid.at(10, 40), (TerminalCell{" ", 1, 1}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(GraphicsCanvas, ALetterAtAnyOffsetReadsInTheCellWhereItsInkBegins) {
       const int row = 1 + 2 * offset + i / 26;
       const int column = 1 + 3 * (i % 26);
       const int ink = column + (offset + blank) / 8;
-      EXPECT_EQ(grid.at(row, ink), (TerminalCell{shape.utf8, 15, 1}))
+      EXPECT_EQ(grid.at(row, ink), (TerminalCell{shape.utf8, colour::kWhite, colour::kBlue}))
           << shape.utf8 << " at offset " << offset;
       EXPECT_EQ(grid.at(row, ink == column ? column + 1 : column).text, " ")
           << "beside " << shape.utf8 << " at offset " << offset;
@@ -160,13 +160,13 @@ TEST_F(GraphicsCanvas, TheRealKeyboardTemplateReadsInCyrillic) {
   EXPECT_EQ(rowText(23, 10, 70), templateRowText(kNumberKeyRow));
   EXPECT_EQ(rowText(25, 1, 77),
             "Use the regular letter keys for: A,B,C,E,K,M,O,P,T,X,У,a,в,c,e,к,м,o,p,т,x,y.");
-  EXPECT_EQ(grid.at(21, 16).foreground, 15);
-  EXPECT_EQ(grid.at(21, 15).foreground, 7);
+  EXPECT_EQ(grid.at(21, 16).foreground, colour::kWhite);
+  EXPECT_EQ(grid.at(21, 15).foreground, colour::kLightGrey);
 }
 
 TEST_F(GraphicsCanvas, FramedBoxKeepsItsBorderAndBevelPanelShowsAsAColouredRing) {
   drawFramedBox(console_, 2, 5, 60, 75);
-  console_.SetColours(std::nullopt, 3);
+  console_.SetColours(std::nullopt, colour::kCyan);
   drawBevelPanel(console_, 80, 70, 400, 210);
   const CellGrid grid = cells();
   EXPECT_EQ(grid.at(2, 60).text, "╔");
@@ -175,18 +175,19 @@ TEST_F(GraphicsCanvas, FramedBoxKeepsItsBorderAndBevelPanelShowsAsAColouredRing)
   EXPECT_EQ(grid.at(5, 75).text, "╝");
   EXPECT_EQ(grid.at(2, 67).text, "═");
   EXPECT_EQ(grid.at(4, 60).text, "║");
-  EXPECT_EQ(grid.at(2, 60).foreground, 15);
+  EXPECT_EQ(grid.at(2, 60).foreground, colour::kWhite);
   // The panel (x 80-400, y 70-210) covers cells 11-51 of rows 6-16; its 10-pixel blue frame
   // is mostly in cells 11 and 50 and rows 6 and 15: a ring of blue cells around the well,
   // which shows the background (cyan).
   for (int row = 6; row <= 15; ++row) {
     for (int column = 11; column <= 50; ++column) {
       const bool ring = row == 6 || row == 15 || column == 11 || column == 50;
-      EXPECT_EQ(grid.at(row, column).background, ring ? 1 : 3) << row << "," << column;
+      EXPECT_EQ(grid.at(row, column).background, ring ? colour::kBlue : colour::kCyan)
+          << row << "," << column;
       EXPECT_EQ(grid.at(row, column).text, " ") << row << "," << column;
     }
   }
-  EXPECT_EQ(grid.at(20, 30).background, 3);
+  EXPECT_EQ(grid.at(20, 30).background, colour::kCyan);
 }
 
 TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
@@ -199,7 +200,8 @@ TEST(TextScreenCells, CodePageCharactersBecomeUnicodeInTheirColours) {
   } cases[] = {{'A', "A"}, {201, "╔"}, {205, "═"}, {179, "│"}, {130, "é"}, {225, "ß"},
                {219, "█"}, {0, " "},   {1, "␁"},   {127, "␡"}, {174, "«"}};
   int column = 1;
-  for (const auto& c : cases) screen.cell(7, column++) = TextCell{c.byte, 14, 1};
+  for (const auto& c : cases)
+    screen.cell(7, column++) = TextCell{c.byte, colour::kYellow, colour::kBlue};
   const CellGrid grid = textScreenCells(screen);
   column = 1;
   for (const auto& c : cases) {
@@ -286,7 +288,7 @@ TEST(Utf8Codec, EncodesCodePointsAndFindsTheLastLetter) {
 TEST(NearestTextColour, EgaColoursOfTheDefaultPaletteMapToTheirTextColours) {
   for (int colour = 0; colour < 16; ++colour)
     EXPECT_EQ(nearestTextColour(kDefaultPalette[colour]), colour);
-  EXPECT_EQ(nearestTextColour(36), 4);  // pure full red: nearer red than light red
+  EXPECT_EQ(nearestTextColour(36), colour::kRed);  // pure full red: nearer red than light red
 }
 
 }  // namespace

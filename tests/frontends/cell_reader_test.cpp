@@ -34,7 +34,7 @@ TEST(CellReader, WhatItReadsTheProgramsReaderReadsAlike) {
   const std::string prompt = "Type your answer:";
   ScreenSession screen;
   screen.clearGraphics();
-  screen.console().SetColours(14);
+  screen.console().SetColours(colour::kYellow);
   drawMixed(screen, 5, 10, kMixedRow);
   screen.console().MoveCursor(7, 3);
   screen.console().PrintText(prompt);
@@ -105,7 +105,7 @@ TEST(CellReader, APixelOutOfPlaceReadsAsNeitherCharacterNorLetter) {
     SCOPED_TRACE(c.name);
     ScreenSession screen;
     screen.clearGraphics();
-    screen.console().SetColours(15);
+    screen.console().SetColours(colour::kWhite);
     drawMixed(screen, 5, 10, c.drawn);
     ASSERT_EQ(mixedTextAt(screen.graphics(), 5, 10, 1), c.drawn);
     GraphicsScreen spoilt = screen.graphics();

@@ -40,9 +40,9 @@ TEST(DirectoryListing, ShowsThreeListsOnRowFourAsEighteenColumnEntries) {
   EXPECT_EQ(textAt(t, 24, 1, 80),
             std::string(27, ' ') + "Press <Esc> to continue." + std::string(29, ' '));
   EXPECT_EQ(textAt(t, 25, 1, 80), kBlankRow);
-  EXPECT_EQ(t.cell(4, 1).foreground, 0);
-  EXPECT_EQ(t.cell(4, 1).background, 3);
-  EXPECT_EQ(t.cell(24, 28).foreground, 0);
+  EXPECT_EQ(t.cell(4, 1).foreground, colour::kBlack);
+  EXPECT_EQ(t.cell(4, 1).background, colour::kCyan);
+  EXPECT_EQ(t.cell(24, 28).foreground, colour::kBlack);
   EXPECT_FALSE(t.cursorVisible);
 }
 

@@ -110,9 +110,9 @@ TEST(EditChange, TheChangeScreensRowsTwoAndTwentyFour) {
     EXPECT_EQ(graphicsTextAt(g, 8, 7, 34), "Type English word or expression: _");
     if (c.heading) {
       EXPECT_EQ(graphicsTextAt(g, 2, 1, 80), std::string(23, ' ') + heading + std::string(27, ' '));
-      EXPECT_EQ(graphicsCellAt(g, 2, 26).foreground, 7);
+      EXPECT_EQ(graphicsCellAt(g, 2, 26).foreground, colour::kLightGrey);
       EXPECT_EQ(graphicsTextAt(g, 24, 1, 80), std::string(19, ' ') + prompt + std::string(22, ' '));
-      EXPECT_EQ(graphicsCellAt(g, 24, 20).foreground, 7);
+      EXPECT_EQ(graphicsCellAt(g, 24, 20).foreground, colour::kLightGrey);
     } else {
       EXPECT_EQ(graphicsTextAt(g, 2, 1, 80), std::string(80, ' '));
       EXPECT_EQ(graphicsTextAt(g, 24, 12, static_cast<int>(escHint.size())), escHint);

@@ -90,24 +90,24 @@ TEST(EditList, TheEditReviewShowsEachEntryOverThePreviousOne) {
     const GraphicsScreen& g = *reviews[n].graphics;
     const WordPair& pair = *shown[n];
     EXPECT_EQ(graphicsTextAt(g, 2, 24, 30), "  You are editing:   Russ1.DAT");
-    EXPECT_EQ(graphicsCellAt(g, 2, 26).foreground, 7);
+    EXPECT_EQ(graphicsCellAt(g, 2, 26).foreground, colour::kLightGrey);
     // The panel's corners (15, 40) and (615, 245).
     EXPECT_EQ(g.pixel(15, 40), 7);
     EXPECT_EQ(g.pixel(615, 245), 2);
     EXPECT_EQ(g.pixel(615, 246), 0);
     EXPECT_EQ(g.pixel(14, 40), 0);
     EXPECT_EQ(graphicsTextAt(g, 8, 20, 11), "English:   ");
-    EXPECT_EQ(graphicsCellAt(g, 8, 20).foreground, 11);
+    EXPECT_EQ(graphicsCellAt(g, 8, 20).foreground, colour::kLightCyan);
     // The longer English text of the first entry is gone under the second.
     EXPECT_EQ(graphicsTextAt(g, 8, 31, 12),
               pair.english + std::string(12 - pair.english.size(), ' '));
-    EXPECT_EQ(graphicsCellAt(g, 8, 31).foreground, 15);
+    EXPECT_EQ(graphicsCellAt(g, 8, 31).foreground, colour::kWhite);
     EXPECT_EQ(graphicsTextAt(g, 12, 20, 11), "Russian:   ");
-    EXPECT_EQ(graphicsCellAt(g, 12, 20).foreground, 11);
+    EXPECT_EQ(graphicsCellAt(g, 12, 20).foreground, colour::kLightCyan);
     EXPECT_EQ(mixedTextAt(g, 12, 31, 5), pair.russian + std::string(5 - pair.russian.size(), ' '));
     EXPECT_EQ(graphicsTextAt(g, 24, 2, 77),
               "<K> = keep   <D> = delete   <C> = change   <F> = finished   <Esc> = main menu");
-    EXPECT_EQ(graphicsCellAt(g, 24, 2).foreground, 7);
+    EXPECT_EQ(graphicsCellAt(g, 24, 2).foreground, colour::kLightGrey);
     // The letter pictures are white and stand at pixel (240, 155).
     const int code = static_cast<unsigned char>(pair.russian[0]);
     if (isLetterCode(code)) {

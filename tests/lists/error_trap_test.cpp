@@ -1,10 +1,15 @@
-// The program-wide error trap: its message screens, its keys and where it resumes.
+// The two error traps, the program's and the tester's: their screens, keys and resume places.
 #include "kit/error_trap.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 #include "app/menus.h"
 #include "console/errors.h"
+#include "kit/box_characters.h"
+#include "selftest/tester_places.h"
 #include "word_list_fixture.h"
 #include "wordlists/new_list.h"
 #include "wordlists/pair_entry.h"
@@ -84,8 +89,68 @@ const std::vector<TrapCase>& trapCases() {
         {11, 23, "there is no disk in the disk drive."},
         {14, 29, "Press <Esc> to continue."}},
        true},
+      {75,
+       true,
+       6,
+       15,
+       {{8, 18, "That name belongs to a folder, a link, a pipe"},
+        {9, 24, "or a device, not to a plain file."},
+        {12, 28, "Press <Esc> to continue."}},
+       true},
+      {78,
+       false,
+       6,
+       18,
+       {{8, 20, "Two files in the folder stand for that list,"},
+        {9, 21, "their names differ only in letter case."},
+        {11, 22, "Rename or remove one of them first."},
+        {14, 28, "Press <Esc> to continue."}},
+       true},
   };
   return cases;
+}
+
+// A message screen: the framed box of rows `top` to `bottom`, columns 12-68, with its shadow on
+// the cyan screen, and inside it nothing but its lines, in white on blue.
+void expectMessageScreen(const TextScreen& t, int top, int bottom, const std::vector<Line>& lines) {
+  EXPECT_EQ(t.cell(top, 12).character, box::kDoubleTopLeft);
+  EXPECT_EQ(t.cell(bottom, 68).character, box::kDoubleBottomRight);
+  EXPECT_EQ(t.cell(bottom + 1, 70).background, colour::kBlack);
+  EXPECT_EQ(t.cell(1, 1).background, colour::kCyan);
+  int filledRows = 0;
+  for (const Line& line : lines) {
+    EXPECT_EQ(textAt(t, line.row, line.column, static_cast<int>(line.text.size())), line.text);
+    EXPECT_EQ(t.cell(line.row, line.column).foreground, colour::kWhite);
+    EXPECT_EQ(t.cell(line.row, line.column).background, colour::kBlue);
+  }
+  // Nothing else inside the box: each row holds only its border and its lines.
+  for (int row = top + 1; row < bottom; ++row) {
+    std::string expected(55, ' ');
+    for (const Line& line : lines) {
+      if (line.row == row)
+        expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
+    }
+    filledRows += expected != std::string(55, ' ');
+    EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
+  }
+  EXPECT_GT(filledRows, 0);
+}
+
+// A number the trap does not know is thrown on, the screen and the keys left as they were.
+void expectUnknownNumbersThrownOn(const std::function<Place(Session&, int)>& trap,
+                                  std::initializer_list<int> numbers) {
+  for (int number : numbers) {
+    SCOPED_TRACE(number);
+    DirectSession s;
+    s.console.SetColours(colour::kWhite, colour::kCyan);
+    s.console.ClearScreen();
+    s.console.PrintText("before");
+    const auto lines = textLines(s.text());
+    s.keys("{Esc}");
+    EXPECT_THROW(trap(s.session, number), UnhandledError);
+    EXPECT_EQ(textLines(s.text()), lines);
+    EXPECT_EQ(s.display.keysLeft(), 1u);
+  }
 }
 
 // Every screen on the text screen, every key but Esc ignored (Enter too), Esc to the file menu.
@@ -105,27 +170,7 @@ TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
     ASSERT_EQ(s.before.size(), 7u);
     const TextScreen& t = s.before.back();
     EXPECT_EQ(textLines(t), textLines(s.before.front()));
-    EXPECT_EQ(t.cell(c.top, 12).character, 201);
-    EXPECT_EQ(t.cell(c.bottom, 68).character, 188);
-    EXPECT_EQ(t.cell(c.bottom + 1, 70).background, 0);
-    EXPECT_EQ(t.cell(1, 1).background, 3);
-    int filledRows = 0;
-    for (const Line& line : c.lines) {
-      EXPECT_EQ(textAt(t, line.row, line.column, static_cast<int>(line.text.size())), line.text);
-      EXPECT_EQ(t.cell(line.row, line.column).foreground, 15);
-      EXPECT_EQ(t.cell(line.row, line.column).background, 1);
-    }
-    // Nothing else inside the box: each row holds only its border and its lines.
-    for (int row = c.top + 1; row < c.bottom; ++row) {
-      std::string expected(55, ' ');
-      for (const Line& line : c.lines) {
-        if (line.row == row)
-          expected.replace(static_cast<std::size_t>(line.column - 13), line.text.size(), line.text);
-      }
-      filledRows += expected != std::string(55, ' ');
-      EXPECT_EQ(textAt(t, row, 13, 55), expected) << "row " << row;
-    }
-    EXPECT_GT(filledRows, 0);
+    expectMessageScreen(t, c.top, c.bottom, c.lines);
     EXPECT_EQ(t.cursorVisible, !c.cursorHidden);
   }
 }
@@ -139,23 +184,12 @@ TEST(ErrorTrap, DrawsOnTheGraphicsScreenWhenThatIsActive) {
   const GraphicsScreen& g = s.console.graphicsScreen();
   EXPECT_EQ(graphicsTextAt(g, 9, 31, 18), "Your disk is full.");
   EXPECT_EQ(graphicsTextAt(g, 15, 29, 23), "Press <Esc> to continue");
-  EXPECT_EQ(graphicsCellAt(g, 6, 12).character, static_cast<char>(201));
-  EXPECT_EQ(graphicsCellAt(g, 9, 31).foreground, 15);
+  EXPECT_EQ(graphicsCellAt(g, 6, 12).character, static_cast<char>(box::kDoubleTopLeft));
+  EXPECT_EQ(graphicsCellAt(g, 9, 31).foreground, colour::kWhite);
 }
 
 TEST(ErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
-  for (int number : {5, 52, 54, 55, 62, 0, 76}) {
-    SCOPED_TRACE(number);
-    DirectSession s;
-    s.console.SetColours(15, 3);
-    s.console.ClearScreen();
-    s.console.PrintText("before");
-    const auto lines = textLines(s.text());
-    s.keys("{Esc}");
-    EXPECT_THROW(trapError(s.session, number), UnhandledError);
-    EXPECT_EQ(textLines(s.text()), lines);
-    EXPECT_EQ(s.display.keysLeft(), 1u);
-  }
+  expectUnknownNumbersThrownOn(trapError, {5, 52, 54, 55, 62, 0, 76});
 }
 
 // A name taken while a new list is made: Esc to a fresh prompt, E or e on with the list.
@@ -187,6 +221,51 @@ TEST(ErrorTrap, TakenNameResumesAtTheNewListOrGoesOnWithTheEmptiedList) {
       EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     }
   }
+}
+
+// The tester's own screens, always on the text screen in the box of rows 6-18: every key but
+// Esc ignored, Esc to the test menu, the files closed.
+TEST(TesterErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheTestMenu) {
+  const std::vector<Line> missing = {{10, 21, "You are trying to load a file that is"},
+                                     {11, 25, "not in the current directory."},
+                                     {15, 26, "Press  <Esc>  to continue."}};
+  const struct {
+    int number;
+    std::vector<Line> lines;
+  } cases[] = {
+      {53, missing},
+      {75, missing},
+      {78,
+       {{10, 20, "Two files in the folder stand for that list,"},
+        {11, 21, "their names differ only in letter case."},
+        {15, 26, "Press  <Esc>  to continue."}}},
+      {71,
+       {{9, 26, "The disk drive door is open"},
+        {10, 39, "or"},
+        {11, 25, "there is no disk in the drive."},
+        {16, 26, "Press  <Esc>  to continue."}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("error " + std::to_string(c.number));
+    DirectSession s;
+    s.console.SetScreenMode(ScreenMode::GraphicsScreen);
+    s.console.MoveCursor(1, 1, true);
+    s.console.OpenFile("LIST.DAT", FileMode::Output, kListChannel);
+    s.keys("{Enter}Ex{F1}{Esc}");
+    EXPECT_EQ(testerErrorTrap(s.session, c.number), Place{testMenu});
+    EXPECT_EQ(s.display.keysLeft(), 0u);
+    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_EQ(s.console.screenMode(), ScreenMode::TextScreen);
+    ASSERT_EQ(s.before.size(), 5u);
+    const TextScreen& t = s.before.back();
+    EXPECT_EQ(textLines(t), textLines(s.before.front()));
+    expectMessageScreen(t, 6, 18, c.lines);
+    EXPECT_FALSE(t.cursorVisible);
+  }
+}
+
+TEST(TesterErrorTrap, NumbersItDoesNotKnowEndTheProgramWithoutTouchingTheScreen) {
+  expectUnknownNumbersThrownOn(testerErrorTrap, {5, 25, 57, 58, 61, 62, 70});
 }
 
 }  // namespace

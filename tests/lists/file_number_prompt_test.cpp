@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "console/errors.h"
+#include "kit/box_characters.h"
 #include "word_list_fixture.h"
 
 namespace quillow::testing {
@@ -50,16 +51,16 @@ TEST(FileNumberPrompt, EachWorkflowDrawsItsBoxTextHintAndInputPosition) {
     runPrompt(s, c.workflow, "");
     const TextScreen& t = s.text();
     EXPECT_EQ(s.console.screenMode(), ScreenMode::TextScreen);
-    EXPECT_EQ(t.cell(8, c.left).character, 201);
-    EXPECT_EQ(t.cell(12, c.right).character, 188);
-    EXPECT_EQ(t.cell(13, c.right + 2).background, 0);  // the shadow
+    EXPECT_EQ(t.cell(8, c.left).character, box::kDoubleTopLeft);
+    EXPECT_EQ(t.cell(12, c.right).character, box::kDoubleBottomRight);
+    EXPECT_EQ(t.cell(13, c.right + 2).background, colour::kBlack);  // the shadow
     EXPECT_EQ(textAt(t, 10, c.column, static_cast<int>(c.text.size())), c.text);
-    EXPECT_EQ(t.cell(10, c.column).foreground, 15);
-    EXPECT_EQ(t.cell(10, c.column).background, 1);
+    EXPECT_EQ(t.cell(10, c.column).foreground, colour::kWhite);
+    EXPECT_EQ(t.cell(10, c.column).background, colour::kBlue);
     EXPECT_EQ(textAt(t, 24, 24, 32), "Press <F1> to see the directory.");
-    EXPECT_EQ(t.cell(24, 24).foreground, 0);
-    EXPECT_EQ(t.cell(24, 24).background, 3);
-    EXPECT_EQ(t.cell(2, 2).background, 3);
+    EXPECT_EQ(t.cell(24, 24).foreground, colour::kBlack);
+    EXPECT_EQ(t.cell(24, 24).background, colour::kCyan);
+    EXPECT_EQ(t.cell(2, 2).background, colour::kCyan);
     EXPECT_EQ(t.cursorRow, 10);
     EXPECT_EQ(t.cursorColumn, c.input);
     EXPECT_TRUE(t.cursorVisible);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 #include "russian_layout_keys.h"
 #include "screen_fixture.h"
@@ -17,7 +18,7 @@ namespace {
 const std::string kEscHint = "        <Esc> = save file and go to main menu        ";
 const std::string kEnglishPrompt = "Type English word or expression: ";
 const std::string kRussianPrompt = "Type Russian word or expression: ";
-const std::string kUnderline(33, static_cast<char>(196));
+const std::string kUnderline(33, static_cast<char>(box::kSingleHorizontal));
 
 std::optional<Place> placeOf(Place::Run run) { return Place{run}; }
 
@@ -55,8 +56,8 @@ TEST_F(LineEditorTest, StartSwitchesToABlueGraphicsScreenAndGoesOnByMode) {
     lists().entryMode = c.mode;
     EXPECT_EQ(screen.step(startWordPairEntry), placeOf(c.next));
     EXPECT_EQ(screen.console().screenMode(), ScreenMode::GraphicsScreen);
-    EXPECT_EQ(pixels().palette[0], 1);
-    EXPECT_EQ(screen.console().foreground(), 15);
+    EXPECT_EQ(pixels().palette[0], colour::kBlue);
+    EXPECT_EQ(screen.console().foreground(), colour::kWhite);
     EXPECT_EQ(row(10), std::string(80, ' '));
   }
 }
@@ -83,25 +84,25 @@ TEST_F(LineEditorTest, FullSetUpDrawsHeadingPanelEnglishFieldAndEscHint) {
     EXPECT_EQ(row(2, c.column, static_cast<int>(c.heading.size())), c.heading);
     if (c.mode != EntryMode::Change) {
       const int end = c.column + static_cast<int>(c.heading.size());
-      EXPECT_EQ(inkOf(pixels(), 2, c.column, end - c.column), 7);
+      EXPECT_EQ(inkOf(pixels(), 2, c.column, end - c.column), colour::kLightGrey);
       EXPECT_EQ(row(2, end, 81 - end), std::string(static_cast<std::size_t>(81 - end), ' '));
     }
     EXPECT_EQ(row(8, 7, 33), kEnglishPrompt);
-    EXPECT_EQ(inkOf(pixels(), 8, 7, 33), 11);
+    EXPECT_EQ(inkOf(pixels(), 8, 7, 33), colour::kLightCyan);
     EXPECT_EQ(row(9, 40, 33), kUnderline);
-    EXPECT_EQ(inkOf(pixels(), 9, 6, 70), 11);
+    EXPECT_EQ(inkOf(pixels(), 9, 6, 70), colour::kLightCyan);
     EXPECT_EQ(row(9, 73, 3), std::string(3, ' '));
     EXPECT_EQ(row(8, 40, 2), "_ ");
-    EXPECT_EQ(graphicsCellAt(pixels(), 8, 40).foreground, 15);
+    EXPECT_EQ(graphicsCellAt(pixels(), 8, 40).foreground, colour::kWhite);
     EXPECT_EQ(row(14, 6, 70), std::string(70, ' '));
     for (int r : {20, 21, 22, 23, 25}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(row(24),
               std::string(11, ' ') + kEscHint + std::string(80 - 11 - kEscHint.size(), ' '));
-    EXPECT_EQ(inkOf(pixels(), 24, 1, 80), 7);
+    EXPECT_EQ(inkOf(pixels(), 24, 1, 80), colour::kLightGrey);
     // The bevelled panel: light outer top edge, black second attribute, background well.
     EXPECT_EQ(pixels().pixel(15, 40), 7);
     EXPECT_EQ(pixels().pixel(20, 44), 1);
-    EXPECT_EQ(pixels().palette[2], 0);
+    EXPECT_EQ(pixels().palette[2], ega::kBlack);
     EXPECT_EQ(pixels().pixel(615, 245), 2);
   }
 }
@@ -125,7 +126,7 @@ TEST_F(LineEditorTest, EnglishFieldTakesLettersAndEightMarksOnly) {
   // Refused: digits, ! , " + the function keys, Tab, arrows, Ctrl+Backspace, a keypad byte.
   EXPECT_EQ(enter("Ab z1!,\"+{F1}{Tab}{Left}{C-BS}{#200}.;'()-?Zy"), std::nullopt);
   EXPECT_EQ(row(8, 40, 16), "Ab z.;'()-?Zy_  ");
-  EXPECT_EQ(inkOf(pixels(), 8, 40, 16), 15);
+  EXPECT_EQ(inkOf(pixels(), 8, 40, 16), colour::kWhite);
   EXPECT_EQ(row(14, 6, 40), std::string(40, ' '));
 }
 
@@ -134,12 +135,13 @@ TEST_F(LineEditorTest, EnterMovesToTheRussianFieldWithTheTemplate) {
   EXPECT_EQ(enter("{Enter}yes{Enter}"), std::nullopt);
   EXPECT_EQ(row(8, 40, 4), "yes ");
   EXPECT_EQ(row(14, 7, 33), kRussianPrompt);
-  EXPECT_EQ(inkOf(pixels(), 14, 7, 33), 11);
+  EXPECT_EQ(inkOf(pixels(), 14, 7, 33), colour::kLightCyan);
   EXPECT_EQ(row(15, 40, 33), kUnderline);
   EXPECT_EQ(row(14, 40, 2), "_ ");
   // The template has replaced the Esc hint on row 24.
-  EXPECT_EQ(graphicsCellAt(pixels(), 24, 10).character, static_cast<char>(192));
-  EXPECT_EQ(row(24, 12, 3), boxChars({196, 196, 196}));
+  EXPECT_EQ(graphicsCellAt(pixels(), 24, 10).character, static_cast<char>(box::kSingleBottomLeft));
+  EXPECT_EQ(row(24, 12, 3),
+            boxChars({box::kSingleHorizontal, box::kSingleHorizontal, box::kSingleHorizontal}));
   EXPECT_TRUE(letterPictureAt(pixels(), 123, 281, 128));
   EXPECT_EQ(row(25, 1, 32), "Use the regular letter keys for:");
 }
@@ -151,7 +153,7 @@ TEST_F(LineEditorTest, RussianFieldEchoesEveryKindOfKeyAndHandsOnThePair) {
   const std::string russian = storedRussian("даЬНБпПм ");
   EXPECT_EQ(lists().draft, (WordPair{"yes", russian}));
   EXPECT_EQ(mixedTextAt(pixels(), 14, 40, 10), russian + "_");
-  EXPECT_EQ(graphicsCellAt(pixels(), 14, 42).foreground, 15);
+  EXPECT_EQ(graphicsCellAt(pixels(), 14, 42).foreground, colour::kWhite);
 }
 
 TEST_F(LineEditorTest, BackspaceRemovesTheLastByteAndItsPicture) {
@@ -200,16 +202,16 @@ TEST_F(LineEditorTest, OverLongMessageScreenAndItsKeys) {
   EXPECT_EQ(screen.step(expressionTooLong, "x{F1} {Enter}"), placeOf(startWordPairEntry));
   const TextScreen& text = screen.text();
   EXPECT_EQ(screen.console().screenMode(), ScreenMode::TextScreen);
-  EXPECT_EQ(text.cell(8, 12).character, 201);
-  EXPECT_EQ(text.cell(12, 67).character, 188);
-  EXPECT_EQ(text.cell(13, 68).background, 0);  // the shadow
+  EXPECT_EQ(text.cell(8, 12).character, box::kDoubleTopLeft);
+  EXPECT_EQ(text.cell(12, 67).character, box::kDoubleBottomRight);
+  EXPECT_EQ(text.cell(13, 68).background, colour::kBlack);  // the shadow
   EXPECT_EQ(textAt(text, 10, 18, 44), "Your expression cannot exceed 32 characters.");
-  EXPECT_EQ(text.cell(10, 18).foreground, 15);
-  EXPECT_EQ(text.cell(10, 18).background, 1);
+  EXPECT_EQ(text.cell(10, 18).foreground, colour::kWhite);
+  EXPECT_EQ(text.cell(10, 18).background, colour::kBlue);
   EXPECT_EQ(textAt(text, 24, 28, 26), "Press <Enter> to continue.");
-  EXPECT_EQ(text.cell(24, 28).foreground, 0);
-  EXPECT_EQ(text.cell(24, 28).background, 3);
-  EXPECT_EQ(text.cell(2, 2).background, 3);
+  EXPECT_EQ(text.cell(24, 28).foreground, colour::kBlack);
+  EXPECT_EQ(text.cell(24, 28).background, colour::kCyan);
+  EXPECT_EQ(text.cell(2, 2).background, colour::kCyan);
   EXPECT_EQ(screen.step(expressionTooLong, "{Esc}"), placeOf(fileMenu));
 }
 
@@ -222,7 +224,7 @@ TEST_F(LineEditorTest, EnterOnTheOverLongMessageRestartsAFreshEntry) {
   EXPECT_EQ(row(2, 22, 32), "  You are adding to:   RUSS3.DAT");
   EXPECT_EQ(row(8, 40, 34), "_" + std::string(33, ' '));
   EXPECT_EQ(row(14, 7, 40), std::string(40, ' '));
-  EXPECT_EQ(pixels().palette[0], 1);
+  EXPECT_EQ(pixels().palette[0], colour::kBlue);
 }
 
 }  // namespace

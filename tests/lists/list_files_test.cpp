@@ -3,6 +3,7 @@
 
 #include "app/menus.h"
 #include "console/errors.h"
+#include "kit/box_characters.h"
 #include "word_list_fixture.h"
 #include "wordlists/records.h"
 #include "wordlists/vocabulary_file.h"
@@ -133,11 +134,11 @@ TEST(ListLoader, ReadsEveryRecordUnderACount) {
       EXPECT_EQ(s.state.wordLists.loaded.pairs.back(), c.last);
     }
     const TextScreen& t = s.text();
-    EXPECT_EQ(t.cell(9, 28).character, 201);
-    EXPECT_EQ(t.cell(11, 50).character, 188);
+    EXPECT_EQ(t.cell(9, 28).character, box::kDoubleTopLeft);
+    EXPECT_EQ(t.cell(11, 50).character, box::kDoubleBottomRight);
     EXPECT_EQ(textAt(t, 10, 31, 10), "loading...");
     EXPECT_EQ(textAt(t, 10, 42, static_cast<int>(c.countText.size())), c.countText);
-    EXPECT_EQ(t.cell(10, 42).background, 1);
+    EXPECT_EQ(t.cell(10, 42).background, colour::kBlue);
     EXPECT_FALSE(t.cursorVisible);
     EXPECT_FALSE(s.console.files().isOpen(kListChannel));
   }

@@ -22,7 +22,7 @@ std::string englishWithDots(const std::string& english) {
 void expectPage(const GraphicsScreen& g, const std::vector<WordPair>& pairs, int first,
                 const std::string& prompt, int promptColumn) {
   EXPECT_EQ(graphicsTextAt(g, 2, 25, 28), "You are looking at Russ1.DAT");
-  EXPECT_EQ(graphicsCellAt(g, 2, 25).foreground, 7);
+  EXPECT_EQ(graphicsCellAt(g, 2, 25).foreground, colour::kLightGrey);
   // The panel's corners (15, 30) and (615, 300): its light top-left edge, its dark outline.
   EXPECT_EQ(g.pixel(15, 30), 7);
   EXPECT_EQ(g.pixel(615, 300), 2);
@@ -36,7 +36,7 @@ void expectPage(const GraphicsScreen& g, const std::vector<WordPair>& pairs, int
       const WordPair& pair = pairs[static_cast<std::size_t>(k - 1)];
       const std::string line = englishWithDots(pair.english);
       EXPECT_EQ(graphicsTextAt(g, row, 7, static_cast<int>(line.size())), line);
-      EXPECT_EQ(graphicsCellAt(g, row, 7).foreground, 15);
+      EXPECT_EQ(graphicsCellAt(g, row, 7).foreground, colour::kWhite);
       EXPECT_EQ(graphicsTextAt(g, row, 43, 1), " ");
       EXPECT_EQ(mixedTextAt(g, row, 44, static_cast<int>(pair.russian.size()) + 1),
                 pair.russian + " ");
@@ -45,7 +45,7 @@ void expectPage(const GraphicsScreen& g, const std::vector<WordPair>& pairs, int
     }
   }
   EXPECT_EQ(graphicsTextAt(g, 24, promptColumn, static_cast<int>(prompt.size())), prompt);
-  EXPECT_EQ(graphicsCellAt(g, 24, promptColumn).foreground, 7);
+  EXPECT_EQ(graphicsCellAt(g, 24, promptColumn).foreground, colour::kLightGrey);
 }
 
 TEST(LookAtList, PagesOfSixteenWithBreaksAndTheClosingPrompt) {

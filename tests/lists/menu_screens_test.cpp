@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "kit/box_characters.h"
 #include "kit/screen_text.h"
 #include "screen_model.h"
 
@@ -13,7 +14,9 @@ namespace {
 TextScreen titleScreenModel() {
   TextScreen screen = framedBoxScreen(5, 19, 12, 65);
   putText(screen, 8, 25, "Quillow 1.1");
-  putText(screen, 17, 12, repeated(204, 1) + repeated(205, 52) + repeated(185, 1));
+  putText(screen, 17, 12,
+          repeated(box::kDoubleTeeRight, 1) + repeated(box::kDoubleHorizontal, 52) +
+              repeated(box::kDoubleTeeLeft, 1));
   putText(screen, 18, 28, "Press <Enter> to begin.");
   return screen;
 }

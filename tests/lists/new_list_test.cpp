@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/box_characters.h"
 #include "word_list_fixture.h"
 #include "wordlists/pair_entry.h"
 #include "wordlists/records.h"
@@ -28,17 +29,17 @@ TEST(NewList, NameConfirmationShowsTheNameAsFormed) {
   ProgramRun program(folder);
   program.run(kNewList + "7x{Enter}");
   const TextScreen& t = program.console().textScreen();
-  EXPECT_EQ(t.cell(7, 12).character, 201);
-  EXPECT_EQ(t.cell(14, 68).character, 188);
+  EXPECT_EQ(t.cell(7, 12).character, box::kDoubleTopLeft);
+  EXPECT_EQ(t.cell(14, 68).character, box::kDoubleBottomRight);
   EXPECT_EQ(textAt(t, 9, 19, 40), "The new file will be called   Russ7x.DAT");
   EXPECT_EQ(textAt(t, 9, 59, 9), std::string(9, ' '));
   EXPECT_EQ(textAt(t, 12, 33, 13), "Is that O.K.?");
-  EXPECT_EQ(t.cell(9, 19).foreground, 15);
-  EXPECT_EQ(t.cell(9, 19).background, 1);
+  EXPECT_EQ(t.cell(9, 19).foreground, colour::kWhite);
+  EXPECT_EQ(t.cell(9, 19).background, colour::kBlue);
   EXPECT_EQ(textAt(t, 24, 20, 38), " Press <Enter> for yes or <N> for no. ");
-  EXPECT_EQ(t.cell(24, 20).foreground, 0);
-  EXPECT_EQ(t.cell(24, 20).background, 3);
-  EXPECT_EQ(t.border, 0);
+  EXPECT_EQ(t.cell(24, 20).foreground, colour::kBlack);
+  EXPECT_EQ(t.cell(24, 20).background, colour::kCyan);
+  EXPECT_EQ(t.border, colour::kBlack);
   EXPECT_FALSE(t.cursorVisible);
   EXPECT_EQ(textAt(t, 24, 1, 19), std::string(19, ' '));  // the F1 hint is gone
   EXPECT_TRUE(folder.names().empty());

@@ -10,6 +10,7 @@
 
 #include "app/menus.h"
 #include "console/errors.h"
+#include "kit/box_characters.h"
 #include "screen_fixture.h"
 #include "wordlists/edit_hooks.h"
 #include "wordlists/pair_entry.h"
@@ -32,16 +33,24 @@ std::vector<std::string> expectedOutline(const WordPair& pair) {
   auto padded = [&](std::string row) {
     return row + cells(' ', width - static_cast<int>(row.size()));
   };
-  std::string row9 = cells(186, 1) + cells(' ', 6 + std::min(le, lr));
-  if (le > lr) row9 += cells(201, 1) + cells(205, le - lr - 1) + cells(188, 1);
-  if (le < lr) row9 += cells(200, 1) + cells(205, lr - le - 1) + cells(187, 1);
-  if (le == lr) row9 += cells(186, 1);
+  std::string row9 = cells(box::kDoubleVertical, 1) + cells(' ', 6 + std::min(le, lr));
+  if (le > lr)
+    row9 += cells(box::kDoubleTopLeft, 1) + cells(box::kDoubleHorizontal, le - lr - 1) +
+            cells(box::kDoubleBottomRight, 1);
+  if (le < lr)
+    row9 += cells(box::kDoubleBottomLeft, 1) + cells(box::kDoubleHorizontal, lr - le - 1) +
+            cells(box::kDoubleTopRight, 1);
+  if (le == lr) row9 += cells(box::kDoubleVertical, 1);
   return {
-      padded(cells(201, 1) + cells(205, 6 + le) + cells(187, 1)),
-      padded(cells(186, 1) + "   " + pair.english + "   " + cells(186, 1)),
+      padded(cells(box::kDoubleTopLeft, 1) + cells(box::kDoubleHorizontal, 6 + le) +
+             cells(box::kDoubleTopRight, 1)),
+      padded(cells(box::kDoubleVertical, 1) + "   " + pair.english + "   " +
+             cells(box::kDoubleVertical, 1)),
       padded(row9),
-      padded(cells(186, 1) + "   " + pair.russian + "   " + cells(186, 1)),
-      padded(cells(200, 1) + cells(205, 6 + lr) + cells(188, 1)),
+      padded(cells(box::kDoubleVertical, 1) + "   " + pair.russian + "   " +
+             cells(box::kDoubleVertical, 1)),
+      padded(cells(box::kDoubleBottomLeft, 1) + cells(box::kDoubleHorizontal, 6 + lr) +
+             cells(box::kDoubleBottomRight, 1)),
   };
 }
 
@@ -81,10 +90,10 @@ TEST_F(PairConfirmationTest, OutlineJoinsBothBoxesForEveryLengthPair) {
       EXPECT_EQ(mixedTextAt(pixels(), 7 + r, 31, width + 1), rows[r] + " ") << "row " << 7 + r;
       EXPECT_EQ(graphicsTextAt(pixels(), 7 + r, 28, 3), "   ") << "row " << 7 + r;
     }
-    EXPECT_EQ(inkOf(pixels(), 7, 31, width), 11);
-    EXPECT_EQ(inkOf(pixels(), 11, 31, width), 11);
-    EXPECT_EQ(graphicsCellAt(pixels(), 8, 31).foreground, 11);
-    EXPECT_EQ(inkOf(pixels(), 8, 35, c.english), 15);
+    EXPECT_EQ(inkOf(pixels(), 7, 31, width), colour::kLightCyan);
+    EXPECT_EQ(inkOf(pixels(), 11, 31, width), colour::kLightCyan);
+    EXPECT_EQ(graphicsCellAt(pixels(), 8, 31).foreground, colour::kLightCyan);
+    EXPECT_EQ(inkOf(pixels(), 8, 35, c.english), colour::kWhite);
     EXPECT_TRUE(letterPictureAt(pixels(), 272, 127, static_cast<unsigned char>(pair.russian[0])));
   }
 }
@@ -99,10 +108,12 @@ TEST_F(PairConfirmationTest, ThreeBytesOverFiveAndThirtyTwoBytesReachColumn70) {
                     ""),
             std::nullopt);
   EXPECT_EQ(graphicsTextAt(pixels(), 9, 31, 13),
-            cells(186, 1) + std::string(9, ' ') + cells(200, 1) + cells(205, 1) + cells(187, 1));
-  EXPECT_EQ(graphicsCellAt(pixels(), 8, 41).character, static_cast<char>(186));
-  EXPECT_EQ(graphicsCellAt(pixels(), 7, 41).character, static_cast<char>(187));
-  EXPECT_EQ(graphicsCellAt(pixels(), 11, 43).character, static_cast<char>(188));
+            cells(box::kDoubleVertical, 1) + std::string(9, ' ') +
+                cells(box::kDoubleBottomLeft, 1) + cells(box::kDoubleHorizontal, 1) +
+                cells(box::kDoubleTopRight, 1));
+  EXPECT_EQ(graphicsCellAt(pixels(), 8, 41).character, static_cast<char>(box::kDoubleVertical));
+  EXPECT_EQ(graphicsCellAt(pixels(), 7, 41).character, static_cast<char>(box::kDoubleTopRight));
+  EXPECT_EQ(graphicsCellAt(pixels(), 11, 43).character, static_cast<char>(box::kDoubleBottomRight));
 
   EXPECT_EQ(confirm(WordPair{std::string(32, 'z'), russianOf(32)}, ""), std::nullopt);
   for (int r = 7; r <= 11; ++r) {
@@ -118,23 +129,26 @@ TEST_F(PairConfirmationTest, SaveQuestionBoxPanelAndHint) {
                              "\x98"},
                     ""),
             std::nullopt);
-  EXPECT_EQ(graphicsTextAt(pixels(), 13, 30, 19),
-            " " + cells(218, 1) + cells(196, 15) + cells(191, 1) + " ");
-  EXPECT_EQ(graphicsTextAt(pixels(), 14, 30, 20),
-            " " + cells(179, 1) + " O.K. to save? " + cells(179, 1) + "  ");
-  EXPECT_EQ(graphicsTextAt(pixels(), 15, 30, 19),
-            " " + cells(192, 1) + cells(196, 15) + cells(217, 1) + " ");
-  for (int r = 13; r <= 15; ++r) EXPECT_EQ(inkOf(pixels(), r, 31, 17), 11) << r;
+  EXPECT_EQ(graphicsTextAt(pixels(), 13, 30, 19), " " + cells(box::kSingleTopLeft, 1) +
+                                                      cells(box::kSingleHorizontal, 15) +
+                                                      cells(box::kSingleTopRight, 1) + " ");
+  EXPECT_EQ(graphicsTextAt(pixels(), 14, 30, 20), " " + cells(box::kSingleVertical, 1) +
+                                                      " O.K. to save? " +
+                                                      cells(box::kSingleVertical, 1) + "  ");
+  EXPECT_EQ(graphicsTextAt(pixels(), 15, 30, 19), " " + cells(box::kSingleBottomLeft, 1) +
+                                                      cells(box::kSingleHorizontal, 15) +
+                                                      cells(box::kSingleBottomRight, 1) + " ");
+  for (int r = 13; r <= 15; ++r) EXPECT_EQ(inkOf(pixels(), r, 31, 17), colour::kLightCyan) << r;
   EXPECT_EQ(graphicsTextAt(pixels(), 24, 22, 36), "Press <Enter> for yes or <N> for no.");
-  EXPECT_EQ(inkOf(pixels(), 24, 22, 36), 7);
+  EXPECT_EQ(inkOf(pixels(), 24, 22, 36), colour::kLightGrey);
   EXPECT_EQ(graphicsTextAt(pixels(), 2, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(pixels().palette[0], 1);
+  EXPECT_EQ(pixels().palette[0], colour::kBlue);
   // The panel reaches five pixels lower than the entry screen's.
   EXPECT_EQ(pixels().pixel(15, 40), 7);
   EXPECT_EQ(pixels().pixel(615, 250), 2);
   EXPECT_EQ(pixels().pixel(300, 240), 7);
   EXPECT_EQ(pixels().pixel(300, 235), 0);
-  EXPECT_EQ(screen.console().foreground(), 15);
+  EXPECT_EQ(screen.console().foreground(), colour::kWhite);
   EXPECT_FALSE(screen.text().cursorVisible);
 }
 

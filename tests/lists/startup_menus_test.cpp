@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "kit/box_characters.h"
 
 namespace quillow::testing {
 namespace {
@@ -13,11 +14,11 @@ TEST(StartupMenus, TitleScreenShowsNameAndPrompt) {
   const TextScreen& screen = run.console().textScreen();
   EXPECT_EQ(textAt(screen, 8, 25, 11), "Quillow 1.1");
   EXPECT_EQ(textAt(screen, 18, 28, 23), "Press <Enter> to begin.");
-  EXPECT_EQ(screen.cell(17, 12).character, 204);
-  EXPECT_EQ(screen.cell(17, 65).character, 185);
-  EXPECT_EQ(screen.cell(8, 25).foreground, 15);
-  EXPECT_EQ(screen.cell(8, 25).background, 1);
-  EXPECT_EQ(screen.cell(2, 2).background, 3);
+  EXPECT_EQ(screen.cell(17, 12).character, box::kDoubleTeeRight);
+  EXPECT_EQ(screen.cell(17, 65).character, box::kDoubleTeeLeft);
+  EXPECT_EQ(screen.cell(8, 25).foreground, colour::kWhite);
+  EXPECT_EQ(screen.cell(8, 25).background, colour::kBlue);
+  EXPECT_EQ(screen.cell(2, 2).background, colour::kCyan);
 }
 
 TEST(StartupMenus, EnterLeadsToMainMenuAndTwoToFileMenuAndBack) {

@@ -1,6 +1,7 @@
 // The TestSetChooser and the loading of a range, with the 200 and 4 pair limits.
 #include <gtest/gtest.h>
 
+#include "kit/box_characters.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -33,13 +34,13 @@ TEST(TestSetChooser, ScreenMatchesItsTable) {
   const TextScreen& screen = run.console().textScreen();
   EXPECT_EQ(textAt(screen, 3, 23, 30), "Choose the files to be tested.");
   EXPECT_EQ(textAt(screen, 24, 23, 32), "Press <F1> to see the directory.");
-  EXPECT_EQ(screen.cell(3, 23).foreground, 0);
-  EXPECT_EQ(screen.cell(3, 23).background, 3);
-  EXPECT_EQ(screen.cell(8, 15).character, 201);
-  EXPECT_EQ(screen.cell(19, 60).character, 188);
+  EXPECT_EQ(screen.cell(3, 23).foreground, colour::kBlack);
+  EXPECT_EQ(screen.cell(3, 23).background, colour::kCyan);
+  EXPECT_EQ(screen.cell(8, 15).character, box::kDoubleTopLeft);
+  EXPECT_EQ(screen.cell(19, 60).character, box::kDoubleBottomRight);
   EXPECT_EQ(textAt(screen, 10, 22, 32), "Enter beginning file number: 1.4");
-  EXPECT_EQ(screen.cell(10, 51).foreground, 15);
-  EXPECT_EQ(screen.cell(10, 51).background, 1);
+  EXPECT_EQ(screen.cell(10, 51).foreground, colour::kWhite);
+  EXPECT_EQ(screen.cell(10, 51).background, colour::kBlue);
   EXPECT_TRUE(screen.cursorVisible);
   EXPECT_EQ(screen.cursorColumn, 54);
   ProgramRun ending(folder);
@@ -109,11 +110,11 @@ TEST(TestSetChooser, TwoHundredPairsLoadAndTheTwoHundredAndFirstIsRefused) {
   const TextScreen& screen = run.console().textScreen();
   EXPECT_EQ(textAt(screen, 10, 17, 46), "You cannot test more than 200 words at a time.");
   EXPECT_EQ(textAt(screen, 24, 22, 36), "Press  <Esc>  to return to the menu.");
-  EXPECT_EQ(screen.cell(24, 22).foreground, 0);
-  EXPECT_EQ(screen.cell(24, 22).background, 3);
-  EXPECT_EQ(screen.cell(10, 17).background, 1);
-  EXPECT_EQ(screen.cell(9, 13).character, 201);
-  EXPECT_EQ(screen.cell(11, 67).character, 188);
+  EXPECT_EQ(screen.cell(24, 22).foreground, colour::kBlack);
+  EXPECT_EQ(screen.cell(24, 22).background, colour::kCyan);
+  EXPECT_EQ(screen.cell(10, 17).background, colour::kBlue);
+  EXPECT_EQ(screen.cell(9, 13).character, box::kDoubleTopLeft);
+  EXPECT_EQ(screen.cell(11, 67).character, box::kDoubleBottomRight);
   ProgramRun after(folder);
   after.run(std::string(kToChooser) + "1{Enter}4{Enter}{Enter}x{Esc}");
   EXPECT_EQ(textAt(after.console().textScreen(), 10, 29, 24), "<1> test yourself again?");
@@ -132,8 +133,8 @@ TEST(TestSetChooser, TooFewPairsOverTheWholeRange) {
   const TextScreen& screen = run.console().textScreen();
   EXPECT_EQ(textAt(screen, 10, 20, 44), "You must have at least 4 words in your file.");
   EXPECT_EQ(textAt(screen, 24, 22, 36), "Press  <Esc>  to return to the menu.");
-  EXPECT_EQ(screen.cell(9, 15).character, 201);
-  EXPECT_EQ(screen.cell(11, 67).character, 188);
+  EXPECT_EQ(screen.cell(9, 15).character, box::kDoubleTopLeft);
+  EXPECT_EQ(screen.cell(11, 67).character, box::kDoubleBottomRight);
   ProgramRun four(folder);
   four.run(std::string(kToChooser) + "1{Enter}4{Enter}");
   EXPECT_TRUE(showsKindMenu(four.console().textScreen()));

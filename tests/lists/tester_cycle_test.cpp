@@ -72,13 +72,13 @@ TEST(QuestionCycle, MultipleChoiceOfFourPairsOffersAllFourAnswersInBothDirection
             "You have completed all the Russian to English translations.    ");
   EXPECT_EQ(notices[0].at(24, 8, 59),
             "Press <Enter> to change to English to Russian translations.");
-  EXPECT_EQ(ink(notices[0], 23, 8), 7);
+  EXPECT_EQ(ink(notices[0], 23, 8), colour::kLightGrey);
   EXPECT_EQ(notices[0].at(23, 2, 6), "      ");
   EXPECT_EQ(notices[1].at(23, 1, 79), std::string(13, ' ') +
                                           "You have been quizzed on all available combinations." +
                                           std::string(14, ' '));
   EXPECT_EQ(notices[1].at(24, 18, 43), "  Press <Enter> to return to the menu.     ");
-  EXPECT_EQ(ink(notices[1], 24, 20), 7);
+  EXPECT_EQ(ink(notices[1], 24, 20), colour::kLightGrey);
   // Enter on the last notice leads to the TestMenu.
   TesterRun again(folder);
   TestUser second(pairs);
@@ -98,7 +98,7 @@ TEST(QuestionCycle, QuestionScreenMatchesItsTable) {
     const Snapshot shot = snapshotOf(run.console().view());
     ASSERT_EQ(shot.mode, ScreenMode::GraphicsScreen);
     EXPECT_EQ(shot.at(7, 6, 11), "Translate: ");
-    EXPECT_EQ(ink(shot, 7, 6), 11);
+    EXPECT_EQ(ink(shot, 7, 6), colour::kLightCyan);
     int right = 26;
     while (cell(shot, 7, right) != 186) ++right;
     const std::string prompt = shot.at(7, 25, right - 28);
@@ -117,11 +117,11 @@ TEST(QuestionCycle, QuestionScreenMatchesItsTable) {
       for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(shot.at(8 + 2 * i, 35, 4), "<" + std::to_string(i) + "> ");
       EXPECT_EQ(shot.at(22, 29, 26), "Which one do you choose?  ");
-      EXPECT_EQ(ink(shot, 22, 29), 11);
+      EXPECT_EQ(ink(shot, 22, 29), colour::kLightCyan);
       EXPECT_EQ(shot.graphics->pixel(175, 274), 7);
     } else {
       EXPECT_EQ(shot.at(13, 16, 18), "Type your answer: ");
-      EXPECT_EQ(ink(shot, 13, 16), 11);
+      EXPECT_EQ(ink(shot, 13, 16), colour::kLightCyan);
       EXPECT_EQ(shot.at(14, 36, 33), std::string(33, '\xC4'));
       EXPECT_EQ(shot.at(14, 35, 1), " ");
       EXPECT_EQ(shot.at(14, 69, 1), " ");
@@ -205,15 +205,15 @@ TEST(AnswerScreens, WrongAnswerJoinsTheFramesForShorterLongerAndEqualLengths) {
     const int a = static_cast<int>(pair->english.size());
     expectAnswerOutline(shot, p, a);
     EXPECT_EQ(shot.at(6, 8, 7), "\xB3wrong\xB3");
-    EXPECT_EQ(ink(shot, 6, 9), 12);
+    EXPECT_EQ(ink(shot, 6, 9), colour::kLightRed);
     EXPECT_EQ(cell(shot, 5, 8), 218);
     EXPECT_EQ(cell(shot, 7, 14), 217);
     EXPECT_EQ(shot.at(11, 20, 15), "To translate:  ");
-    EXPECT_EQ(ink(shot, 11, 20), 11);
+    EXPECT_EQ(ink(shot, 11, 20), colour::kLightCyan);
     EXPECT_EQ(shot.at(11, 39, p), pair->russian);
     EXPECT_EQ(shot.at(13, 11, 23), "The correct answer is: ");
     EXPECT_EQ(shot.at(13, 39, a), pair->english);
-    EXPECT_EQ(ink(shot, 13, 39), 15);
+    EXPECT_EQ(ink(shot, 13, 39), colour::kWhite);
     EXPECT_EQ(shot.at(16, 16, 16), "Your answer was:");
     EXPECT_EQ(shot.at(16, 32, 40), std::string(40, ' '))
         << "an empty answer leaves the label alone";
@@ -245,13 +245,13 @@ TEST(AnswerScreens, RightAnswerScreenMatchesItsTable) {
     const int p = static_cast<int>(shown.size());
     const int a = static_cast<int>(answer.size());
     EXPECT_EQ(shot.at(8, 8, 11), "Translate: ");
-    EXPECT_EQ(ink(shot, 8, 8), 11);
+    EXPECT_EQ(ink(shot, 8, 8), colour::kLightCyan);
     EXPECT_EQ(shot.at(8, 19, 4 + p + 4), "\xBA   " + shown + "   \xBA");
     EXPECT_EQ(cell(shot, 7, 19), 201);
     EXPECT_EQ(cell(shot, 9, 26 + p), 188);
     EXPECT_EQ(shot.at(12, 28, 7), "\xB3right\xB3");
-    EXPECT_EQ(ink(shot, 12, 29), 10);
-    EXPECT_EQ(ink(shot, 11, 28), 10);
+    EXPECT_EQ(ink(shot, 12, 29), colour::kLightGreen);
+    EXPECT_EQ(ink(shot, 11, 28), colour::kLightGreen);
     EXPECT_EQ(cell(shot, 11, 28), 218);
     EXPECT_EQ(cell(shot, 13, 34), 217);
     EXPECT_EQ(shot.at(15, 8, 23), "The correct answer is: ");

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <set>
 
+#include "kit/box_characters.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -47,11 +48,11 @@ TEST(TesterMenus, TestMenuKindMenuAndDirectionMenuMatchTheirTables) {
                                 {14, 29, "<3> go over missed vocabulary?"},
                                 {16, 29, "<Esc> quit?"}});
     EXPECT_EQ(textAt(screen, 10, 47, 7), "       ");
-    EXPECT_EQ(screen.cell(6, 12).character, 201);
-    EXPECT_EQ(screen.cell(18, 68).character, 188);
-    EXPECT_EQ(screen.cell(8, 19).foreground, 15);
-    EXPECT_EQ(screen.cell(8, 19).background, 1);
-    EXPECT_EQ(screen.cell(2, 2).background, 3);
+    EXPECT_EQ(screen.cell(6, 12).character, box::kDoubleTopLeft);
+    EXPECT_EQ(screen.cell(18, 68).character, box::kDoubleBottomRight);
+    EXPECT_EQ(screen.cell(8, 19).foreground, colour::kWhite);
+    EXPECT_EQ(screen.cell(8, 19).background, colour::kBlue);
+    EXPECT_EQ(screen.cell(2, 2).background, colour::kCyan);
   }
   {
     ProgramRun run(folder);
@@ -60,7 +61,7 @@ TEST(TesterMenus, TestMenuKindMenuAndDirectionMenuMatchTheirTables) {
                                 {10, 25, "<1>  a multiple choice test?"},
                                 {12, 25, "<2>  to type in the answers?"},
                                 {14, 25, "<Esc>  to return to the main menu?   "}});
-    EXPECT_EQ(run.console().textScreen().cell(17, 65).character, 188);
+    EXPECT_EQ(run.console().textScreen().cell(17, 65).character, box::kDoubleBottomRight);
   }
   {
     ProgramRun run(folder);
@@ -70,7 +71,7 @@ TEST(TesterMenus, TestMenuKindMenuAndDirectionMenuMatchTheirTables) {
                                 {12, 25, "<2> translate from English to Russian?"},
                                 {14, 25, "<3> change the type of test?"},
                                 {16, 25, "<Esc> return to the main menu?"}});
-    EXPECT_EQ(run.console().textScreen().cell(18, 65).character, 188);
+    EXPECT_EQ(run.console().textScreen().cell(18, 65).character, box::kDoubleBottomRight);
   }
 }
 
@@ -118,10 +119,10 @@ TEST(TesterMenus, MissingListShowsTheTestersFileNotFoundScreenAndEscLeadsToTheTe
   expectLines(console, {{10, 21, "You are trying to load a file that is"},
                         {11, 25, "not in the current directory."},
                         {15, 26, "Press  <Esc>  to continue."}});
-  EXPECT_EQ(console.textScreen().cell(6, 12).character, 201);
-  EXPECT_EQ(console.textScreen().cell(18, 68).character, 188);
-  EXPECT_EQ(console.textScreen().cell(10, 21).background, 1);
-  EXPECT_EQ(console.textScreen().cell(3, 3).background, 3);
+  EXPECT_EQ(console.textScreen().cell(6, 12).character, box::kDoubleTopLeft);
+  EXPECT_EQ(console.textScreen().cell(18, 68).character, box::kDoubleBottomRight);
+  EXPECT_EQ(console.textScreen().cell(10, 21).background, colour::kBlue);
+  EXPECT_EQ(console.textScreen().cell(3, 3).background, colour::kCyan);
   ProgramRun after(folder);
   after.run(std::string(kToTestMenu) + "11{Enter}3{Enter}{Enter}x{Esc}");
   EXPECT_EQ(textAt(after.console().textScreen(), 10, 29, 24), "<1> test yourself again?");

@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "console_fixture.h"
+#include "kit/box_characters.h"
 #include "selftest/question_pick.h"
 #include "selftest/results.h"
 #include "selftest/scoring.h"
@@ -66,7 +67,7 @@ TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
   for (const Case& c : cases) {
     Bench bench;
     bench.console.SetScreenMode(ScreenMode::GraphicsScreen);
-    bench.console.SetColours(15, 1);
+    bench.console.SetColours(colour::kWhite, colour::kBlue);
     TesterState& tester = bench.state.tester;
     tester.testSet.wordCount = 4;
     tester.visit.answeredCount = c.answered;
@@ -76,7 +77,7 @@ TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {
     EXPECT_EQ(
         graphicsTextAt(bench.console.graphicsScreen(), 2, 8, static_cast<int>(c.line.size()) + 1),
         c.line + " ");
-    EXPECT_EQ(graphicsCellAt(bench.console.graphicsScreen(), 2, 8).foreground, 15);
+    EXPECT_EQ(graphicsCellAt(bench.console.graphicsScreen(), 2, 8).foreground, colour::kWhite);
   }
   Bench empty;
   empty.console.SetScreenMode(ScreenMode::GraphicsScreen);
@@ -99,7 +100,7 @@ TEST(QuestionPick, BusyBoxAndOnlyUnaskedSlots) {
     tester.visit.quizDirection = QuizDirection::EnglishToRussian;
     for (int i : {1, 2, 4})
       statusOf(tester, QuizDirection::EnglishToRussian, i) = AnswerStatus::AnsweredWrong;
-    bench.console.SetColours(15, 1);
+    bench.console.SetColours(colour::kWhite, colour::kBlue);
     bench.console.ClearScreen();
     pickQuestion(bench.session);
     const Question& q = tester.visit.question;
@@ -111,12 +112,12 @@ TEST(QuestionPick, BusyBoxAndOnlyUnaskedSlots) {
     EXPECT_EQ(offered.size(), 4u);
     const TextScreen& screen = bench.console.textScreen();
     EXPECT_EQ(textAt(screen, 6, 60, 10), "working...");
-    EXPECT_EQ(screen.cell(6, 60).foreground, 7);
-    EXPECT_EQ(screen.cell(5, 58).character, 218);
-    EXPECT_EQ(screen.cell(7, 70).character, 217);
-    EXPECT_EQ(screen.cell(6, 58).character, 179);
-    EXPECT_EQ(screen.cell(6, 70).character, 179);
-    EXPECT_EQ(bench.console.foreground(), 15);
+    EXPECT_EQ(screen.cell(6, 60).foreground, colour::kLightGrey);
+    EXPECT_EQ(screen.cell(5, 58).character, box::kSingleTopLeft);
+    EXPECT_EQ(screen.cell(7, 70).character, box::kSingleBottomRight);
+    EXPECT_EQ(screen.cell(6, 58).character, box::kSingleVertical);
+    EXPECT_EQ(screen.cell(6, 70).character, box::kSingleVertical);
+    EXPECT_EQ(bench.console.foreground(), colour::kWhite);
   }
 }
 

@@ -1,6 +1,7 @@
 // Results, the missed listing and the retest of missed pairs, end to end.
 #include <gtest/gtest.h>
 
+#include "kit/box_characters.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -67,8 +68,8 @@ TEST(Results, NothingMissedBeforeAnyTestAndAfterAnAllRightTest) {
     EXPECT_EQ(textAt(screen, 10, 25, 26), "You have made no mistakes.") << keys;
     EXPECT_EQ(textAt(screen, 15, 37, 6), "yet...");
     EXPECT_EQ(textAt(screen, 24, 22, 36), "Press <Enter> to return to the menu.");
-    EXPECT_EQ(screen.cell(10, 25).foreground, 0);
-    EXPECT_EQ(screen.cell(10, 25).background, 3);
+    EXPECT_EQ(screen.cell(10, 25).foreground, colour::kBlack);
+    EXPECT_EQ(screen.cell(10, 25).background, colour::kCyan);
   }
   TesterRun run(folder);
   TestUser user(pairs);
@@ -112,7 +113,7 @@ TEST(Results, TwelveMissedLinesPageAfterEleven) {
   }
   EXPECT_EQ(pages[0].at(19, 8, 5), "     ");
   EXPECT_EQ(pages[0].at(24, 14, 51), "Press <Enter> to see if you missed more vocabulary.");
-  EXPECT_EQ(graphicsCellAt(*pages[0].graphics, 24, 14).foreground, 7);
+  EXPECT_EQ(graphicsCellAt(*pages[0].graphics, 24, 14).foreground, colour::kLightGrey);
   EXPECT_EQ(pages[1].at(2, 8, 64), summary);
   EXPECT_EQ(pages[1].at(6, 22, 41), "The following vocabulary was also missed:");
   const WordPair& last = pairs[5];
@@ -137,9 +138,9 @@ TEST(Results, APageFullAfterTheLastLineLeadsToNoMoreMissedVocabulary) {
   EXPECT_EQ(run.console().screenMode(), ScreenMode::TextScreen);
   EXPECT_EQ(textAt(screen, 10, 22, 35), "There is no more missed vocabulary.");
   EXPECT_EQ(textAt(screen, 24, 22, 36), "Press <Enter> to return to the menu.");
-  EXPECT_EQ(screen.cell(8, 16).character, 201);
-  EXPECT_EQ(screen.cell(12, 62).character, 188);
-  EXPECT_EQ(screen.cell(24, 22).foreground, 0);
+  EXPECT_EQ(screen.cell(8, 16).character, box::kDoubleTopLeft);
+  EXPECT_EQ(screen.cell(12, 62).character, box::kDoubleBottomRight);
+  EXPECT_EQ(screen.cell(24, 22).foreground, colour::kBlack);
 }
 
 // Four pairs; from English to Russian only the first answer is right, from Russian to

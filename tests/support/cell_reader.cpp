@@ -92,12 +92,12 @@ LetterPicture letterPictureInCell(const GraphicsScreen& screen, int row, int col
 
 bool letterPictureAt(const GraphicsScreen& screen, int x, int y, int code) {
   const LetterPicture picture = letterPictureAtPixel(screen, x, y);
-  return picture.code == code && picture.ink == 15;
+  return picture.code == code && picture.ink == colour::kWhite;
 }
 
 bool letterInCell(const GraphicsScreen& screen, int row, int column, int code) {
   const LetterPicture picture = letterPictureInCell(screen, row, column);
-  return picture.code == code && picture.ink == 15;
+  return picture.code == code && picture.ink == colour::kWhite;
 }
 
 int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y) {
@@ -105,12 +105,12 @@ int letterCodeAtPixel(const GraphicsScreen& screen, int x, int y) {
     if (screen.pixel(x + dx, y - 1) != 0) return -1;
   }
   const LetterPicture picture = letterPictureAtPixel(screen, x, y);
-  return picture.ink == 15 ? picture.code : -1;
+  return picture.ink == colour::kWhite ? picture.code : -1;
 }
 
 int letterCodeAt(const GraphicsScreen& screen, int row, int column) {
   const LetterPicture picture = letterPictureInCell(screen, row, column);
-  return picture.ink == 15 ? picture.code : -1;
+  return picture.ink == colour::kWhite ? picture.code : -1;
 }
 
 std::string mixedTextAt(const GraphicsScreen& screen, int row, int column, int length) {

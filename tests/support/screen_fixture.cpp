@@ -10,7 +10,7 @@ ScreenSession::ScreenSession() {
   buildGlyphTable(screen, dataFolder() + "/blank1.rus", fixture_.state.letters.glyphs);
   fixture_.files.reset();
   screen.SetScreenMode(ScreenMode::TextScreen);
-  screen.SetColours(15, 3);
+  screen.SetColours(colour::kWhite, colour::kCyan);
   screen.ClearScreen();
 }
 
@@ -34,7 +34,7 @@ void ScreenSession::run(Place::Run first, const std::string& keys) {
 void ScreenSession::clearGraphics() {
   Console& screen = fixture_.console;
   screen.SetScreenMode(ScreenMode::GraphicsScreen);
-  screen.SetColours(15, 1);
+  screen.SetColours(colour::kWhite, colour::kBlue);
   screen.ClearScreen();
 }
 

@@ -24,13 +24,13 @@ inline TextCell framedBoxCell(int row, int column, int top, int bottom, int left
     } else if (edgeColumn) {
       character = 186;
     }
-    return TextCell{static_cast<std::uint8_t>(character), 15, 1};
+    return TextCell{static_cast<std::uint8_t>(character), colour::kWhite, colour::kBlue};
   }
   const bool rightShadow =
       (column == right + 1 || column == right + 2) && row >= top + 1 && row <= bottom + 1;
   const bool bottomShadow = row == bottom + 1 && column >= left + 2 && column <= right + 1;
-  if (rightShadow || bottomShadow) return TextCell{' ', 15, 0};
-  return TextCell{' ', 15, 3};
+  if (rightShadow || bottomShadow) return TextCell{' ', colour::kWhite, colour::kBlack};
+  return TextCell{' ', colour::kWhite, colour::kCyan};
 }
 
 // A screen cleared white on cyan.

@@ -18,7 +18,7 @@ std::optional<GraphicsScreen> graphicsOfWindow(const xsession::WindowPicture& wi
     return std::nullopt;
   // In the graphics screen attribute 0 shows the background, blue in the tester's screens.
   std::map<std::uint32_t, std::uint8_t> attributeOf;
-  attributeOf[textColour(1)] = 0;
+  attributeOf[textColour(colour::kBlue)] = GraphicsScreen::kBackgroundAttribute;
   for (int a = 0; a < 16; ++a) attributeOf.emplace(textColour(a), static_cast<std::uint8_t>(a));
   GraphicsScreen screen;
   for (int y = 0; y < GraphicsScreen::kHeight; ++y) {
