@@ -41,7 +41,7 @@ GraphicsScreen busyGraphicsScreen() {
   return graphics;
 }
 
-void renderTextFrame(benchmark::State& state) {
+void RenderTextFrame(benchmark::State& state) {
   const TextScreen text = busyTextScreen();
   const GraphicsScreen graphics;
   const ScreenView view{ScreenMode::TextScreen, &text, &graphics};
@@ -53,9 +53,9 @@ void renderTextFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(renderTextFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderTextFrame)->Unit(benchmark::kMicrosecond);
 
-void renderGraphicsFrame(benchmark::State& state) {
+void RenderGraphicsFrame(benchmark::State& state) {
   const TextScreen text;
   const GraphicsScreen graphics = busyGraphicsScreen();
   const ScreenView view{ScreenMode::GraphicsScreen, &text, &graphics};
@@ -67,7 +67,7 @@ void renderGraphicsFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(renderGraphicsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderGraphicsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillow

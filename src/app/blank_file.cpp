@@ -88,7 +88,7 @@ Place showBlankFileProblem(Session& session, const BlankFileSearch& search) {
   std::string message = search.problem + " Looked for in:";
   for (const std::string& folder : search.looked) message += " " + folder;
   try {
-    while (!console.waitKey().isCharacter(keys::kEsc)) {
+    while (!console.WaitKey().isCharacter(keys::kEsc)) {
     }
   } catch (const ProgramExit&) {
   }

@@ -20,7 +20,7 @@ Place mainMenu(Session& session) {
                   {12, 30, "<2> do file management?"},
                   {14, 30, "<Esc> quit?"}});
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter('1')) return Place{runTester};
     if (key.isCharacter('2')) return Place{fileMenu};
     if (key.isCharacter(keys::kEsc)) {
@@ -43,7 +43,7 @@ Place fileMenu(Session& session) {
                   {15, 30, "<4> look at a word list?"},
                   {17, 30, "<Esc> quit?"}});
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter('1')) return Place{newList};
     if (key.isCharacter('2')) return Place{editList};
     if (key.isCharacter('3')) return Place{addToList};

@@ -128,7 +128,7 @@ Place programErrorTrap(Session& session, int number) {
   const bool creatingList = row->offersErase && lists.renamePending;
   for (;;) {
     if (row->atNumberPrompt) lists.numberPromptActive = false;
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) {
       lists.renamePending = false;
       lists.numberPromptActive = false;

@@ -83,7 +83,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     message = std::string("Quillow ended on an internal error: ") + failure.what();
   }
   console.CloseAll();
-  console.presentIfChanged();
+  console.PresentIfChanged();
   console.display().restore();
   const std::string lines = recordLines(state->record);
   if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;

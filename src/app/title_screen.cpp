@@ -26,7 +26,7 @@ Place titleScreen(Session& session) {
   printAt(console, 18, 28, "Press <Enter> to begin.");
   console.SetColours(colour::kWhite, colour::kCyan);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) return Place{loadLetters};
     if (key.isCharacter(keys::kEsc)) {
       console.ClearScreen();

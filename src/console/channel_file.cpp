@@ -8,11 +8,11 @@ ChannelFile::ChannelFile(Console& console, const std::string& name, FileMode mod
   FileServices& files = console.files();
   files.OpenFile(name, mode, channel);
   files_ = &files;
-  opening_ = files.openingOf(channel);
+  opening_ = files.OpeningOf(channel);
 }
 
 ChannelFile::~ChannelFile() {
-  if (files_ != nullptr) files_->closeOpening(channel_, opening_);
+  if (files_ != nullptr) files_->CloseOpening(channel_, opening_);
 }
 
 ChannelFile::ChannelFile(ChannelFile&& other) noexcept
@@ -23,7 +23,7 @@ ChannelFile::ChannelFile(ChannelFile&& other) noexcept
 void ChannelFile::close() {
   FileServices* files = files_;
   files_ = nullptr;
-  if (files != nullptr && files->openingOf(channel_) == opening_) files->CloseFile(channel_);
+  if (files != nullptr && files->OpeningOf(channel_) == opening_) files->CloseFile(channel_);
 }
 
 }  // namespace quillow

@@ -131,7 +131,7 @@ void Console::BlitXor(int x, int y, std::span<const std::uint8_t> image) {
   changed();
 }
 
-void Console::presentIfChanged() {
+void Console::PresentIfChanged() {
   if (!dirty_) return;
   dirty_ = false;
   lastPresent_ = clock_->milliseconds();
@@ -140,12 +140,12 @@ void Console::presentIfChanged() {
 }
 
 KeyPress Console::PollKey() {
-  if (dirty_ && clock_->milliseconds() - lastPresent_ >= kFrameIntervalMs) presentIfChanged();
+  if (dirty_ && clock_->milliseconds() - lastPresent_ >= kFrameIntervalMs) PresentIfChanged();
   return display_->pollKey();
 }
 
-KeyPress Console::waitKey() {
-  presentIfChanged();
+KeyPress Console::WaitKey() {
+  PresentIfChanged();
   for (;;) {
     KeyPress key = display_->waitKey();
     if (!key.empty()) return key;

@@ -44,9 +44,9 @@ class Console {
   // Raises error 5 when the image does not lie wholly on the screen.
   void BlitXor(int x, int y, std::span<const std::uint8_t> image);
 
-  // Keyboard. PollKey never blocks; waitKey presents the screen and blocks on the display.
+  // Keyboard. PollKey never blocks; WaitKey presents the screen and blocks on the display.
   KeyPress PollKey();
-  KeyPress waitKey();
+  KeyPress WaitKey();
 
   // Files.
   void OpenFile(const std::string& name, FileMode mode, int channel) {
@@ -78,7 +78,7 @@ class Console {
   FileServices& files() { return files_; }
 
   // Clock.
-  int secondsOfDay() { return clock_->secondsOfDay(); }
+  int SecondsOfDay() { return clock_->secondsOfDay(); }
 
   // What is on the screens now.
   const TextScreen& textScreen() const { return text_; }
@@ -87,7 +87,7 @@ class Console {
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   // Shows the screen now if it changed since it was last shown.
-  void presentIfChanged();
+  void PresentIfChanged();
   std::uint64_t framesPresented() const { return framesPresented_; }
   Display& display() { return *display_; }
 

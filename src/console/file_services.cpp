@@ -62,7 +62,7 @@ void FileServices::check(int hostResult) {
   if (hostResult != 0) raiseError(errorNumberForHostError(hostResult));
 }
 
-std::string FileServices::hostName(const std::string& name) {
+std::string FileServices::HostName(const std::string& name) {
   // A path (the blank picture file in another folder) is taken as it stands.
   if (name.find('/') != std::string::npos) return name;
   std::vector<HostEntry> entries;
@@ -104,7 +104,7 @@ const FileServices::Channel& FileServices::channel(int number) const {
 
 void FileServices::OpenFile(const std::string& name, FileMode mode, int number) {
   if (channels_.count(number) != 0) raiseError(error::kFileAlreadyOpen);
-  const std::string host = hostName(name);
+  const std::string host = HostName(name);
   Channel opened;
   opened.name = host;
   opened.mode = mode;
@@ -138,12 +138,12 @@ void FileServices::OpenFile(const std::string& name, FileMode mode, int number) 
   channels_[number] = std::move(opened);
 }
 
-std::uint64_t FileServices::openingOf(int number) const {
+std::uint64_t FileServices::OpeningOf(int number) const {
   const auto it = channels_.find(number);
   return it == channels_.end() ? 0 : it->second.opening;
 }
 
-void FileServices::closeOpening(int number, std::uint64_t opening) {
+void FileServices::CloseOpening(int number, std::uint64_t opening) {
   const auto it = channels_.find(number);
   if (it == channels_.end() || it->second.opening != opening) return;
   host_->close(it->second.handle);
@@ -230,8 +230,8 @@ void FileServices::CloseFile(int number) {
 }
 
 void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
-  const std::string from = hostName(oldName);
-  const std::string to = hostName(newName);
+  const std::string from = HostName(oldName);
+  const std::string to = HostName(newName);
   // A plain name must name a plain file of the folder; a path is the host's to find.
   if (from.find('/') == std::string::npos) {
     const std::vector<std::string> names = FileNames();
@@ -244,13 +244,13 @@ void FileServices::RenameFile(const std::string& oldName, const std::string& new
 }
 
 void FileServices::ReplaceFile(const std::string& source, const std::string& target) {
-  const std::string to = hostName(target);
-  check(host_->renameReplace(hostName(source), to));
+  const std::string to = HostName(target);
+  check(host_->renameReplace(HostName(source), to));
   check(host_->flushFolder(to));
 }
 
 void FileServices::RemoveFile(const std::string& name) {
-  const std::string host = hostName(name);
+  const std::string host = HostName(name);
   check(host_->remove(host));
   check(host_->flushFolder(host));
 }
@@ -295,13 +295,13 @@ std::vector<std::string> FileServices::ListFileLines(const std::string& pattern)
 
 HostFileFacts FileServices::LookUpFile(const std::string& name) {
   HostFileFacts facts;
-  check(host_->lookUp(hostName(name), facts));
+  check(host_->lookUp(HostName(name), facts));
   return facts;
 }
 
 std::string FileServices::RealPath(const std::string& name) {
   std::string real;
-  check(host_->resolve(hostName(name), real));
+  check(host_->resolve(HostName(name), real));
   return real;
 }
 
@@ -325,7 +325,7 @@ std::string_view FileServices::InputBytes(int number) const {
 
 std::size_t FileServices::LoadImageFile(const std::string& name, std::span<std::uint8_t> buffer) {
   int handle = -1;
-  check(host_->open(hostName(name), HostOpenMode::Read, handle));
+  check(host_->open(HostName(name), HostOpenMode::Read, handle));
   std::string bytes;
   const int result = host_->readAll(handle, bytes);
   host_->close(handle);

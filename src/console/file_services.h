@@ -83,13 +83,13 @@ class FileServices {
   // The whole file read by an input channel.
   std::string_view InputBytes(int channel) const;
 
-  bool isOpen(int channel) const { return channels_.count(channel) != 0; }
+  bool IsOpen(int channel) const { return channels_.count(channel) != 0; }
   // Which opening of a file the channel holds (every OpenFile counts one more, from 1); 0 when
   // the channel is not open.
-  std::uint64_t openingOf(int channel) const;
+  std::uint64_t OpeningOf(int channel) const;
   // Closes the channel when it still holds the file of that opening, and nothing else; never
   // raises.
-  void closeOpening(int channel, std::uint64_t opening);
+  void CloseOpening(int channel, std::uint64_t opening);
   HostFiles& host() { return *host_; }
   void setHost(HostFiles& host) { host_ = &host; }
 
@@ -98,7 +98,7 @@ class FileServices {
   // A path with a folder in it is left as it is. When the folder cannot be listed, its error is
   // raised: guessing the name could report a list stored in lower case as missing, or write beside
   // it to a second file of that number.
-  std::string hostName(const std::string& name);
+  std::string HostName(const std::string& name);
 
  private:
   struct Channel {

@@ -94,7 +94,7 @@ void showKeyboardTemplate(Console& console, const GlyphTable& glyphs) {
   for (std::size_t i = 0; i < kHintLetters.size(); ++i) {
     const RussianKeyResult typed = russianKeyResultOf(kHintLetters[i]);
     if (typed.kind != RussianKeyResult::Kind::Letter) continue;
-    drawLetterInCell(console, glyphs, typed.byte, kHintRow, kHintColumn + 2 * static_cast<int>(i));
+    DrawLetterInCell(console, glyphs, typed.byte, kHintRow, kHintColumn + 2 * static_cast<int>(i));
   }
   console.SetColours(colour::kWhite, colour::kBlue);
 }

@@ -24,7 +24,7 @@ void DrawMixedText(Console& console, const GlyphTable& glyphs, TextPen& pen,
   }
 }
 
-void drawLetterInCell(Console& console, const GlyphTable& glyphs, int code, int row, int column) {
+void DrawLetterInCell(Console& console, const GlyphTable& glyphs, int code, int row, int column) {
   console.BlitXor(8 * (column - 1), 14 * (row - 1) + 1, glyphs.image(code));
 }
 

@@ -30,6 +30,6 @@ struct TextPen {
 void DrawMixedText(Console& console, const GlyphTable& glyphs, TextPen& pen, std::string_view text);
 
 // Draws one letter picture by XOR in the cell at (row, column), one pixel line low.
-void drawLetterInCell(Console& console, const GlyphTable& glyphs, int code, int row, int column);
+void DrawLetterInCell(Console& console, const GlyphTable& glyphs, int code, int row, int column);
 
 }  // namespace quillow

@@ -86,7 +86,7 @@ void echoRussianKey(Console& console, const GlyphTable& glyphs, const RussianKey
   if (result.kind == RussianKeyResult::Kind::Plain) {
     console.PrintText(std::string(1, static_cast<char>(result.byte)));
   } else {
-    drawLetterInCell(console, glyphs, result.byte, row, column);
+    DrawLetterInCell(console, glyphs, result.byte, row, column);
   }
 }
 

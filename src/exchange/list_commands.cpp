@@ -486,7 +486,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   if (!lock) return lockStatus;
   std::vector<WordPair> stored;
   try {
-    name = console.files().hostName(name);  // as it is on the disk
+    name = console.files().HostName(name);  // as it is on the disk
     stored = storedPairs(readWholeFile(console, name));
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name

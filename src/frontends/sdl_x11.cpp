@@ -74,9 +74,8 @@ bool isOwnWindow(Display* display, XID resource) {
 void watchForOutsideClose(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!x11WindowInfo(window, info)) return;
-  static const char kMark = 0;  // what the note points at; only its presence counts
-  XSaveContext(info.info.x11.display, info.info.x11.window, ownWindows(),
-               const_cast<char*>(&kMark));
+  static const char mark = 0;  // what the note points at; only its presence counts
+  XSaveContext(info.info.x11.display, info.info.x11.window, ownWindows(), const_cast<char*>(&mark));
 }
 
 bool xWindowDestroyed(const SDL_Event& event) {

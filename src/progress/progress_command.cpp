@@ -27,11 +27,11 @@ std::optional<int> listNumberOfFile(const std::string& name) {
 
 // One cell of the chart: a block as high as the share right, a dot on a day without answers.
 std::string chartCell(const std::optional<double>& share) {
-  static const char* const kBlocks[] = {"\u2581", "\u2582", "\u2583", "\u2584",
-                                        "\u2585", "\u2586", "\u2587", "\u2588"};
+  static const char* const blocks[] = {"\u2581", "\u2582", "\u2583", "\u2584",
+                                       "\u2585", "\u2586", "\u2587", "\u2588"};
   if (!share) return "\u00b7";
   const int level = std::min(7, static_cast<int>(*share * 8.0));
-  return kBlocks[level];
+  return blocks[level];
 }
 
 std::string shareText(const ListProgress& entry, bool tsv) {

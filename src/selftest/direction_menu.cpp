@@ -34,7 +34,7 @@ Place directionMenu(Session& session) {
                   {14, 25, "<3> change the type of test?"},
                   {16, 25, "<Esc> return to the main menu?"}});
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};
     if (key.isCharacter('3')) return Place{testKindMenu};
     if (key.isCharacter('1') || key.isCharacter('2')) {

@@ -50,7 +50,7 @@ void drawMissedLine(Session& session, int row, const MissedLine& line) {
 
 bool waitEnterOrEsc(Console& console) {
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) return true;
     if (key.isCharacter(keys::kEsc)) return false;
   }

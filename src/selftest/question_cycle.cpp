@@ -52,7 +52,7 @@ std::optional<std::string> readChoice(Session& session) {
   printAt(console, 22, 29, "Which one do you choose?  ");
   console.SetColours(colour::kWhite, colour::kBlue);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return std::nullopt;
     if (key.bytes.size() == 1 && key.bytes[0] >= '1' && key.bytes[0] <= '4') {
       printAt(console, 22, 55, key.bytes);

@@ -12,7 +12,7 @@ Place nextQuestionPrompt(Session& session) {
   printAt(console, 24, 10, "Press  <Enter>  for more vocabulary or   <Esc>   for the menu.");
   console.SetColours(colour::kWhite);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) return Place{runQuestionCycle};
     if (key.isCharacter(keys::kEsc)) return Place{directionMenu};
   }
@@ -32,7 +32,7 @@ Place directionCompleteNotice(Session& session) {
                        : "Press <Enter> to change to English to Russian translations.");
   console.SetColours(colour::kWhite);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) {
       visit.quizDirection = otherDirection(visit.quizDirection);
       return Place{runQuestionCycle};
@@ -50,7 +50,7 @@ Place allCombinationsNotice(Session& session) {
   printAt(console, 24, 18, "  Press <Enter> to return to the menu.     ");
   console.SetColours(colour::kWhite);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter) || key.isCharacter(keys::kEsc)) return Place{testMenu};
   }
 }

@@ -60,7 +60,7 @@ Place showNothingMissed(Session& session) {
   console.SetColours(colour::kWhite, colour::kCyan);
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter) || key.isCharacter(keys::kEsc)) return Place{testMenu};
   }
 }

@@ -14,7 +14,7 @@ Place testKindMenu(Session& session) {
                   {12, 25, "<2>  to type in the answers?"},
                   {14, 25, "<Esc>  to return to the main menu?   "}});
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return Place{testMenu};
     if (key.isCharacter('1') || key.isCharacter('2')) {
       session.tester.visit.testKind =

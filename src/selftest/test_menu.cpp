@@ -36,7 +36,7 @@ Place testMenu(Session& session) {
                   {14, 29, "<3> go over missed vocabulary?"},
                   {16, 29, "<Esc> quit?"}});
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return session.routes.mainMenu;
     if (key.isCharacter('1')) {
       tester.visit.testerMode = TesterMode::TestMode;

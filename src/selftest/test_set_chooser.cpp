@@ -32,7 +32,7 @@ FieldResult readListNumberField(Console& console, int row) {
   console.MoveCursor(row, column, true);
   for (;;) {
     if (static_cast<int>(field.size()) > kMaxFieldLength) return {};
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (isDirectoryKey(key)) return {FieldEnd::Listing, 0};
     if (key.isCharacter(keys::kEsc)) return {FieldEnd::Cancelled, 0};
     if (key.isCharacter(keys::kBackspace)) {

@@ -26,7 +26,7 @@ Place limitScreen(Session& session, int left, int right, int column, std::string
   console.SetColours(colour::kBlack, colour::kCyan);
   console.PrintText("Press  <Esc>  to return to the menu.");
   console.SetColours(colour::kWhite, colour::kBlue);
-  while (!console.waitKey().isCharacter(keys::kEsc)) {
+  while (!console.WaitKey().isCharacter(keys::kEsc)) {
   }
   session.tester.loadCancelled = true;
   return Place{testMenu};

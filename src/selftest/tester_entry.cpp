@@ -9,7 +9,7 @@ Place runTester(Session& session) {
   TesterState& tester = session.tester;
   tester.visit = VisitState{};
   session.console.SetScreenMode(ScreenMode::TextScreen);
-  tester.random.seed(session.console.secondsOfDay() % 60);
+  tester.random.seed(session.console.SecondsOfDay() % 60);
   session.routes.trap = testerErrorTrap;
   return Place{testMenu};
 }

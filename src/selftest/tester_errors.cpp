@@ -54,7 +54,7 @@ Place testerErrorTrap(Session& session, int number) {
   if (console.screenMode() != ScreenMode::TextScreen) console.SetScreenMode(ScreenMode::TextScreen);
   drawBoxScreen(console, BoxScreen{.top = 6, .bottom = 18, .lines = row->lines});
   for (;;) {
-    if (console.waitKey().isCharacter(keys::kEsc)) return Place{testMenu};
+    if (console.WaitKey().isCharacter(keys::kEsc)) return Place{testMenu};
   }
 }
 

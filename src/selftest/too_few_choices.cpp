@@ -20,7 +20,7 @@ Place tooFewChoicesScreen(Session& session) {
   printAt(console, 24, 22, "Press  <Esc>  to return to the menu.");
   console.SetColours(colour::kWhite, colour::kCyan);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc) || key.isCharacter(keys::kEnter)) return Place{directionMenu};
   }
 }

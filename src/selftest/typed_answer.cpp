@@ -19,9 +19,9 @@ constexpr int kFirstColumn = 36;
 bool acceptedInEnglish(const KeyPress& key) {
   if (key.bytes.size() != 1) return false;
   const char c = key.bytes[0];
-  constexpr std::string_view marks = " '.;?-()";
+  constexpr std::string_view kMarks = " '.;?-()";
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         marks.find(c) != std::string_view::npos;
+         kMarks.find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::optional<std::string> readTypedAnswer(Session& session, bool russian) {
   for (;;) {
     if (static_cast<int>(answer.size()) >= kMaxTypedAnswerLength) return answer;
     const int column = kFirstColumn + static_cast<int>(answer.size());
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return std::nullopt;
     if (key.isCharacter(keys::kEnter)) return answer;
     if (key.isCharacter(keys::kBackspace)) {

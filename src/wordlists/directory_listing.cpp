@@ -58,7 +58,7 @@ void DirectoryListing(Console& console) {
     const bool lastPage = end == endNames;
     drawPage(console, lines, first, end, lastPage);
     for (;;) {
-      const KeyPress key = console.waitKey();
+      const KeyPress key = console.WaitKey();
       if (key.isCharacter(keys::kEsc)) return;
       if (!lastPage && key.isCharacter(keys::kEnter)) break;
     }

@@ -60,7 +60,7 @@ Place reviewNextEntry(Session& session) {
   const WordPair& pair = lists.loaded.pairs[static_cast<std::size_t>(edit.reviewPosition - 1)];
   drawEditReview(session, pair);
   for (;;) {
-    const KeyPress key = session.console.waitKey();
+    const KeyPress key = session.console.WaitKey();
     if (key.isCharacter('K') || key.isCharacter('k')) {
       edit.edited.push_back(pair);
       return Place{reviewNextEntry};

@@ -35,7 +35,7 @@ Place editedFileWriter(Session& session) {
 
   printAt(console, 12, 20, "Press <Enter> to return to the main menu.");
   for (;;) {
-    if (console.waitKey().isCharacter(keys::kEnter)) return session.routes.fileMenu;
+    if (console.WaitKey().isCharacter(keys::kEnter)) return session.routes.fileMenu;
   }
 }
 

@@ -82,7 +82,7 @@ bool runFileNumberPrompt(Session& session, FileWorkflow workflow) {
     drawPrompt(session, workflow, layout);
     std::string field;
     for (bool redraw = false; !redraw;) {
-      const KeyPress key = console.waitKey();
+      const KeyPress key = console.WaitKey();
       const int column = layout.inputColumn + static_cast<int>(field.size());
       if (key.isCharacter(keys::kEnter)) {
         if (isAcceptedNumberText(field)) {

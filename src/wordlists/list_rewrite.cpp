@@ -51,7 +51,7 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
   FileServices& files = console.files();
   // The real file: a link is followed, so the link stays and the file it names is edited.
   const std::string real =
-      facts.kind == HostFileKind::Link ? files.RealPath(name) : files.hostName(name);
+      facts.kind == HostFileKind::Link ? files.RealPath(name) : files.HostName(name);
   std::optional<std::string> scratch;
   try {
     ScratchFile made = openScratchFile(console, folderOf(real));
@@ -68,7 +68,7 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
 void rewriteInPlace(Console& console, const std::string& name, const std::string& contents) {
   FileServices& files = console.files();
   const std::string old = readWholeFile(console, name);
-  const std::string backup = files.hostName(name) + kRewriteBackupSuffix;
+  const std::string backup = files.HostName(name) + kRewriteBackupSuffix;
   std::optional<std::string> scratch;
   bool naming = false;
   bool backedUp = false;

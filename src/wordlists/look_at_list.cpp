@@ -40,7 +40,7 @@ void drawEntryLine(Session& session, const WordPair& pair, int row) {
 // Waits for Enter (true) or Esc (false); every other key is ignored.
 bool waitForEnterOrEsc(Console& console) {
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) return true;
     if (key.isCharacter(keys::kEsc)) return false;
   }

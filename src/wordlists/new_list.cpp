@@ -30,7 +30,7 @@ Place newList(Session& session) {
   printAt(console, 24, 20, " Press <Enter> for yes or <N> for no. ");
   console.SetColours(colour::kWhite, colour::kCyan);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) return Place{createNewList};
     if (key.isCharacter('N') || key.isCharacter('n')) return Place{newList};
     if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;

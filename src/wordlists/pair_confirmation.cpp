@@ -91,7 +91,7 @@ Place pairConfirmation(Session& session) {
   console.SetColours(colour::kWhite, colour::kBlue);
   console.MoveCursor(std::nullopt, std::nullopt, false);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter('N') || key.isCharacter('n')) {
       lists.draft = WordPair{};
       return Place{runWordPairEntry};

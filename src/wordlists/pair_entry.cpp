@@ -102,7 +102,7 @@ Place expressionTooLong(Session& session) {
   printAt(console, 24, 28, "Press <Enter> to continue.");
   console.SetColours(colour::kWhite, colour::kBlue);
   for (;;) {
-    const KeyPress key = console.waitKey();
+    const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEsc)) return session.routes.fileMenu;
     // The entry starts again on a cleared graphics screen, by mode.
     if (key.isCharacter(keys::kEnter)) return Place{startWordPairEntry};

@@ -56,7 +56,7 @@ TEST(ChannelFile, HelpersLeaveTheListsTheirCallersHoldOpen) {
 
     EXPECT_EQ(raisedBy([&] { c.helper(f.console); }), c.raised) << c.name;
     for (const int channel : kChannels) {
-      EXPECT_EQ(f.console.files().isOpen(channel), channel == c.heldChannel)
+      EXPECT_EQ(f.console.files().IsOpen(channel), channel == c.heldChannel)
           << c.name << ": channel " << channel;
     }
     EXPECT_EQ(raisedBy([&] { f.console.WriteText(c.heldChannel, "cat,Ko\x98,"); }), 0) << c.name;
@@ -122,8 +122,8 @@ TEST(ChannelFile, ClosesItsOwnFileAloneWhenItsScopeEnds) {
     f.console.OpenFile("B.DAT", FileMode::Input, 2);
 
     EXPECT_EQ(raisedBy([&] { c.use(f.console); }), c.raised) << c.name;
-    EXPECT_EQ(f.console.files().isOpen(1), c.channel1OpenAfter) << c.name;
-    ASSERT_TRUE(f.console.files().isOpen(2)) << c.name;
+    EXPECT_EQ(f.console.files().IsOpen(1), c.channel1OpenAfter) << c.name;
+    ASSERT_TRUE(f.console.files().IsOpen(2)) << c.name;
     EXPECT_EQ(f.console.ReadField(2), "two") << c.name;
   }
 }

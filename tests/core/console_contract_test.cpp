@@ -360,7 +360,7 @@ TEST(ConsoleKeys, PollKeyNeverBlocks) {
   f.display.addKeys("a{!}b{!}{F1}");
   EXPECT_TRUE(console.PollKey().empty());  // "a" was not typed ahead: only a wait sees it
   EXPECT_EQ(f.display.keysLeft(), 3u);
-  EXPECT_EQ(console.waitKey(), KeyPress::character('a'));
+  EXPECT_EQ(console.WaitKey(), KeyPress::character('a'));
   EXPECT_EQ(console.PollKey(), KeyPress::character('b'));
   const KeyPress f1 = console.PollKey();
   EXPECT_EQ(f1.bytes, std::string("\0;", 2));

@@ -65,7 +65,7 @@ TEST(FileServices, OpenModes) {
   // Input: the file must exist.
   EXPECT_EQ(raisedBy([&] { console.OpenFile("RUSS9.DAT", FileMode::Input, 1); }),
             error::kFileNotFound);
-  EXPECT_FALSE(console.files().isOpen(1));
+  EXPECT_FALSE(console.files().IsOpen(1));
   EXPECT_TRUE(f.folder.names().empty());
 
   // Output empties an existing file.

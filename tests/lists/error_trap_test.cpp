@@ -165,7 +165,7 @@ TEST(ErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheFileMenu) {
     const Place resume = programErrorTrap(s.session, c.number);
     EXPECT_EQ(resume, Place{fileMenu});
     EXPECT_EQ(s.display.keysLeft(), 0u);
-    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_FALSE(s.console.files().IsOpen(kListChannel));
     EXPECT_FALSE(s.state.wordLists.numberPromptActive);
     ASSERT_EQ(s.before.size(), 7u);
     const TextScreen& t = s.before.back();
@@ -215,7 +215,7 @@ TEST(ErrorTrap, TakenNameResumesAtTheNewListOrGoesOnWithTheEmptiedList) {
     EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
     if (resume == Place{openNewListForOutput}) {
       EXPECT_EQ(resume.run(s.session), Place{startWordPairEntry});
-      EXPECT_TRUE(s.console.files().isOpen(kListChannel));
+      EXPECT_TRUE(s.console.files().IsOpen(kListChannel));
       EXPECT_EQ(s.state.wordLists.entryMode, EntryMode::NewList);
       EXPECT_EQ(s.folder.read("RUSS1.DAT"), "");
       EXPECT_EQ(s.folder.names(), (std::vector<std::string>{"RUSS1.DAT"}));
@@ -254,7 +254,7 @@ TEST(TesterErrorTrap, MessageScreensIgnoreOtherKeysAndResumeAtTheTestMenu) {
     s.keys("{Enter}Ex{F1}{Esc}");
     EXPECT_EQ(testerErrorTrap(s.session, c.number), Place{testMenu});
     EXPECT_EQ(s.display.keysLeft(), 0u);
-    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_FALSE(s.console.files().IsOpen(kListChannel));
     EXPECT_EQ(s.console.screenMode(), ScreenMode::TextScreen);
     ASSERT_EQ(s.before.size(), 5u);
     const TextScreen& t = s.before.back();

@@ -68,47 +68,57 @@ TEST_P(PairChecks, AcceptOrRefuseForTheReason) {
   }
 }
 
-constexpr auto E = PairField::English;
-constexpr auto R = PairField::Russian;
+constexpr auto kEnglish = PairField::English;
+constexpr auto kRussian = PairField::Russian;
 INSTANTIATE_TEST_SUITE_P(
     Table, PairChecks,
     ::testing::Values(
-        PairCase{"lookalikes", "yes", "да", true, E, RefusalReason::Empty,
+        PairCase{"lookalikes", "yes", "да", true, kEnglish, RefusalReason::Empty,
                  "\x86"
                  "a"},
-        PairCase{"capital soft sign and en", "Soft N", "Ь Н", true, E, RefusalReason::Empty, "b H"},
-        PairCase{"blanks trimmed", "  no  ", " нет ", true, E, RefusalReason::Empty,
+        PairCase{"capital soft sign and en", "Soft N", "Ь Н", true, kEnglish, RefusalReason::Empty,
+                 "b H"},
+        PairCase{"blanks trimmed", "  no  ", " нет ", true, kEnglish, RefusalReason::Empty,
                  "\x95"
                  "e\x98"},
-        PairCase{"Russian marks", "what?", "что?.;'", true, E, RefusalReason::Empty,
+        PairCase{"Russian marks", "what?", "что?.;'", true, kEnglish, RefusalReason::Empty,
                  "\x9F\x98o?.;'"},
-        PairCase{"English marks", "(it's) up-to-date; ok.", "да", true, E, RefusalReason::Empty,
+        PairCase{"English marks", "(it's) up-to-date; ok.", "да", true, kEnglish,
+                 RefusalReason::Empty,
                  "\x86"
                  "a"},
         PairCase{"32 stored bytes", "abcdefghijklmnopqrstuvwxyzabcdef",
-                 "дддддддддддддддддддддддддддддддд", true, E, RefusalReason::Empty,
+                 "дддддддддддддддддддддддддддддддд", true, kEnglish, RefusalReason::Empty,
                  "\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86"
                  "\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86\x86"},
-        PairCase{"English empty", "   ", "да", false, E, RefusalReason::Empty, ""},
-        PairCase{"Russian empty", "yes", "", false, R, RefusalReason::Empty, ""},
-        PairCase{"English 33 bytes", "abcdefghijklmnopqrstuvwxyzabcdefg", "да", false, E,
+        PairCase{"English empty", "   ", "да", false, kEnglish, RefusalReason::Empty, ""},
+        PairCase{"Russian empty", "yes", "", false, kRussian, RefusalReason::Empty, ""},
+        PairCase{"English 33 bytes", "abcdefghijklmnopqrstuvwxyzabcdefg", "да", false, kEnglish,
                  RefusalReason::TooLong, ""},
-        PairCase{"Russian 33 letters", "yes", "ддддддддддддддддддддддддддддддддд", false, R,
+        PairCase{"Russian 33 letters", "yes", "ддддддддддддддддддддддддддддддддд", false, kRussian,
                  RefusalReason::TooLong, ""},
-        PairCase{"English comma", "yes, sir", "да", false, E, RefusalReason::Comma, ""},
-        PairCase{"Russian comma", "tea", "чай, кофе", false, R, RefusalReason::Comma, ""},
-        PairCase{"Russian hyphen", "somebody", "кто-нибудь", false, R,
+        PairCase{"English comma", "yes, sir", "да", false, kEnglish, RefusalReason::Comma, ""},
+        PairCase{"Russian comma", "tea", "чай, кофе", false, kRussian, RefusalReason::Comma, ""},
+        PairCase{"Russian hyphen", "somebody", "кто-нибудь", false, kRussian,
                  RefusalReason::KeyTypesLetter, ""},
-        PairCase{"Russian digit", "one", "1 раз", false, R, RefusalReason::KeyTypesLetter, ""},
-        PairCase{"Russian bang", "thanks", "спасибо!", false, R, RefusalReason::KeyTypesLetter, ""},
-        PairCase{"Russian Latin o", "cat", "кoшка", false, R, RefusalReason::LatinLetter, ""},
-        PairCase{"Russian Latin z", "zebra", "zебра", false, R, RefusalReason::LatinLetter, ""},
-        PairCase{"English digit", "route 66", "шоссе", false, E, RefusalReason::OtherCharacter, ""},
-        PairCase{"English accent", "café", "кафе", false, E, RefusalReason::OtherCharacter, ""},
-        PairCase{"English Cyrillic", "да", "да", false, E, RefusalReason::OtherCharacter, ""},
-        PairCase{"Russian other script", "dog", "σκύλος", false, R, RefusalReason::OtherCharacter,
+        PairCase{"Russian digit", "one", "1 раз", false, kRussian, RefusalReason::KeyTypesLetter,
                  ""},
-        PairCase{"Russian quote", "say", "\"да\"", false, R, RefusalReason::OtherCharacter, ""}),
+        PairCase{"Russian bang", "thanks", "спасибо!", false, kRussian,
+                 RefusalReason::KeyTypesLetter, ""},
+        PairCase{"Russian Latin o", "cat", "кoшка", false, kRussian, RefusalReason::LatinLetter,
+                 ""},
+        PairCase{"Russian Latin z", "zebra", "zебра", false, kRussian, RefusalReason::LatinLetter,
+                 ""},
+        PairCase{"English digit", "route 66", "шоссе", false, kEnglish,
+                 RefusalReason::OtherCharacter, ""},
+        PairCase{"English accent", "café", "кафе", false, kEnglish, RefusalReason::OtherCharacter,
+                 ""},
+        PairCase{"English Cyrillic", "да", "да", false, kEnglish, RefusalReason::OtherCharacter,
+                 ""},
+        PairCase{"Russian other script", "dog", "σκύλος", false, kRussian,
+                 RefusalReason::OtherCharacter, ""},
+        PairCase{"Russian quote", "say", "\"да\"", false, kRussian, RefusalReason::OtherCharacter,
+                 ""}),
     testing::caseName<PairCase>);
 
 // A list with every letter code, every look-alike and the marks each field takes.

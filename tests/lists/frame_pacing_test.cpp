@@ -40,7 +40,7 @@ TEST(FramePacing, PollsDuringLongWorkPresentAtMostEvery16Milliseconds) {
   // The last change had not been shown yet: one more frame, then nothing while nothing changes.
   EXPECT_EQ(f.display.framesPresented(), afterWork + 1);
   f.display.addKey(KeyPress::character('q'));
-  EXPECT_EQ(f.console.waitKey(), KeyPress::character('q'));
+  EXPECT_EQ(f.console.WaitKey(), KeyPress::character('q'));
   EXPECT_EQ(f.display.framesPresented(), afterWork + 1);
 }
 

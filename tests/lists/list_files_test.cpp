@@ -48,7 +48,7 @@ TEST(ListFiles, FailedWriteKeepsWholeRecordsAndShowsItsScreen) {
     ASSERT_EQ(s.before.size(), 2u);  // Enter (ignored) and Esc, both on the message
     EXPECT_EQ(textAt(s.before[0], c.row, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(textAt(s.text(), 9, 30, 25), "<1> make a new word list?");
-    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_FALSE(s.console.files().IsOpen(kListChannel));
   }
 }
 
@@ -140,7 +140,7 @@ TEST(ListLoader, ReadsEveryRecordUnderACount) {
     EXPECT_EQ(textAt(t, 10, 42, static_cast<int>(c.countText.size())), c.countText);
     EXPECT_EQ(t.cell(10, 42).background, colour::kBlue);
     EXPECT_FALSE(t.cursorVisible);
-    EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+    EXPECT_FALSE(s.console.files().IsOpen(kListChannel));
   }
 }
 
@@ -154,7 +154,7 @@ TEST(ListLoader, EscTypedAheadStopsTheLoadOtherKeysAreIgnored) {
   EXPECT_EQ(s.display.keysLeft(), 0u);
   EXPECT_EQ(textAt(s.text(), 10, 42, 3), " 1 ");  // Esc came with the second record
   EXPECT_EQ(s.state.wordLists.loaded.pairs, (std::vector<WordPair>{{"old", "list"}}));
-  EXPECT_FALSE(s.console.files().isOpen(kListChannel));
+  EXPECT_FALSE(s.console.files().IsOpen(kListChannel));
 
   DirectSession keyed;
   keyed.folder.write("RUSS3.DAT", "a,b,c,d,");

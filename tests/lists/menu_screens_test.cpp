@@ -109,12 +109,12 @@ TEST(MenuScreens, TheMenusCloseOpenFilesOnEntry) {
   // At every key wait: note whether channel 1 is still open, then open it for the next screen.
   std::vector<bool> openWhenAsked;
   run.display().beforeKey = [&](const ScreenView&) {
-    openWhenAsked.push_back(console.files().isOpen(1));
-    if (!console.files().isOpen(1)) console.OpenFile("left.dat", FileMode::Append, 1);
+    openWhenAsked.push_back(console.files().IsOpen(1));
+    if (!console.files().IsOpen(1)) console.OpenFile("left.dat", FileMode::Append, 1);
   };
   run.run("{Enter}2{Esc}");  // title, main menu, file menu, main menu (keys run out)
   EXPECT_EQ(openWhenAsked, (std::vector<bool>{false, false, false}));
-  EXPECT_FALSE(console.files().isOpen(1));  // and the end of the run closes it too
+  EXPECT_FALSE(console.files().IsOpen(1));  // and the end of the run closes it too
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(WordListWorkflows, EndAtThePairEntryWithTheListOpen) {
     EXPECT_EQ(s.state.wordLists.entryMode, EntryMode::AddTo);
     EXPECT_EQ(s.state.wordLists.listName, "RUSS7.DAT");
     EXPECT_FALSE(s.state.wordLists.numberPromptActive);
-    EXPECT_FALSE(s.console.files().isOpen(kExistenceTestChannel));
+    EXPECT_FALSE(s.console.files().IsOpen(kExistenceTestChannel));
     writeRecord(s.console, kListChannel,
                 WordPair{"no",
                          "\x95"

@@ -50,7 +50,7 @@ TEST_F(PairEntryRunTest, EveryKindOfRussianKeyReachesTheFileAsTyped) {
   type(keys + "{Esc}");
   EXPECT_TRUE(showsFileMenu());
   EXPECT_EQ(screen.folder().read("RUSS5.DAT"), expected);
-  EXPECT_FALSE(screen.console().files().isOpen(1));
+  EXPECT_FALSE(screen.console().files().IsOpen(1));
 }
 
 TEST_F(PairEntryRunTest, EscWithAFourthPairOnScreenLeavesThreeRecords) {

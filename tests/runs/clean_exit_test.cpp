@@ -84,7 +84,7 @@ TEST(CleanExit, EveryEndingClosesTheListWholeGivesTheDisplayBackAndSaysHowItEnde
     EXPECT_EQ(message, ending.message);
     EXPECT_EQ(display.restored, 1);
     for (int channel = 1; channel <= 3; ++channel)
-      EXPECT_FALSE(console.files().isOpen(channel)) << channel;
+      EXPECT_FALSE(console.files().IsOpen(channel)) << channel;
     // The confirmed pair is kept whole after the old one; the half-typed one is not there.
     const bool added = ending.keys.find("231") != std::string::npos;
     EXPECT_EQ(folder.read("RUSS1.DAT"), added ? kList + kAddedPair : kList);

@@ -19,8 +19,8 @@ std::string printable(const std::string& bytes) {
     if (byte >= 32 && byte < 127) {
       text += c;
     } else {
-      static const char* const kHex = "0123456789abcdef";
-      text += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+      static const char* const hex = "0123456789abcdef";
+      text += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
     }
   }
   return text;

@@ -35,14 +35,15 @@ std::optional<GraphicsScreen> graphicsOfWindow(const xsession::WindowPicture& wi
 }
 
 std::vector<xsession::KeyStroke> strokesOf(const std::string& script) {
-  static const std::map<std::string, std::string> kNamed = {
+  static const std::map<std::string, std::string> keysymNames = {
       {"\r", "Return"}, {"\x1b", "Escape"}, {"\b", "BackSpace"}};
   std::vector<xsession::KeyStroke> strokes;
   for (const ScriptedKey& scripted : parseKeyScript(script)) {
     const KeyPress& key = scripted.key;
     if (key.bytes.size() == 1 && key.bytes[0] != 0) {
-      const auto named = kNamed.find(key.bytes);
-      strokes.push_back(xsession::KeyStroke{named != kNamed.end() ? named->second : key.bytes});
+      const auto named = keysymNames.find(key.bytes);
+      strokes.push_back(
+          xsession::KeyStroke{named != keysymNames.end() ? named->second : key.bytes});
       continue;
     }
     // An extended key: F1-F10 (scan codes 59-68), Shift+F1-F10 (84-93).
