@@ -49,8 +49,8 @@ std::optional<std::vector<UnicodePair>> unicodePairs(const std::vector<WordPair>
   return unicode;
 }
 
-// The number text of a list's file name: what stands between "russ" and ".dat".
-std::string numberTextOf(const std::string& name) { return name.substr(4, name.size() - 8); }
+// The number text of a list's file name, or nothing when it is none.
+std::string numberTextOf(const std::string& name) { return listNumberTextOf(name).value_or(""); }
 
 // What is wrong with a list the program reads: nothing, or a few words.
 std::string damageOf(const ReadList& list) {

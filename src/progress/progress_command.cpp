@@ -11,6 +11,7 @@
 #include "progress/progress_plot.h"
 #include "record/record_time.h"
 #include "wordlists/edit_moves.h"
+#include "wordlists/list_file_name.h"
 
 namespace quillow {
 
@@ -18,11 +19,9 @@ namespace {
 
 // The number of a list file the tester reads, "RUSS12.DAT" in any letter case: 12.
 std::optional<int> listNumberOfFile(const std::string& name) {
-  std::string upper;
-  for (char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  if (upper.size() < 9 || upper.rfind("RUSS", 0) != 0 || !upper.ends_with(".DAT"))
-    return std::nullopt;
-  return testedListNumber(std::string_view(upper).substr(4, upper.size() - 8));
+  const std::optional<std::string> numberText = listNumberTextOf(name);
+  if (!numberText) return std::nullopt;
+  return testedListNumber(*numberText);
 }
 
 // One cell of the chart: a block as high as the share right, a dot on a day without answers.

@@ -27,4 +27,15 @@ std::string listFileName(std::string_view numberText, ListNameCase letterCase) {
   return shown;
 }
 
+std::optional<std::string> listNumberTextOf(std::string_view fileName) {
+  const std::size_t around = kListNameStem.size() + kListNameExtension.size();
+  if (fileName.size() < around) return std::nullopt;
+  const std::string upper = upperCase(std::string(fileName));
+  if (!upper.starts_with(upperCase(std::string(kListNameStem))) ||
+      !upper.ends_with(upperCase(std::string(kListNameExtension)))) {
+    return std::nullopt;
+  }
+  return std::string(fileName.substr(kListNameStem.size(), fileName.size() - around));
+}
+
 }  // namespace quillow

@@ -1,6 +1,7 @@
 // The file name of a word list, formed from its number text in the letter case each user needs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ enum class ListNameCase {
 
 // "Russ" + the number text as typed + ".DAT", in the letter case asked for.
 std::string listFileName(std::string_view numberText, ListNameCase letterCase);
+
+// The number text of a list's file name in any letter case, as it stands between "Russ" and
+// ".DAT" ("7x" of "russ7x.dat"); nothing when the name is not of that form.
+std::optional<std::string> listNumberTextOf(std::string_view fileName);
 
 }  // namespace quillow

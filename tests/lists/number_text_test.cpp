@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "wordlists/file_number_prompt.h"
 #include "wordlists/list_file_name.h"
 
@@ -51,6 +54,21 @@ TEST(NumberText, PromptTakesOnlyTextsThatFormAPlainShortName) {
   }
   EXPECT_EQ(listFileName("7", ListNameCase::Shown), "Russ7.DAT");
   EXPECT_EQ(listFileName("07", ListNameCase::AddingTo), "RUSS07.DAT");
+}
+
+// A list's file name read back: the number text between the stem and the extension, in any
+// letter case, as it stands; any other name has none.
+TEST(NumberText, TheNumberTextOfAListsFileName) {
+  const struct {
+    const char* name;
+    std::optional<std::string> numberText;
+  } cases[] = {
+      {"RUSS12.DAT", "12"}, {"russ7x.dat", "7x"}, {"Russ3.DAT", "3"},
+      {"RUSS.DAT", ""},     {"RUS1.DAT", {}},     {"RUSS1.TXT", {}},
+      {"1RUSS.DAT", {}},    {"RUSS", {}},         {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(listNumberTextOf(c.name), c.numberText) << c.name;
+  EXPECT_EQ(listNumberTextOf(listFileName("42", ListNameCase::Stored)), "42");
 }
 
 }  // namespace
