@@ -17,9 +17,6 @@
 
 namespace quillow::testing {
 
-// The time of day most tests run at.
-inline constexpr int kNoon = 12 * 3600;
-
 // The console on a display of the given type over the given host files (which must outlive
 // it), for a command, a screen or a service of the program.
 template <typename DisplayType>

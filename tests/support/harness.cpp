@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "console_fixture.h"
+#include "tester_harness.h"
 #include "wordlists/folder_recovery.h"
 
 namespace quillow::testing {
@@ -64,22 +65,46 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
 
 std::string dataFolder() { return std::string(QUILLOW_SOURCE_DIR) + "/data"; }
 
-ProgramRun::ProgramRun(const TempFolder& folder)
+template <typename DisplayType>
+ProgramRunOn<DisplayType>::ProgramRunOn(const TempFolder& folder, int secondsOfDay)
     : ownFiles_(std::make_unique<PosixHostFiles>(folder.path().string())),
-      headless_(std::make_unique<HeadlessConsole>(*ownFiles_)) {}
+      run_(std::make_unique<ConsoleOn<DisplayType>>(*ownFiles_, secondsOfDay)) {}
 
-ProgramRun::ProgramRun(HostFiles& files) : headless_(std::make_unique<HeadlessConsole>(files)) {}
+template <typename DisplayType>
+ProgramRunOn<DisplayType>::ProgramRunOn(HostFiles& files, int secondsOfDay)
+    : run_(std::make_unique<ConsoleOn<DisplayType>>(files, secondsOfDay)) {}
 
-ProgramRun::~ProgramRun() = default;
+template <typename DisplayType>
+ProgramRunOn<DisplayType>::~ProgramRunOn() = default;
 
-Console& ProgramRun::console() { return headless_->console; }
-HeadlessDisplay& ProgramRun::display() { return headless_->display; }
-FixedClock& ProgramRun::clock() { return headless_->clock; }
-
-ExitStatus ProgramRun::run(const std::string& keys, const RunRequest& request) {
-  headless_->display.addKeys(keys);
-  return runQuillow(headless_->console, {dataFolder()}, message_, request);
+template <typename DisplayType>
+Console& ProgramRunOn<DisplayType>::console() {
+  return run_->console;
 }
+
+template <typename DisplayType>
+DisplayType& ProgramRunOn<DisplayType>::display() {
+  return run_->display;
+}
+
+template <typename DisplayType>
+FixedClock& ProgramRunOn<DisplayType>::clock() {
+  return run_->clock;
+}
+
+template <typename DisplayType>
+ExitStatus ProgramRunOn<DisplayType>::run(const std::string& keys, const RunRequest& request) {
+  run_->display.addKeys(keys);
+  return runQuillow(run_->console, {dataFolder()}, message_, request);
+}
+
+template <typename DisplayType>
+ExitStatus ProgramRunOn<DisplayType>::run(const std::string& keys) {
+  return run(keys, RunRequest());
+}
+
+template class ProgramRunOn<HeadlessDisplay>;
+template class ProgramRunOn<DrivenDisplay>;
 
 std::vector<std::string> textLines(const TextScreen& screen) {
   std::vector<std::string> lines;

@@ -48,30 +48,38 @@ std::string dataFolder();
 template <typename DisplayType>
 struct ConsoleOn;
 
-// One headless run of the whole program.
-class ProgramRun {
+// The time of day most tests run at.
+inline constexpr int kNoon = 12 * 3600;
+
+// One headless run of the whole program on a display of the given type (made for
+// HeadlessDisplay, as ProgramRun, and for the tester's DrivenDisplay, as TesterRun).
+template <typename DisplayType>
+class ProgramRunOn {
  public:
   // Files live in `folder`; the blank picture file is found in the source tree's data folder.
-  explicit ProgramRun(const TempFolder& folder);
+  explicit ProgramRunOn(const TempFolder& folder, int secondsOfDay = kNoon);
   // Files through the given host files (over a folder, to inject faults).
-  explicit ProgramRun(HostFiles& files);
-  ~ProgramRun();
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
+  explicit ProgramRunOn(HostFiles& files, int secondsOfDay = kNoon);
+  ~ProgramRunOn();
+  ProgramRunOn(const ProgramRunOn&) = delete;
+  ProgramRunOn& operator=(const ProgramRunOn&) = delete;
 
   // Runs the program from start-up with these keys, until it ends or the keys run out.
-  ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
+  ExitStatus run(const std::string& keys, const RunRequest& request);
+  ExitStatus run(const std::string& keys);
 
   Console& console();
-  HeadlessDisplay& display();
+  DisplayType& display();
   FixedClock& clock();
   const std::string& message() const { return message_; }
 
  private:
   std::unique_ptr<PosixHostFiles> ownFiles_;
-  std::unique_ptr<ConsoleOn<HeadlessDisplay>> headless_;
+  std::unique_ptr<ConsoleOn<DisplayType>> run_;
   std::string message_;
 };
+
+using ProgramRun = ProgramRunOn<HeadlessDisplay>;
 
 // The text screen as 25 lines of its characters (code-page bytes; NUL shown as blank).
 std::vector<std::string> textLines(const TextScreen& screen);

@@ -29,23 +29,6 @@ KeyPress DrivenDisplay::pollKey() {
   return key;
 }
 
-TesterRun::TesterRun(const TempFolder& folder, int secondsOfDay)
-    : ownFiles_(std::make_unique<PosixHostFiles>(folder.path().string())),
-      driven_(std::make_unique<ConsoleOn<DrivenDisplay>>(*ownFiles_, secondsOfDay)) {}
-
-TesterRun::TesterRun(HostFiles& files, int secondsOfDay)
-    : driven_(std::make_unique<ConsoleOn<DrivenDisplay>>(files, secondsOfDay)) {}
-
-TesterRun::~TesterRun() = default;
-
-Console& TesterRun::console() { return driven_->console; }
-DrivenDisplay& TesterRun::display() { return driven_->display; }
-
-ExitStatus TesterRun::run(const std::string& keys, const RunRequest& request) {
-  driven_->display.addKeys(keys);
-  return runQuillow(driven_->console, {dataFolder()}, message_, request);
-}
-
 namespace {
 
 const std::map<std::string, char>& lookAlikes() {

@@ -34,22 +34,11 @@ class DrivenDisplay : public Display {
 };
 
 // One headless run of the whole program with a driven display and a clock that stands still.
-class TesterRun {
+class TesterRun : public ProgramRunOn<DrivenDisplay> {
  public:
-  explicit TesterRun(const TempFolder& folder, int secondsOfDay = 12 * 3600 + 7);
-  TesterRun(HostFiles& files, int secondsOfDay = 12 * 3600 + 7);
-  ~TesterRun();
-  TesterRun(const TesterRun&) = delete;
-  TesterRun& operator=(const TesterRun&) = delete;
-  ExitStatus run(const std::string& keys, const RunRequest& request = RunRequest{});
-  Console& console();
-  DrivenDisplay& display();
-  const std::string& message() const { return message_; }
-
- private:
-  std::unique_ptr<PosixHostFiles> ownFiles_;
-  std::unique_ptr<ConsoleOn<DrivenDisplay>> driven_;
-  std::string message_;
+  explicit TesterRun(const TempFolder& folder, int secondsOfDay = kNoon + 7)
+      : ProgramRunOn(folder, secondsOfDay) {}
+  TesterRun(HostFiles& files, int secondsOfDay = kNoon + 7) : ProgramRunOn(files, secondsOfDay) {}
 };
 
 // Stored bytes of a Russian text written in Cyrillic: look-alike letters as Latin bytes, the
