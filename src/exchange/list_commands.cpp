@@ -17,13 +17,12 @@
 #include "wordlists/import_note.h"
 #include "wordlists/list_file_name.h"
 #include "wordlists/list_rewrite.h"
+#include "wordlists/list_size.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {
 
 namespace {
-
-constexpr int kLastListNumber = 999;
 
 bool isPlainNumber(const std::string& text) {
   return !text.empty() && text.size() <= 3 && text[0] != '0' &&
@@ -152,7 +151,8 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
     const std::size_t lists =
         std::max<std::size_t>(1, (pairCount + kMostPairsInList - 1) / kMostPairsInList);
     if (first + static_cast<int>(lists) - 1 > kLastListNumber) {
-      report << "quillow: " << lists << " lists from " << first << " on go past list 999.\n";
+      report << "quillow: " << lists << " lists from " << first << " on go past list "
+             << kLastListNumber << ".\n";
       return std::nullopt;
     }
     for (std::size_t k = 0; k < lists; ++k)
@@ -321,7 +321,7 @@ CommandStatus writeExportFile(Console& console, const ExportRequest& request,
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
   if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (1 to 999).\n"
+    report << "quillow: \"" << numberText << "\" is no list number (" << listNumbersText() << ").\n"
            << kUsageHint << "\n";
     return CommandStatus::Usage;
   }
@@ -449,8 +449,8 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     return *refused;
   }
   if (request.split && !isPlainNumber(request.numberText)) {
-    report << "quillow: --split needs a plain list number (1 to 999), not \"" << request.numberText
-           << "\".\n"
+    report << "quillow: --split needs a plain list number (" << listNumbersText() << "), not \""
+           << request.numberText << "\".\n"
            << kUsageHint << "\n";
     return CommandStatus::Usage;
   }

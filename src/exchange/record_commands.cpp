@@ -6,6 +6,7 @@
 #include "exchange/cyrillic_text.h"
 #include "record/record_time.h"
 #include "schedule/schedule_names.h"
+#include "wordlists/list_size.h"
 
 namespace quillow {
 
@@ -26,7 +27,7 @@ ListChoice recordListChoice(const std::optional<std::string>& numberText, std::o
                       text.find_first_not_of("0123456789") == std::string::npos;
   const int number = digits ? std::stoi(text) : 0;
   if (number < 1) {
-    report << "quillow: \"" << text << "\" is no list number (1 to 999).\n";
+    report << "quillow: \"" << text << "\" is no list number (" << listNumbersText() << ").\n";
     return {std::nullopt, true};
   }
   return {number, false};

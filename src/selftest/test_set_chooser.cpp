@@ -8,6 +8,7 @@
 #include "selftest/tester_places.h"
 #include "selftest/tester_state.h"
 #include "wordlists/directory_listing.h"
+#include "wordlists/list_size.h"
 #include "wordlists/number_text.h"
 
 namespace quillow {
@@ -45,7 +46,7 @@ FieldResult readListNumberField(Console& console, int row) {
     }
     if (key.isCharacter(keys::kEnter)) {
       const double value = readNumber(field);
-      if (value < 1.0 || value > 999.0) return {};
+      if (value < 1.0 || value > kLastListNumber) return {};
       return {FieldEnd::Accepted, value};
     }
     if (key.bytes.size() == 1 && key.first() >= 32) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "wordlists/list_size.h"
+
 namespace quillow {
 
 namespace {
@@ -78,7 +80,7 @@ double readNumber(std::string_view typed) {
 
 bool isListNumberInRange(std::string_view text) {
   const double value = readNumber(text);
-  return value >= 1.0 && value <= 999.0;
+  return value >= 1.0 && value <= kLastListNumber;
 }
 
 int roundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }

@@ -345,6 +345,30 @@ TEST(ImportLists, TheLimitOfAListInTheWordsOfTheCommands) {
   EXPECT_EQ(out.str(), "3   201 pairs  damaged: more than 200 pairs\n");
 }
 
+// The refusals that name the range of list numbers say it as the number prompt takes it.
+TEST(ImportLists, TheListNumbersInTheWordsOfTheCommands) {
+  const struct {
+    const char* numberText;
+    bool split;
+    const char* line;
+  } cases[] = {
+      {"abc", false, "quillow: \"abc\" is no list number (1 to 999).\n"},
+      {"08", true, "quillow: --split needs a plain list number (1 to 999), not \"08\".\n"},
+      {"998", true, "quillow: 3 lists from 998 on go past list 999.\n"},
+  };
+  for (const auto& c : cases) {
+    ListsFolder lists;
+    std::string big;
+    for (int k = 0; k < 450; ++k) big += "word\tслово\n";
+    lists.folder.write("big.tsv", big);
+    ImportRequest request = deckRequest("big.tsv", c.numberText);
+    request.split = c.split;
+    lists.import(request);
+    EXPECT_NE(lists.report.str().find(c.line), std::string::npos)
+        << c.numberText << ": " << lists.report.str();
+  }
+}
+
 TEST(ImportLists, ExistingListsTheLimitSplitStrictAndDryRun) {
   ListsFolder lists;
   std::string big;
