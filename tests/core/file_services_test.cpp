@@ -1,6 +1,7 @@
 // The file channels: fields, open modes, names on disk, renames, listings and saved images.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "console/errors.h"
@@ -143,6 +144,9 @@ TEST(FileServices, ListFilesPrintsTheFolderTheNamesFourToALineAndTheFreeSpace) {
   f.folder.write("RUSS6.DATA", "");  // a longer extension does not match "*.DAT"
   console.SetScreenMode(ScreenMode::TextScreen);
   console.MoveCursor(3, 1);
+  // The free space is read before and after the listing: other programs write on the same disk.
+  std::uint64_t freeBefore = 0;
+  ASSERT_EQ(f.host.freeSpace(freeBefore), 0);
   console.ListFiles("russ*.dat");
   const TextScreen& screen = console.textScreen();
   const std::string folderName = f.files.folderName();
@@ -160,10 +164,12 @@ TEST(FileServices, ListFilesPrintsTheFolderTheNamesFourToALineAndTheFreeSpace) {
   const std::string freeLine = screen.rowText(6);
   std::smatch match;
   ASSERT_TRUE(std::regex_match(freeLine, match, std::regex(R"( (\d+) Bytes free *)"))) << freeLine;
-  std::uint64_t free = 0;
-  ASSERT_EQ(f.host.freeSpace(free), 0);
+  std::uint64_t freeAfter = 0;
+  ASSERT_EQ(f.host.freeSpace(freeAfter), 0);
   const double shown = std::stod(match[1].str());
-  EXPECT_NEAR(shown, static_cast<double>(free), 64.0 * 1024 * 1024);
+  const double slack = 64.0 * 1024 * 1024;
+  EXPECT_GE(shown, static_cast<double>(std::min(freeBefore, freeAfter)) - slack);
+  EXPECT_LE(shown, static_cast<double>(std::max(freeBefore, freeAfter)) + slack);
   EXPECT_EQ(console.CursorRow(), 7);
   EXPECT_EQ(console.CursorColumn(), 1);
 
