@@ -20,8 +20,10 @@
 #include "frontends/lists_folder.h"
 #include "frontends/record_command_run.h"
 #include "frontends/sdl_display.h"
+#include "frontends/sdl_sound.h"
 #include "frontends/startup_report.h"
 #include "frontends/terminal_display.h"
+#include "speech/russian_speaker.h"
 
 namespace {
 
@@ -101,6 +103,10 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   quillow::PosixHostFiles files(folder);
   quillow::SystemClock clock;
   quillow::Console console(*display, files, clock);
+  // Declared after the display, so the sound device closes before the display ends SDL.
+  quillow::SdlSound sound;
+  quillow::RussianSpeaker speaker(sound, std::cerr, line.speak);
+  console.setSpeaker(&speaker);
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);

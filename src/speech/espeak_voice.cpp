@@ -1,0 +1,108 @@
+// The calls into libespeak-ng, looked up by name in the library opened at the first use.
+#include "speech/espeak_voice.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace quillow {
+
+struct EspeakVoice::Functions {
+  decltype(&espeak_Initialize) initialize = nullptr;
+  decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+  decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+  decltype(&espeak_Synth) synth = nullptr;
+  decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr;
+  decltype(&espeak_Terminate) terminate = nullptr;
+};
+
+namespace {
+
+constexpr const char* kLibrarySoname = "libespeak-ng.so.1";
+constexpr const char* kDataPackage = "espeak-ng-data";
+constexpr int kIpaPhonemes = 0x02;
+
+int deliverSamples(short* samples, int count, espeak_EVENT* events) {
+  auto* sink = static_cast<const SampleSink*>(events != nullptr ? events->user_data : nullptr);
+  if (sink == nullptr || samples == nullptr || count <= 0) return 0;
+  const bool more =
+      (*sink)(std::span<const std::int16_t>(samples, static_cast<std::size_t>(count)));
+  return more ? 0 : 1;
+}
+
+template <typename Function>
+bool lookUp(const SharedLibrary& library, const char* name, Function& function) {
+  function = library.function<std::remove_pointer_t<Function>>(name);
+  return function != nullptr;
+}
+
+}  // namespace
+
+EspeakVoice::EspeakVoice(SharedLibrary library, std::unique_ptr<Functions> functions,
+                         int sampleRate)
+    : library_(std::move(library)), functions_(std::move(functions)), sampleRate_(sampleRate) {}
+
+EspeakVoice::~EspeakVoice() { functions_->terminate(); }
+
+std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
+  std::optional<SharedLibrary> library =
+      SharedLibrary::open({kLibrarySoname}, "libespeak-ng1", "Quillow's speech", failure);
+  if (!library) return nullptr;
+  auto functions = std::make_unique<Functions>();
+  if (!lookUp(*library, "espeak_Initialize", functions->initialize) ||
+      !lookUp(*library, "espeak_SetVoiceByName", functions->setVoiceByName) ||
+      !lookUp(*library, "espeak_SetSynthCallback", functions->setSynthCallback) ||
+      !lookUp(*library, "espeak_Synth", functions->synth) ||
+      !lookUp(*library, "espeak_TextToPhonemes", functions->textToPhonemes) ||
+      !lookUp(*library, "espeak_Terminate", functions->terminate)) {
+    failure = "Quillow's speech needs espeak-ng 1.50 or later: " + library->soname() +
+              " lacks a function it calls.";
+    return nullptr;
+  }
+  // DONT_EXIT: without its data the library would otherwise end the program.
+  const int rate =
+      functions->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+  if (rate <= 0) {
+    failure = std::string("Quillow's speech needs espeak-ng's data: install the Debian package ") +
+              kDataPackage + ".";
+    return nullptr;
+  }
+  if (functions->setVoiceByName("ru") != EE_OK) {
+    functions->terminate();
+    failure = std::string(
+                  "Quillow's speech needs espeak-ng's Russian voice: install the Debian "
+                  "package ") +
+              kDataPackage + ".";
+    return nullptr;
+  }
+  functions->setSynthCallback(deliverSamples);
+  return std::unique_ptr<EspeakVoice>(
+      new EspeakVoice(std::move(*library), std::move(functions), rate));
+}
+
+bool EspeakVoice::synthesize(std::string_view text, const SampleSink& sink) {
+  const std::string terminated(text);
+  // ENDPAUSE: the pause of a sentence's end follows the text, as espeak-ng's own command gives
+  // it; between the pairs of a list it parts one from the next.
+  const espeak_ERROR status =
+      functions_->synth(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
+                        espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, const_cast<SampleSink*>(&sink));
+  return status == EE_OK;
+}
+
+std::string EspeakVoice::ipa(std::string_view text) {
+  const std::string terminated(text);
+  const void* next = terminated.c_str();
+  std::string transcription;
+  while (next != nullptr) {
+    const char* clause = functions_->textToPhonemes(&next, espeakCHARS_UTF8, kIpaPhonemes);
+    if (clause == nullptr) break;
+    std::string_view part(clause);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part.empty()) continue;
+    if (!transcription.empty()) transcription += ' ';
+    transcription += part;
+  }
+  return transcription;
+}
+
+}  // namespace quillow
