@@ -2,6 +2,9 @@
 #include "speech/espeak_voice.h"
 
 #include <espeak-ng/speak_lib.h>
+#include <stdio.h>
+
+#include <cstdlib>
 
 namespace quillow {
 
@@ -11,6 +14,7 @@ struct EspeakVoice::Functions {
   decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
   decltype(&espeak_Synth) synth = nullptr;
   decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr;
+  decltype(&espeak_SetPhonemeTrace) setPhonemeTrace = nullptr;
   decltype(&espeak_Terminate) terminate = nullptr;
 };
 
@@ -18,7 +22,11 @@ namespace {
 
 constexpr const char* kLibrarySoname = "libespeak-ng.so.1";
 constexpr const char* kDataPackage = "espeak-ng-data";
+constexpr int kMnemonicPhonemes = 0;
 constexpr int kIpaPhonemes = 0x02;
+// UTF-8, phonemes written [[ ]] taken as such, and the pause of a sentence's end after the
+// text: as espeak-ng's own command speaks a text.
+constexpr unsigned kSynthFlags = espeakCHARS_UTF8 | espeakPHONEMES | espeakENDPAUSE;
 
 int deliverSamples(short* samples, int count, espeak_EVENT* events) {
   auto* sink = static_cast<const SampleSink*>(events != nullptr ? events->user_data : nullptr);
@@ -52,6 +60,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
       !lookUp(*library, "espeak_SetSynthCallback", functions->setSynthCallback) ||
       !lookUp(*library, "espeak_Synth", functions->synth) ||
       !lookUp(*library, "espeak_TextToPhonemes", functions->textToPhonemes) ||
+      !lookUp(*library, "espeak_SetPhonemeTrace", functions->setPhonemeTrace) ||
       !lookUp(*library, "espeak_Terminate", functions->terminate)) {
     failure = "Quillow's speech needs espeak-ng 1.50 or later: " + library->soname() +
               " lacks a function it calls.";
@@ -80,29 +89,51 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
 
 bool EspeakVoice::synthesize(std::string_view text, const SampleSink& sink) {
   const std::string terminated(text);
-  // ENDPAUSE: the pause of a sentence's end follows the text, as espeak-ng's own command gives
-  // it; between the pairs of a list it parts one from the next.
   const espeak_ERROR status =
-      functions_->synth(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
-                        espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, const_cast<SampleSink*>(&sink));
+      functions_->synth(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0, kSynthFlags,
+                        nullptr, const_cast<SampleSink*>(&sink));
   return status == EE_OK;
 }
 
 std::string EspeakVoice::ipa(std::string_view text) {
-  const std::string terminated(text);
-  const void* next = terminated.c_str();
+  // The transcription of what is spoken, as espeak-ng's command prints it: the phoneme trace
+  // of the synthesis, whose samples go nowhere.
+  char* traced = nullptr;
+  std::size_t tracedSize = 0;
+  FILE* trace = ::open_memstream(&traced, &tracedSize);
+  if (trace == nullptr) return {};
+  functions_->setPhonemeTrace(kIpaPhonemes, trace);
+  synthesize(text, [](std::span<const std::int16_t>) { return true; });
+  functions_->setPhonemeTrace(0, nullptr);
+  ::fclose(trace);
+  const std::string lines(traced, tracedSize);
+  std::free(traced);
   std::string transcription;
-  while (next != nullptr) {
-    const char* clause = functions_->textToPhonemes(&next, espeakCHARS_UTF8, kIpaPhonemes);
-    if (clause == nullptr) break;
-    std::string_view part(clause);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    if (part.empty()) continue;
+  std::size_t at = 0;
+  while (at < lines.size()) {
+    std::size_t end = lines.find('\n', at);
+    if (end == std::string::npos) end = lines.size();
+    std::string_view line(lines.data() + at, end - at);
+    at = end + 1;
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line.empty()) continue;
     if (!transcription.empty()) transcription += ' ';
-    transcription += part;
+    transcription += line;
   }
   return transcription;
+}
+
+std::string EspeakVoice::mnemonics(std::string_view word) {
+  const std::string terminated(word);
+  const void* next = terminated.c_str();
+  std::string phonemes;
+  while (next != nullptr) {
+    const char* clause = functions_->textToPhonemes(&next, espeakCHARS_UTF8, kMnemonicPhonemes);
+    if (clause == nullptr) break;
+    phonemes += clause;
+  }
+  return phonemes;
 }
 
 }  // namespace quillow

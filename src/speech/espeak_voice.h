@@ -28,10 +28,14 @@ class EspeakVoice {
   EspeakVoice& operator=(const EspeakVoice&) = delete;
 
   int sampleRate() const { return sampleRate_; }
-  // Speaks the UTF-8 text into `sink`; false when espeak-ng refused the text.
+  // Speaks the UTF-8 text into `sink`; false when espeak-ng refused the text. Phonemes in
+  // [[ ]] are spoken as written (espeak-ng's own mnemonics).
   bool synthesize(std::string_view text, const SampleSink& sink);
-  // espeak-ng's IPA for the text: its clauses' transcriptions joined by a blank.
+  // espeak-ng's IPA for the text as it is spoken, its lines joined by a blank.
   std::string ipa(std::string_view text);
+  // espeak-ng's phoneme mnemonics for a word, with its stress marks (' before the stressed
+  // vowel's syllable).
+  std::string mnemonics(std::string_view word);
 
  private:
   struct Functions;

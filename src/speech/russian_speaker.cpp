@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "exchange/cyrillic_text.h"
+#include "speech/speech_input.h"
 #include "speech/spoken_text.h"
 
 namespace quillow {
@@ -32,17 +34,17 @@ bool RussianSpeaker::ready() {
 }
 
 bool RussianSpeaker::speakText(std::string_view russianUtf8) {
-  const std::string text = spokenText(russianUtf8);
-  if (text.empty() || !ready()) return false;
+  if (spokenText(russianUtf8).empty() || !ready()) return false;
   sound_->stop();
-  return voice_->synthesize(text, [this](std::span<const std::int16_t> samples) {
-    sound_->play(samples);
-    return true;
-  });
+  return voice_->synthesize(speechInput(*voice_, russianUtf8),
+                            [this](std::span<const std::int16_t> samples) {
+                              sound_->play(samples);
+                              return true;
+                            });
 }
 
 void RussianSpeaker::speak(std::string_view storedRussian) {
-  speakText(spokenTextOfStored(storedRussian));
+  speakText(russianOfStored(storedRussian));
 }
 
 void RussianSpeaker::answerShown(std::string_view storedRussian) {

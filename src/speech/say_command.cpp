@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "speech/espeak_voice.h"
-#include "speech/spoken_text.h"
+#include "speech/speech_input.h"
 #include "speech/wav_file.h"
 
 namespace quillow {
@@ -23,8 +23,8 @@ CommandStatus sayList(Console& console, const SayRequest& request, SoundOutput& 
   }
   if (request.ipa) {
     for (const UnicodePair& pair : *pairs) {
-      out << pair.english << '\t' << pair.russian << '\t' << voice->ipa(spokenText(pair.russian))
-          << '\n';
+      out << pair.english << '\t' << pair.russian << '\t'
+          << voice->ipa(speechInput(*voice, pair.russian)) << '\n';
     }
     out.flush();
     if (out) return CommandStatus::Done;
@@ -34,10 +34,11 @@ CommandStatus sayList(Console& console, const SayRequest& request, SoundOutput& 
   if (request.wav) {
     std::vector<std::int16_t> samples;
     for (const UnicodePair& pair : *pairs) {
-      voice->synthesize(spokenText(pair.russian), [&samples](std::span<const std::int16_t> more) {
-        samples.insert(samples.end(), more.begin(), more.end());
-        return true;
-      });
+      voice->synthesize(speechInput(*voice, pair.russian),
+                        [&samples](std::span<const std::int16_t> more) {
+                          samples.insert(samples.end(), more.begin(), more.end());
+                          return true;
+                        });
     }
     return writeCommandFile(console, *request.wav, request.shownWav, request.replace,
                             wavFileBytes(samples, voice->sampleRate()), report);
@@ -47,10 +48,11 @@ CommandStatus sayList(Console& console, const SayRequest& request, SoundOutput& 
     return CommandStatus::Unavailable;
   }
   for (const UnicodePair& pair : *pairs) {
-    voice->synthesize(spokenText(pair.russian), [&device](std::span<const std::int16_t> more) {
-      device.play(more);
-      return true;
-    });
+    voice->synthesize(speechInput(*voice, pair.russian),
+                      [&device](std::span<const std::int16_t> more) {
+                        device.play(more);
+                        return true;
+                      });
   }
   device.finish();
   return CommandStatus::Done;

@@ -8,8 +8,10 @@ namespace quillow {
 
 namespace {
 
-bool isStressMark(char32_t codePoint) {
-  return codePoint == U'\'' || codePoint == 0x2019 || codePoint == 0x0301;
+// The marks, and the brackets that espeak-ng would take for phonemes written [[ ]].
+bool isLeftOut(char32_t codePoint) {
+  return codePoint == U'\'' || codePoint == 0x2019 || codePoint == 0x0301 || codePoint == U'[' ||
+         codePoint == U']';
 }
 
 }  // namespace
@@ -22,19 +24,18 @@ std::string spokenText(std::string_view russianUtf8) {
     const char32_t codePoint = nextCodePoint(russianUtf8, at);
     // A byte that is not UTF-8 is left out: espeak-ng would only stumble on it.
     if (codePoint == kReplacementCharacter && utf8LetterLength(russianUtf8, start) == 0) continue;
-    if (!isStressMark(codePoint)) text.append(russianUtf8.substr(start, at - start));
+    if (!isLeftOut(codePoint)) text.append(russianUtf8.substr(start, at - start));
   }
   return text;
 }
 
-std::string spokenTextOfStored(std::string_view stored) {
-  if (const std::optional<std::string> cyrillic = russianAsUnicode(stored))
-    return spokenText(*cyrillic);
+std::string russianOfStored(std::string_view stored) {
+  if (const std::optional<std::string> cyrillic = russianAsUnicode(stored)) return *cyrillic;
   std::string known;
   for (const char byte : stored) {
     if (russianAsUnicode(std::string_view(&byte, 1))) known += byte;
   }
-  return spokenText(russianAsUnicode(known).value_or(""));
+  return russianAsUnicode(known).value_or("");
 }
 
 }  // namespace quillow
