@@ -58,7 +58,8 @@ struct PhonemeVowel {
 };
 
 // The vowels of the mnemonics in order; the short @- that espeak-ng puts between consonants
-// stands for no letter and is passed over.
+// and the non-syllabic I^ it gives a soft sign before a consonant stand for no vowel letter
+// and are passed over.
 std::vector<PhonemeVowel> phonemeVowels(std::string_view mnemonics) {
   std::vector<PhonemeVowel> vowels;
   bool stressNext = false;
@@ -66,7 +67,8 @@ std::vector<PhonemeVowel> phonemeVowels(std::string_view mnemonics) {
     const char c = mnemonics[at];
     if (c == '\'') stressNext = true;
     if (!isVowelPhoneme(c)) continue;
-    if (c == '@' && at + 1 < mnemonics.size() && mnemonics[at + 1] == '-') continue;
+    if (at + 1 < mnemonics.size() && (mnemonics[at + 1] == '-' || mnemonics[at + 1] == '^'))
+      continue;
     std::size_t length = 1;
     if (at + 1 < mnemonics.size() && mnemonics[at + 1] == '#') length = 2;
     vowels.push_back(PhonemeVowel{at, length, stressNext});

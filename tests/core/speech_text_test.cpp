@@ -87,8 +87,10 @@ TEST(MarkedStress, TheStressMovesAndTheVowelsTakeTheirStressedAndReducedSounds) 
       {"d;'er;ivV", "дерево", 1, "d;Ir;'evV"},
       {"p;'At;n;itsa#", "пятница", 1, "p;It;n;'itsa#"},
       {"zd@-r'Avstvujt;i", "здравствуйте", 1, "zd@-rVvstv'ujt;i"},  // @- stands for no letter
-      {"mVlVk'o", "молоко", 3, std::nullopt},                       // no fourth vowel
-      {"mVlk'o", "молоко", 0, std::nullopt},                        // vowels do not pair
+      {"s;irI^j'8znyj", "серьёзный", 1, "s;irI^j'8znyj"},           // I^ is the soft sign
+      {"bVrI^b'A", "борьба", 0, "b'orI^bV"},
+      {"mVlVk'o", "молоко", 3, std::nullopt},  // no fourth vowel
+      {"mVlk'o", "молоко", 0, std::nullopt},   // vowels do not pair
   };
   for (const Case& c : cases) {
     EXPECT_EQ(restressedMnemonics(c.mnemonics, codePointsOf(c.word), c.vowel), c.moved)
@@ -98,6 +100,7 @@ TEST(MarkedStress, TheStressMovesAndTheVowelsTakeTheirStressedAndReducedSounds) 
   EXPECT_EQ(stressedVowel("'jablVkV"), 0);
   EXPECT_EQ(stressedVowel("zd@-r'Avstvujt;i"), 0);
   EXPECT_EQ(stressedVowel("d@-n"), std::nullopt);
+  EXPECT_EQ(stressedVowel("bVrI^b'A"), 1);
 }
 
 TEST(StressMarks, ATypedAnswerIsComparedWithoutTheMarksAfterVowels) {
