@@ -48,6 +48,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   app.set_help_flag("-h,--help", "Show this help, then end");
   app.footer(
       "Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
+      "F12 speaks the Russian on the screen (espeak-ng's Russian voice, if installed).\n"
       "'quillow COMMAND --help' shows one command alone.");
   std::string listsFolder;
   bool userLists = false;
@@ -71,7 +72,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
   app.add_flag("--speak", line.speak,
-               "Speak the pair's Russian on every answer screen (F12 speaks it anywhere)");
+               "Speak the pair's Russian by itself on every answer screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
   app.require_subcommand(0, 1);
   app.fallthrough();
