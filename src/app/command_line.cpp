@@ -71,8 +71,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->check(wholeNumberFrom(1, 8))
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
-  app.add_flag("--speak", line.speak,
-               "Speak the pair's Russian by itself on every answer screen");
+  app.add_flag("--speak", line.speak, "Speak the pair's Russian by itself on every answer screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
   app.require_subcommand(0, 1);
   app.fallthrough();
