@@ -2,6 +2,8 @@
 // device, at the first use (the library opened, the Russian voice chosen) and after, beside
 // espeak-ng's synthesis alone to its first sample, in the same run.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -66,15 +68,34 @@ struct ConsoleWithSpeaker {
   std::ostringstream report;
 };
 
+// The library stays loaded once opened, so each first use runs in a child of its own, which
+// reports its time through a pipe.
 void F12ToFirstSampleFirstUse(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
-    ConsoleWithSpeaker run;
-    RussianSpeaker speaker(run.device, run.report, false);
-    run.console.setSpeaker(&speaker);
-    const double seconds =
-        secondsFromF12ToFirstSample(run.console, run.display, run.device, storedOf(k++));
-    if (seconds == 0) state.SkipWithError(("nothing spoken: " + run.report.str()).c_str());
+    int ends[2];
+    if (::pipe(ends) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const std::string stored = storedOf(k++);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ends[0]);
+      ConsoleWithSpeaker run;
+      RussianSpeaker speaker(run.device, run.report, false);
+      run.console.setSpeaker(&speaker);
+      const double seconds =
+          secondsFromF12ToFirstSample(run.console, run.display, run.device, stored);
+      const bool written = ::write(ends[1], &seconds, sizeof seconds) == sizeof seconds;
+      ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    double seconds = 0;
+    const bool read = ::read(ends[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    if (!read || seconds == 0) state.SkipWithError("nothing spoken in the child");
     state.SetIterationTime(seconds);
   }
 }

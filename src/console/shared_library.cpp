@@ -11,11 +11,18 @@ void SharedLibrary::Closer::operator()(void* handle) const {
 
 std::optional<SharedLibrary> SharedLibrary::open(std::initializer_list<const char*> sonames,
                                                  std::string_view package, std::string_view user,
-                                                 std::string& failure) {
+                                                 std::string& failure, Unloading unloading) {
+  // RTLD_LOCAL: its symbols stay its own, so a second library of the same names is no clash.
+  int flags = RTLD_NOW | RTLD_LOCAL;
+  switch (unloading) {
+    case Unloading::WhenClosed:
+      break;
+    case Unloading::Never:
+      flags |= RTLD_NODELETE;
+      break;
+  }
   for (const char* soname : sonames) {
-    // RTLD_LOCAL: its symbols stay its own, so a second library of the same names is no clash.
-    if (void* handle = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL))
-      return SharedLibrary(handle, soname);
+    if (void* handle = ::dlopen(soname, flags)) return SharedLibrary(handle, soname);
   }
   failure = std::string(user) + " needs " + (sonames.size() > 0 ? *sonames.begin() : "a library") +
             ": install the Debian package " + std::string(package) + ".";

@@ -9,13 +9,17 @@
 
 namespace quillow {
 
+// Whether closing the last handle of a library unloads it, or it stays loaded to the end.
+enum class Unloading { WhenClosed, Never };
+
 class SharedLibrary {
  public:
   // The first of `sonames` that loads. Nothing when none does, and `failure` holds the line
   // "<user> needs <first soname>: install the Debian package <package>."
   static std::optional<SharedLibrary> open(std::initializer_list<const char*> sonames,
                                            std::string_view package, std::string_view user,
-                                           std::string& failure);
+                                           std::string& failure,
+                                           Unloading unloading = Unloading::WhenClosed);
 
   // The address of the symbol, or nullptr when the library has none of that name.
   void* symbol(const char* name) const;

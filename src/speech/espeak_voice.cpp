@@ -15,7 +15,6 @@ struct EspeakVoice::Functions {
   decltype(&espeak_Synth) synth = nullptr;
   decltype(&espeak_TextToPhonemes) textToPhonemes = nullptr;
   decltype(&espeak_SetPhonemeTrace) setPhonemeTrace = nullptr;
-  decltype(&espeak_Terminate) terminate = nullptr;
 };
 
 namespace {
@@ -48,11 +47,16 @@ EspeakVoice::EspeakVoice(SharedLibrary library, std::unique_ptr<Functions> funct
                          int sampleRate)
     : library_(std::move(library)), functions_(std::move(functions)), sampleRate_(sampleRate) {}
 
-EspeakVoice::~EspeakVoice() { functions_->terminate(); }
+// Not terminated: espeak_Terminate and a second espeak_Initialize in the one loaded library
+// hang (espeak-ng 1.51), and unloading it would lose the memory it keeps in its own
+// variables. The library stays loaded and initialised to the end; a later voice initialises
+// it again.
+EspeakVoice::~EspeakVoice() = default;
 
 std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
-  std::optional<SharedLibrary> library =
-      SharedLibrary::open({kLibrarySoname}, "libespeak-ng1", "Quillow's speech", failure);
+  // Never unloaded (see the destructor).
+  std::optional<SharedLibrary> library = SharedLibrary::open(
+      {kLibrarySoname}, "libespeak-ng1", "Quillow's speech", failure, Unloading::Never);
   if (!library) return nullptr;
   auto functions = std::make_unique<Functions>();
   if (!lookUp(*library, "espeak_Initialize", functions->initialize) ||
@@ -60,8 +64,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
       !lookUp(*library, "espeak_SetSynthCallback", functions->setSynthCallback) ||
       !lookUp(*library, "espeak_Synth", functions->synth) ||
       !lookUp(*library, "espeak_TextToPhonemes", functions->textToPhonemes) ||
-      !lookUp(*library, "espeak_SetPhonemeTrace", functions->setPhonemeTrace) ||
-      !lookUp(*library, "espeak_Terminate", functions->terminate)) {
+      !lookUp(*library, "espeak_SetPhonemeTrace", functions->setPhonemeTrace)) {
     failure = "Quillow's speech needs espeak-ng 1.50 or later: " + library->soname() +
               " lacks a function it calls.";
     return nullptr;
@@ -75,7 +78,6 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
     return nullptr;
   }
   if (functions->setVoiceByName("ru") != EE_OK) {
-    functions->terminate();
     failure = std::string(
                   "Quillow's speech needs espeak-ng's Russian voice: install the Debian "
                   "package ") +

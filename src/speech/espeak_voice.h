@@ -21,7 +21,9 @@ class EspeakVoice {
   // The library opened and the Russian voice chosen at espeak-ng's default settings; nothing,
   // and `failure` saying what is missing in one line, when the library, its data or the
   // Russian voice is not there. espeak-ng keeps its state in the library, so one voice at a
-  // time.
+  // time; the library stays loaded once opened, and its wave generator carries its state from
+  // one text to the next (so only the first text of a run is sample for sample what
+  // espeak-ng's own command gives).
   static std::unique_ptr<EspeakVoice> open(std::string& failure);
   ~EspeakVoice();
   EspeakVoice(const EspeakVoice&) = delete;

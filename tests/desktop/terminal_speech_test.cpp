@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "harness.h"
@@ -17,9 +18,14 @@ using namespace std::chrono_literals;
 TEST(TerminalSpeech, WithoutTheLibraryF12LeavesTheScreenAndTheLineComesAtTheEnd) {
   TempFolder folder;
   folder.write("RUSS1.DAT", listFile({{"yes", russian("да")}, {"milk", russian("молоко")}}));
+  // The shim comes before the sanitizers' runtime in a sanitized build, which is no fault.
+  const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string command =
       "cd " + shellQuoted(folder.path().string()) + " && " +
-      terminalProgram("LD_PRELOAD=" + shellQuoted(QUILLOW_NO_SPEECH_LIBRARY_SHIM) + " ");
+      terminalProgram(
+          "LD_PRELOAD=" + shellQuoted(QUILLOW_NO_SPEECH_LIBRARY_SHIM) + " ASAN_OPTIONS=" +
+          shellQuoted(std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0") +
+          " ");
   TmuxSession tmux(withExitMarker(command), 100, 30);
   ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
   tmux.sendKeys("Enter");

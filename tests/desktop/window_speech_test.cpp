@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "exchange/record_commands.h"
@@ -123,7 +124,11 @@ TEST(WindowSpeech, WithoutTheLibraryF12SaysSoOnceAndEveryKeyGoesOn) {
   for (int k = 0; k < 20; ++k) pairs.push_back(kPairs[static_cast<std::size_t>(k % 4)]);
   folder.write("RUSS1.DAT", listFile(pairs));
   WindowProgram program(folder.path());
-  START_SPEECH_WINDOW(program, {{"LD_PRELOAD", QUILLOW_NO_SPEECH_LIBRARY_SHIM}});
+  // The shim comes before the sanitizers' runtime in a sanitized build, which is no fault.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  START_SPEECH_WINDOW(program, {{"LD_PRELOAD", QUILLOW_NO_SPEECH_LIBRARY_SHIM},
+                                {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") +
+                                                     ":verify_asan_link_order=0"}});
   std::string why;
   ASSERT_TRUE(typeScript(program, "241{Enter}", why)) << why;
   ASSERT_TRUE(waitForText(program, 24, 21, "Press <Enter> to see more")) << "no first page";

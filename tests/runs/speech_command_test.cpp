@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "app/command_line.h"
@@ -126,12 +127,16 @@ TEST(SayCommand, WithoutTheLibraryOrASoundDeviceOneLineAndStatus69AndTheFileStil
   TempFolder folder;
   folder.write("RUSS1.DAT", listFile({{"yes", russian("да")}}));
   const std::string noLibrary = std::string("LD_PRELOAD=") + QUILLOW_NO_SPEECH_LIBRARY_SHIM;
+  // The shim comes before the sanitizers' runtime in a sanitized build, which is no fault.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions =
+      "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
   const std::string libraryLine =
       "Quillow's speech needs libespeak-ng.so.1: install the Debian package libespeak-ng1.\n";
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"say", "1"}, std::vector<std::string>{"say", "1", "--ipa"},
         std::vector<std::string>{"say", "1", "--wav", "x.wav"}}) {
-    const Ran ran = runQuillowBinary(folder, arguments, {noLibrary});
+    const Ran ran = runQuillowBinary(folder, arguments, {noLibrary, asanOptions});
     EXPECT_EQ(ran.status, 69) << arguments.back();
     EXPECT_EQ(ran.err, libraryLine);
     EXPECT_EQ(ran.out, "");
