@@ -139,7 +139,7 @@ void RecordOneAnswerAmong100000(benchmark::State& state) {
                                                  "\x86"
                                                  "a",
                                                  CardDirection::EnglishToRussian},
-                                         AnswerTest::Choice, true, Rating::Hard}))
+                                         AnswerTest::Choice, true, Rating::Good}))
       state.SkipWithError(record.problem().c_str());
   }
 }

@@ -48,7 +48,7 @@ struct AnswerEntry {
   double stability = 0.0;
 };
 
-// Wrong is Again; right is Hard in multiple choice (recognising) and Good typed (recalling).
+// Wrong is Again; right is Good, by multiple choice as typed.
 Rating ratingOf(AnswerTest test, bool right);
 
 class ReviewRecord {

@@ -41,7 +41,7 @@ TEST(ReviewRecord, RatingsOfTheAnswers) {
     Rating rating;
   } cases[] = {{AnswerTest::Choice, false, Rating::Again},
                {AnswerTest::Typed, false, Rating::Again},
-               {AnswerTest::Choice, true, Rating::Hard},
+               {AnswerTest::Choice, true, Rating::Good},
                {AnswerTest::Typed, true, Rating::Good}};
   for (const auto& c : cases) EXPECT_EQ(ratingOf(c.test, c.right), c.rating);
 }
