@@ -170,7 +170,7 @@ void ProgressTextOfAYear(benchmark::State& state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
     const std::string text =
-        progressText(progressOf(progressInput(bench.console, record, std::nullopt)), false, false);
+        progressText(progressTally(bench.console, record, std::nullopt).figures(), false, false);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -184,7 +184,7 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
     std::string why;
-    if (!drawProgressPlot(progressSeriesOf(progressInput(bench.console, record, std::nullopt)),
+    if (!drawProgressPlot(progressTally(bench.console, record, std::nullopt).series(),
                           "Quillow progress: all lists", picture, why))
       state.SkipWithError(why.c_str());
   }

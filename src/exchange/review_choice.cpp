@@ -37,16 +37,40 @@ bool ListPairs::holds(const CardKey& key) {
   return keys_[key.list].count({key.english, key.russian}) > 0;
 }
 
-ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now) {
+namespace {
+
+// The one list of a range of one list, for the record's index on it.
+std::optional<int> onlyList(ListRange range) {
+  return range.first == range.last ? std::optional<int>(range.first) : std::nullopt;
+}
+
+}  // namespace
+
+int duePairCount(ReviewRecord& record, ListPairs& lists, std::int64_t now, ListRange range) {
+  std::set<std::tuple<int, std::string, std::string>> due;
+  record.visitCards(now, false, onlyList(range), [&](const CardEntry& card) {
+    if (range.holds(card.key.list) && lists.holds(card.key))
+      due.emplace(card.key.list, card.key.english, card.key.russian);
+    return true;
+  });
+  return static_cast<int>(due.size());
+}
+
+ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now,
+                          ListRange range) {
   ReviewChoice choice;
   std::map<std::tuple<int, std::string, std::string>, std::size_t> slots;
   bool full = false;
-  record.visitCards(now, false, std::nullopt, [&](const CardEntry& card) {
-    if (!lists.holds(card.key)) return true;
+  record.visitCards(now, false, onlyList(range), [&](const CardEntry& card) {
+    if (!range.holds(card.key.list) || !lists.holds(card.key)) return true;
     const auto key = std::make_tuple(card.key.list, card.key.english, card.key.russian);
     auto found = slots.find(key);
     if (found == slots.end()) {
-      if (full) return true;
+      if (full) {
+        // A pair past the review's last: the review ends here, and says so on leaving.
+        choice.moreDue = true;
+        return false;
+      }
       found = slots.emplace(key, choice.pairs.size()).first;
       choice.pairs.push_back(
           ReviewPair{card.key.list, WordPair{card.key.english, card.key.russian}});
@@ -54,9 +78,10 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
     ReviewPair& pair = choice.pairs[found->second];
     (card.key.direction == CardDirection::EnglishToRussian ? pair.dueEnglishToRussian
                                                            : pair.dueRussianToEnglish) = true;
-    full = choice.pairs.size() >= static_cast<std::size_t>(kMostReviewPairs);
-    // Once full, only the other directions of the pairs taken are left to find.
-    if (!full) return true;
+    if (full || choice.pairs.size() < static_cast<std::size_t>(kMostReviewPairs)) return true;
+    full = true;
+    // Once full, only the other directions of the pairs taken are left to find, and whether
+    // any pair is left out.
     for (ReviewPair& taken : choice.pairs) {
       const bool there = taken.dueEnglishToRussian;
       if (there && taken.dueRussianToEnglish) continue;
@@ -67,11 +92,11 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
       if (schedule.reps > 0 && schedule.due <= now)
         (there ? taken.dueRussianToEnglish : taken.dueEnglishToRussian) = true;
     }
-    return false;
+    return true;
   });
   if (choice.pairs.empty()) {
-    record.visitCards(now, true, std::nullopt, [&](const CardEntry& card) {
-      if (!lists.holds(card.key)) return true;
+    record.visitCards(now, true, onlyList(range), [&](const CardEntry& card) {
+      if (!range.holds(card.key.list) || !lists.holds(card.key)) return true;
       choice.nextDue = card.schedule.due;
       return false;
     });

@@ -97,10 +97,11 @@ class ReviewRecord {
   // The same cards one by one, in the same order, while `visit` returns true.
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
                   const std::function<bool(const CardEntry&)>& visit);
-  // Every answer, oldest first, of `list` or of all.
+  // Every answer of `list` or of all, in the order they were given (which a clock set back
+  // makes other than the order of their times), one by one while `visit` returns true.
+  void visitAnswers(std::optional<int> list, const std::function<bool(const AnswerEntry&)>& visit);
+  // The same answers, all at once.
   std::vector<AnswerEntry> answers(std::optional<int> list);
-  // Every answer since `since` (UTC seconds), oldest first.
-  std::vector<AnswerEntry> answersSince(std::int64_t since, std::optional<int> list);
   // The card's stored schedule, a new card's when there is none.
   CardSchedule scheduleOf(const CardKey& key);
 

@@ -124,7 +124,10 @@ struct ReviewStart {
         lists(files, 0),
         record(folder.path().string(), RecordClock(at)),
         now(at) {}
-  std::optional<ReviewSet> prepare() { return prepareReview(lists.console, record, now, said); }
+  bool moreDue = false;
+  std::optional<ReviewSet> prepare(ListRange range = {}) {
+    return prepareReview(lists.console, record, now, said, range, moreDue);
+  }
 };
 
 // Answers given long ago (due now) and just now (due in days), for the review to choose from.
