@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <sstream>
 
 #include "exchange/review_choice.h"
 #include "exchange_fixture.h"
+#include "frontends/record_command_run.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "schedule/schedule_names.h"
@@ -127,6 +129,62 @@ TEST(ReviewRange, AReviewIsHeldToItsListsAndKnowsWhatItLeftOut) {
     EXPECT_EQ(choice.moreDue, c.moreDue);
     for (const ReviewPair& pair : choice.pairs) EXPECT_TRUE(c.range.holds(pair.list));
     EXPECT_EQ(duePairCount(run.record, pairs, kNow, c.range), c.duePairs);
+  }
+}
+
+// The review command as it starts: its range read and checked, a line when nothing is due in
+// it, and on leaving a review that left pairs out, how many are still due.
+TEST(ReviewRange, TheReviewCommandTakesItsRangeAndSaysWhatIsStillDueOnLeaving) {
+  testing::TempFolder folder;
+  const std::string path = folder.path().string();
+  std::vector<WordPair> many;
+  for (int k = 0; k < 201; ++k) many.push_back({"w" + std::to_string(k), russian("да")});
+  folder.write("RUSS1.DAT", listFile({many.begin(), many.begin() + 150}));
+  folder.write("RUSS2.DAT", listFile({many.begin() + 150, many.end()}));
+  {
+    ReviewRecord record(path, RecordClock());
+    const std::int64_t then = std::time(nullptr) - 30 * kDay;
+    ASSERT_TRUE(record.beginBatch());
+    for (int k = 0; k < 201; ++k) answer(record, keyOf(k < 150 ? 1 : 2, many[k]), then);
+    ASSERT_TRUE(record.endBatch());
+  }
+  const struct {
+    std::vector<std::string> arguments;
+    bool started;
+    int status;
+    int pairs;
+    bool moreDue;
+    std::string said;
+  } cases[] = {
+      {{"review"}, true, 0, 200, true, "201 pairs are still due: 'quillow review' asks the next"},
+      {{"review", "2"}, true, 0, 51, false, ""},
+      {{"review", "1", "1"}, true, 0, 150, false, ""},
+      {{"review", "3", "9"}, false, 0, 0, false, "Nothing is due in lists 3 to 9: no card"},
+      {{"review", "2", "1"}, false, 64, 0, false, ""},
+      {{"review", "0"}, false, 64, 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.size() > 1 ? c.arguments[1] : "all");
+    const CommandLine line = parseCommandLine(c.arguments, "v");
+    int status = 0;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const std::optional<RunRequest> request = programRunRequest(line, path, status);
+    if (request) reportDueLeft(line, path, *request, std::cout);
+    std::cout.flush();
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    const std::string complaint = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(request.has_value(), c.started) << said << complaint;
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(complaint.empty(), c.status == 0) << complaint;
+    if (request) {
+      EXPECT_EQ(request->review.pairs.wordCount, c.pairs);
+      EXPECT_EQ(request->moreDue, c.moreDue);
+    }
+    EXPECT_EQ(said.empty(), c.said.empty()) << said;
+    if (!c.said.empty()) {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
   }
 }
 
