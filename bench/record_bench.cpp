@@ -184,8 +184,9 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
     std::string why;
-    if (!drawProgressPlot(progressTally(bench.console, record, std::nullopt).series(),
-                          "Quillow progress: all lists", picture, why))
+    const ProgressTally tally = progressTally(bench.console, record, std::nullopt);
+    if (!drawProgressPlot(tally.series(), tally.figures(), "Quillow progress: all lists", picture,
+                          why))
       state.SkipWithError(why.c_str());
   }
 }

@@ -143,7 +143,7 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     const std::string title = request.list
                                   ? "Quillow progress: list " + std::to_string(*request.list)
                                   : std::string("Quillow progress: all lists");
-    if (!drawProgressPlot(tally.series(), title, *request.plotFile, why)) {
+    if (!drawProgressPlot(tally.series(), tally.figures(), title, *request.plotFile, why)) {
       report << "quillow: cannot draw "
              << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why
              << ".\n";
