@@ -25,27 +25,27 @@ constexpr const char* kLoadList1 = "111{Enter}1{Enter}";  // from the main menu
 
 // The history line an answer should have left, without its time.
 std::string historyLine(const WordPair& pair, const AskedQuestion& question, const char* test) {
-  const bool choice = std::string(test) == "choice";
   return std::string("1\t") + (question.englishPrompt ? "en-ru" : "ru-en") + "\t" + pair.english +
          "\t" + russianText(pair.russian) + "\t" + test + "\t" +
          (question.answeredRight ? "right" : "wrong") + "\t" +
-         (!question.answeredRight ? "again"
-          : choice                ? "hard"
-                                  : "good");
+         (question.answeredRight ? "good" : "again");
 }
 
-// The history's lines after the header, each without its time (which must be kNow's minute).
+// The history's lines after the header, each without its time (which must be kNow's minute)
+// and its card's number.
 std::vector<std::string> historyLines(const TempFolder& folder) {
   const Ran history = runQuillowBinary(folder, {"history"});
   EXPECT_EQ(history.status, 0) << history.err;
   std::istringstream in(history.out);
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating");
+  EXPECT_EQ(line, "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\tcard");
   std::vector<std::string> lines;
   while (std::getline(in, line)) {
     EXPECT_EQ(line.substr(0, 15), "2027-01-05T10:2") << line;
-    lines.push_back(line.substr(line.find('\t') + 1));
+    const std::size_t card = line.rfind('\t');
+    EXPECT_GT(std::stol(line.substr(card + 1)), 0) << line;
+    lines.push_back(line.substr(line.find('\t') + 1, card - line.find('\t') - 1));
   }
   return lines;
 }
