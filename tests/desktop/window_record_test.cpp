@@ -187,6 +187,41 @@ TEST(WindowRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
       << nothing.out;
 }
 
+// A review of lists 1 to 2 with 201 pairs due asks 200 and says on leaving, after the window
+// is gone, how many pairs of those lists are still due; list 3's due pair is not counted.
+TEST(WindowRecord, AReviewThatLeftPairsOutSaysOnLeavingHowManyAreStillDue) {
+  TempFolder folder;
+  std::vector<WordPair> many;
+  for (int k = 0; k < 201; ++k) many.push_back({"w" + std::to_string(k), fivePairs()[0].russian});
+  folder.write("RUSS1.DAT", listFile({many.begin(), many.begin() + 150}));
+  folder.write("RUSS2.DAT", listFile({many.begin() + 150, many.end()}));
+  folder.write("RUSS3.DAT", listFile({many.front()}));
+  const std::int64_t now = *parseIsoUtc(kNow);
+  {
+    ReviewRecord record(folder.path().string(), RecordClock(now));
+    ASSERT_TRUE(record.beginBatch());
+    for (int k = 0; k < 201; ++k) {
+      answerTwice(
+          record,
+          {k < 150 ? 1 : 2, many[k].english, many[k].russian, CardDirection::EnglishToRussian},
+          now - 9 * 86400);
+    }
+    answerTwice(record, {3, many[0].english, many[0].russian, CardDirection::EnglishToRussian},
+                now - 9 * 86400);
+    ASSERT_TRUE(record.endBatch());
+  }
+  WindowProgram program(folder.path());
+  START_WINDOW(program, {"review", "1", "2"});
+  std::string why;
+  // The test kind menu, the test menu, the main menu: out.
+  ASSERT_TRUE(typeScript(program, "{Esc}{Esc}{Esc}", why)) << why;
+  ASSERT_EQ(program.waitForExit(30s), 0) << program.output();
+  EXPECT_NE(program.output().find("201 pairs are still due in lists 1 to 2: 'quillow review' "
+                                  "asks the next ones."),
+            std::string::npos)
+      << program.output();
+}
+
 TEST(WindowRecord, AnEditMovesAPairsCardsToItsNewText) {
   TempFolder folder;
   const auto pairs = fivePairs();
