@@ -8,10 +8,12 @@
 namespace quillow {
 
 std::vector<ScheduledPairs> scheduledPairsOf(Console& console,
-                                             const std::vector<std::string>& numberTexts) {
+                                             const std::vector<std::string>& numberTexts,
+                                             std::ostream& report) {
   std::vector<ScheduledPairs> found;
   ReviewRecord record;
   record.attach(console.files().host().folderName(), RecordClock());
+  if (!record.notice().empty()) report << record.notice() << "\n";
   ListPairs lists(console);
   for (const std::string& text : numberTexts) {
     ScheduledPairs entry;

@@ -20,9 +20,11 @@ struct ScheduledPairs {
 };
 
 // The scheduled pairs of each list the import writes over (by its number text), read before it
-// writes; a list no test reads, or a folder without a record, has none.
+// writes; a list no test reads, or a folder without a record or with one that cannot be read,
+// has none. A damaged record set aside on the way is told on `report`.
 std::vector<ScheduledPairs> scheduledPairsOf(Console& console,
-                                             const std::vector<std::string>& numberTexts);
+                                             const std::vector<std::string>& numberTexts,
+                                             std::ostream& report);
 
 // One line for each of those lists with scheduled pairs, once `written[k]` (the pairs the list of
 // `before[k]` holds now) is on the disk: how many kept their schedules, how many left it.

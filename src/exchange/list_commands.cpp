@@ -424,7 +424,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
                             deck.pairs.begin() + static_cast<std::ptrdiff_t>(to));
   }
   std::vector<ScheduledPairs> scheduled;
-  if (!request.dryRun && !replaced.empty()) scheduled = scheduledPairsOf(console, replaced);
+  if (!request.dryRun && !replaced.empty()) scheduled = scheduledPairsOf(console, replaced, report);
   if (!request.dryRun) {
     std::string failed;
     std::vector<std::string> notPutBack;

@@ -291,5 +291,23 @@ TEST(ImportSchedules, AnImportOverAListSaysWhatBecameOfItsCards) {
   EXPECT_EQ(run.report.str().find("schedule"), std::string::npos) << run.report.str();
 }
 
+// A damaged record met by an import over a list is set aside as a start would, and said so; the
+// import itself goes on.
+TEST(ImportSchedules, ADamagedRecordIsSetAsideAndTheImportGoesOn) {
+  testing::ListsFolder run;
+  run.folder.write("RUSS1.DAT", listFile({{"yes", russian("да")}}));
+  run.folder.write(kRecordFileName, std::string(6000, '\x55'));
+  ImportRequest replace;
+  replace.replace = true;
+  ASSERT_EQ(run.importWritten("new.tsv", "no\tнет\n", "1", replace), CommandStatus::Done)
+      << run.report.str();
+  EXPECT_NE(run.report.str().find("Quillow found its review record QUILLOW.DB damaged, set it "
+                                  "aside as QUILLOW-DAMAGED-"),
+            std::string::npos)
+      << run.report.str();
+  EXPECT_EQ(run.report.str().find("schedule"), std::string::npos) << run.report.str();
+  EXPECT_EQ(run.folder.read("RUSS1.DAT"), listFile({{"no", russian("нет")}}));
+}
+
 }  // namespace
 }  // namespace quillow
