@@ -130,10 +130,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       reviewCommand->add_option("FIRST", recordList, "The first list's number (alone: that list)");
   CLI::Option* reviewLast = reviewCommand->add_option("LAST", lastList, "The last list's number");
   CLI::App* dueCommand =
-      app.add_subcommand("due", "The cards due now (every card with --all), of list N or all");
+      app.add_subcommand("due", "The cards due now (every live card with --all), of list N or all");
   CLI::Option* dueList = dueCommand->add_option("N", recordList, "The list's number");
   dueCommand->add_flag("--all", record.all, "Every card, due or not");
-  CLI::App* historyCommand = app.add_subcommand("history", "Every answer, oldest first");
+  CLI::App* historyCommand = app.add_subcommand("history", "Every answer, in the order given");
   CLI::Option* historyList = historyCommand->add_option("N", recordList, "The list's number");
   CLI::App* progressCommand =
       app.add_subcommand("progress", "Progress per list and in total, or a picture of it");
