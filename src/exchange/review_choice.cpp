@@ -1,6 +1,8 @@
 // The due cards of a review, grouped by pair, and the pairs a short review draws choices from.
 #include "exchange/review_choice.h"
 
+#include <functional>
+
 #include "console/errors.h"
 #include "exchange/list_io.h"
 #include "wordlists/list_file_name.h"
@@ -39,16 +41,21 @@ bool ListPairs::holds(const CardKey& key) {
 
 namespace {
 
-// The one list of a range of one list, for the record's index on it.
-std::optional<int> onlyList(ListRange range) {
-  return range.first == range.last ? std::optional<int>(range.first) : std::nullopt;
+// The cards of the range's lists, due at `now` (all of them with `all`), by due time: the
+// record chooses them, so that a range of a few lists does not read the cards of all.
+void visitRange(ReviewRecord& record, std::int64_t now, bool all, ListRange range,
+                const std::function<bool(const CardEntry&)>& visit) {
+  const bool every = range.first <= 1 && range.last >= kLastListNumber;
+  record.visitCards(
+      now, all, every ? std::nullopt : std::optional<int>(range.first), visit,
+      every || range.first == range.last ? std::nullopt : std::optional<int>(range.last));
 }
 
 }  // namespace
 
 int duePairCount(ReviewRecord& record, ListPairs& lists, std::int64_t now, ListRange range) {
   std::set<std::tuple<int, std::string, std::string>> due;
-  record.visitCards(now, false, onlyList(range), [&](const CardEntry& card) {
+  visitRange(record, now, false, range, [&](const CardEntry& card) {
     if (range.holds(card.key.list) && lists.holds(card.key))
       due.emplace(card.key.list, card.key.english, card.key.russian);
     return true;
@@ -61,7 +68,7 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
   ReviewChoice choice;
   std::map<std::tuple<int, std::string, std::string>, std::size_t> slots;
   bool full = false;
-  record.visitCards(now, false, onlyList(range), [&](const CardEntry& card) {
+  visitRange(record, now, false, range, [&](const CardEntry& card) {
     if (!range.holds(card.key.list) || !lists.holds(card.key)) return true;
     const auto key = std::make_tuple(card.key.list, card.key.english, card.key.russian);
     auto found = slots.find(key);
@@ -95,7 +102,7 @@ ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t n
     return true;
   });
   if (choice.pairs.empty()) {
-    record.visitCards(now, true, onlyList(range), [&](const CardEntry& card) {
+    visitRange(record, now, true, range, [&](const CardEntry& card) {
       if (!range.holds(card.key.list) || !lists.holds(card.key)) return true;
       choice.nextDue = card.schedule.due;
       return false;

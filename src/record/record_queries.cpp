@@ -139,17 +139,19 @@ bool ReviewRecord::moveCards(int list, const std::string& oldEnglish, const std:
 }
 
 void ReviewRecord::visitCards(std::int64_t now, bool all, std::optional<int> list,
-                              const std::function<bool(const CardEntry&)>& visit) {
+                              const std::function<bool(const CardEntry&)>& visit,
+                              std::optional<int> lastList) {
   if (!openIfThere()) return;
   // Only the conditions asked for, so that the index on due serves both the choice and the
   // order.
   std::string sql = std::string("SELECT ") + kCardColumns + " FROM card WHERE 1";
   if (!all) sql += " AND due <= ?1";
-  if (list) sql += " AND list = ?2";
+  if (list) sql += lastList ? " AND list BETWEEN ?2 AND ?3" : " AND list = ?2";
   sql += " ORDER BY due, id";
   Statement read(db_, sql.c_str());
   if (!all) read.bind(1, now);
   if (list) read.bind(2, static_cast<std::int64_t>(*list));
+  if (list && lastList) read.bind(3, static_cast<std::int64_t>(*lastList));
   int code = SQLITE_OK;
   while ((code = read.step()) == SQLITE_ROW) {
     if (!visit(CardEntry{keyAt(read, 0), scheduleAt(read, 4), read.integer(12)})) return;

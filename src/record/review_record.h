@@ -94,9 +94,11 @@ class ReviewRecord {
 
   // Cards due at `now` (every card with `all`), of `list` or of all lists, by due time.
   std::vector<CardEntry> cards(std::int64_t now, bool all, std::optional<int> list);
-  // The same cards one by one, in the same order, while `visit` returns true.
+  // The same cards one by one, in the same order, while `visit` returns true; with `lastList`,
+  // those of the lists from `list` to `lastList`.
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
-                  const std::function<bool(const CardEntry&)>& visit);
+                  const std::function<bool(const CardEntry&)>& visit,
+                  std::optional<int> lastList = std::nullopt);
   // Every answer of `list` or of all, in the order they were given (which a clock set back
   // makes other than the order of their times), one by one while `visit` returns true.
   void visitAnswers(std::optional<int> list, const std::function<bool(const AnswerEntry&)>& visit);
