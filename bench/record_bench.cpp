@@ -125,6 +125,21 @@ void ChooseDueCardsAmong100000(benchmark::State& state) {
 }
 BENCHMARK(ChooseDueCardsAmong100000)->Unit(benchmark::kMillisecond);
 
+// A review held to lists 101 to 110 of the 500: the record gives the cards of those lists
+// alone.
+void ChooseDueCardsOfTenListsAmong100000(benchmark::State& state) {
+  const std::string folder = cardsFolder().path.string();
+  ReviewRecord record(folder, RecordClock(kNow));
+  for (auto _ : state) {
+    BenchConsole bench(folder);
+    ListPairs lists(bench.console);
+    const ReviewChoice choice = chooseReview(record, lists, kNow, ListRange{101, 110});
+    if (choice.pairs.size() != 200) state.SkipWithError("not 200 pairs due");
+    benchmark::DoNotOptimize(choice);
+  }
+}
+BENCHMARK(ChooseDueCardsOfTenListsAmong100000)->Unit(benchmark::kMillisecond);
+
 // One answer and its card's new schedule, committed (WAL, synchronous=FULL) in a record of
 // 100,000 cards.
 void RecordOneAnswerAmong100000(benchmark::State& state) {
