@@ -513,6 +513,13 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   return writeExportFile(console, request, text, report);
 }
 
+CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status) {
+  out.flush();
+  if (out || status != CommandStatus::Done) return status;
+  report << "quillow: cannot write to the standard output (full, or closed).\n";
+  return CommandStatus::FileError;
+}
+
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
   CommandStatus lockStatus = CommandStatus::Done;
   const std::optional<FolderLock> lock =

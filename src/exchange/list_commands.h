@@ -30,6 +30,12 @@ enum class CommandStatus : int {
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
 
+// A command's end as its standard output has it: `out` pushed out, and a command that did its
+// work but whose output could not be written (a full disk, /dev/full, a closed stream) ends
+// with one line on `report` and FileError. A pipe closed by its reader ends the program with
+// SIGPIPE at the push, as any program that writes to it. Any other status stands as it is.
+CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status);
+
 // The line after every usage error of the command line.
 inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
 

@@ -49,7 +49,7 @@ void reportRecordNotice(const ReviewRecord& record, std::ostream& report) {
 }
 
 CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report) {
-  if (record.isOpen() || record.problem().empty()) return CommandStatus::Done;
+  if (!record.readFailed()) return CommandStatus::Done;
   report << record.problem() << "\n";
   return CommandStatus::FileError;
 }
@@ -57,6 +57,7 @@ CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report)
 CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, std::int64_t now,
                        std::ostream& out, std::ostream& report) {
   reportRecordNotice(record, report);
+  if (record.readFailed()) return recordReadStatus(record, report);
   out << "due\tlist\tdirection\tenglish\trussian\tstate\tstability\tdifficulty\n";
   record.visitCards(now, all, list, [&out](const CardEntry& card) {
     out << isoUtc(card.schedule.due) << '\t' << card.key.list << '\t'
@@ -72,6 +73,7 @@ CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, 
 CommandStatus printHistory(ReviewRecord& record, std::optional<int> list, std::ostream& out,
                            std::ostream& report) {
   reportRecordNotice(record, report);
+  if (record.readFailed()) return recordReadStatus(record, report);
   out << "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\n";
   for (const AnswerEntry& answer : record.answers(list)) {
     out << isoUtc(answer.time) << '\t' << answer.card.list << '\t'

@@ -40,7 +40,7 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, std::cerr, status);
   if (!lock) return static_cast<int>(status);
-  ReviewRecord record(folder, recordClock());
+  ReviewRecord record(folder, recordClock(), RecordUse::Read);
   if (line.kind == CommandKind::Due) {
     status = printDue(record, choice.list, request.all, record.now(), std::cout, std::cerr);
   } else if (line.kind == CommandKind::History) {
@@ -52,7 +52,7 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
     status = runProgress(console, record, progress, std::cout, std::cerr);
   }
   console.CloseAll();
-  return static_cast<int>(status);
+  return static_cast<int>(finishedOutput(std::cout, std::cerr, status));
 }
 
 std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::string& folder,
@@ -72,10 +72,11 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
       status = static_cast<int>(lockStatus);
       return std::nullopt;
     }
-    ReviewRecord record(folder, request.clock);
-    review = prepareReview(lists, record, record.now(), std::cout);
+    ReviewRecord record(folder, request.clock, RecordUse::Read);
+    review =
+        record.readFailed() ? std::nullopt : prepareReview(lists, record, record.now(), std::cout);
     lists.CloseAll();
-    if (!review) {
+    if (!review || record.readFailed()) {
       status = recordReadStatus(record, std::cerr) != CommandStatus::Done
                    ? static_cast<int>(CommandStatus::FileError)
                    : 0;
