@@ -164,6 +164,7 @@ enum class RecordKind { Ours, Empty, Foreign };
 
 // SQLITE_OK and the kind of a database of `version`, or the error of the read. Reads only.
 int kindOfRecord(sqlite3* db, int version, RecordKind& kind) {
+  if (version > kRecordSchemaVersion) return SQLITE_OK;  // a newer schema: not read further
   if (version == 0) {
     Statement tables(db, "SELECT count(*) FROM sqlite_master");
     const int code = tables.step();
@@ -218,6 +219,7 @@ bool ReviewRecord::openDatabase(bool create) {
     problem_ = "Quillow cannot " + verb + " its review record " + kRecordFileName + ": " + name +
                " is " + kind + ", not a file; nothing was done with it.";
     readFailed_ = use_ == RecordUse::Read;
+    if (use_ == RecordUse::Write) notice_ = problem_;
     return false;
   }
   HostFileFacts facts;
@@ -250,9 +252,10 @@ bool ReviewRecord::openDatabase(bool create) {
   if (code == SQLITE_OK && (kind == RecordKind::Foreign || version > kRecordSchemaVersion)) {
     closeUntouched(db);
     problem_ = std::string("Quillow cannot use its review record ") + kRecordFileName +
-               (kind == RecordKind::Foreign
-                    ? ": it is a database of another program; nothing was done with it."
-                    : ": a newer Quillow made it.");
+               (version > kRecordSchemaVersion
+                    ? ": a newer Quillow made it."
+                    : ": it is a database of another program; nothing was done with it.");
+    notice_ = problem_;
     return false;
   }
   // Each step checks the version again inside its own transaction: another writer may have
@@ -327,10 +330,10 @@ bool ReviewRecord::openToRead(const std::string& path) {
   if (code != SQLITE_OK) {
     why = whatWentWrong(code, db != nullptr ? sqlite3_system_errno(db) : 0);
     if (isDamage(code)) why += "; the next start of Quillow sets it aside and begins a new one";
-  } else if (kind == RecordKind::Foreign) {
-    why = "it is a database of another program";
   } else if (version > kRecordSchemaVersion) {
     why = "a newer Quillow made it";
+  } else if (kind == RecordKind::Foreign) {
+    why = "it is a database of another program";
   }
   if (!why.empty()) {
     closeUntouched(db);
@@ -341,7 +344,7 @@ bool ReviewRecord::openToRead(const std::string& path) {
   }
   if (kind == RecordKind::Empty) {
     closeUntouched(db);
-    return false;
+    return false;  // nothing written in it yet
   }
   db_ = db;
   return true;

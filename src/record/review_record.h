@@ -83,7 +83,8 @@ class ReviewRecord {
   bool openIfThere();
   // The line that says what is wrong with the record, empty while nothing is.
   const std::string& problem() const { return problem_; }
-  // The line that says a damaged record was set aside, empty when none was.
+  // The line a writer says on leaving: a damaged record set aside, or a record it left alone
+  // (not a plain file, another program's database, a newer schema); empty when neither.
   const std::string& notice() const { return notice_; }
   std::int64_t now() const { return clock_.now(); }
   // Whether a read of the record failed (at the open, or a statement after it): the answer a

@@ -123,16 +123,17 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   EXPECT_EQ(history.status, 0) << history.err;
   EXPECT_EQ(std::count(history.out.begin(), history.out.end(), '\n'), 9) << history.out;
 
-  // A record damaged while no program runs: the command says so in one line and reads the
-  // fresh one it starts.
+  // A record damaged while no program runs: a reading command says so in one line and leaves
+  // it for the next start, which sets it aside.
   folder.write(kRecordFileName, damaged);
   const Ran due = runQuillowBinary(folder, {"due", "--all"}, {"QUILLOW_NOW=2027-01-06T10:20:00Z"});
-  EXPECT_EQ(due.status, 0);
-  EXPECT_EQ(due.err.rfind("Quillow found its review record QUILLOW.DB damaged, set it aside as "
-                          "QUILLOW-DAMAGED-20270106T102000Z.DB",
-                          0),
-            0u)
-      << due.err;
+  EXPECT_EQ(due.status, 74);
+  EXPECT_EQ(due.err,
+            "Quillow cannot read its review record QUILLOW.DB: it is damaged; the next start of "
+            "Quillow sets it aside and begins a new one.\n");
+  EXPECT_EQ(due.out, "");
+  EXPECT_TRUE(folder.read(kRecordFileName) == damaged);
+  EXPECT_FALSE(folder.exists("QUILLOW-DAMAGED-20270106T102000Z.DB"));
 }
 
 }  // namespace
