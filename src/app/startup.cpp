@@ -63,6 +63,8 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
     recoverListsFolder(console);
+    // Settled: from here on every write is one a reader may see at any moment.
+    lock->letReadersIn();
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {

@@ -19,6 +19,7 @@
 #include "wordlists/list_rewrite.h"
 #include "wordlists/list_size.h"
 #include "wordlists/number_text.h"
+#include "wordlists/records.h"
 
 namespace quillow {
 
@@ -487,7 +488,12 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   std::vector<WordPair> stored;
   try {
     name = console.files().HostName(name);  // as it is on the disk
-    stored = storedPairs(readWholeFile(console, name));
+    const std::string bytes = readWholeFile(console, name);
+    stored = storedPairs(bytes);
+    // Beside the program, a list whose last record is still being written ends with its whole
+    // pairs: the one being written is not confirmed yet.
+    if (lock->besideTheProgram() && !stored.empty() && !tailRepairText(bytes).empty())
+      stored.pop_back();
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
@@ -561,7 +567,11 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       continue;
     }
     try {
-      const ReadList list = readWholeList(console, name);
+      ReadList list = readWholeList(console, name);
+      if (lock->besideTheProgram() && list.cutShort && !list.pairs.empty()) {
+        list.pairs.pop_back();  // being written by the program: not confirmed yet
+        list.cutShort = false;
+      }
       line += std::to_string(list.pairs.size()) + (list.pairs.size() == 1 ? " pair" : " pairs");
       const std::string damage = damageOf(list);
       if (!damage.empty()) {
