@@ -321,11 +321,8 @@ CommandStatus writeExportFile(Console& console, const ExportRequest& request,
 // file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
-  if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (" << listNumbersText() << ").\n"
-           << kUsageHint << "\n";
+  if (refusedListNumber(numberText, ListNumberUse::FileName, "", report))
     return CommandStatus::Usage;
-  }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
            << " by its name; give --format tsv, csv or kvtml.\n"
@@ -449,12 +446,9 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }
-  if (request.split && !isPlainNumber(request.numberText)) {
-    report << "quillow: --split needs a plain list number (" << listNumbersText() << "), not \""
-           << request.numberText << "\".\n"
-           << kUsageHint << "\n";
+  if (request.split &&
+      refusedListNumber(request.numberText, ListNumberUse::Plain, "--split", report))
     return CommandStatus::Usage;
-  }
   try {
     CommandStatus status = CommandStatus::Done;
     const std::optional<std::string> bytes = importedBytes(console, request, shown, report, status);
@@ -517,6 +511,20 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return CommandStatus::FileError;
   }
   return writeExportFile(console, request, text, report);
+}
+
+bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,
+                       std::ostream& report) {
+  if (!isAcceptedNumberText(text)) {
+    report << "quillow: \"" << text << "\" is no list number (" << listNumbersText() << ").\n";
+  } else if (use == ListNumberUse::Plain && !isPlainNumber(text)) {
+    report << "quillow: " << asker << " needs a plain list number (" << listNumbersText()
+           << "), not \"" << text << "\".\n";
+  } else {
+    return false;
+  }
+  report << kUsageHint << "\n";
+  return true;
 }
 
 CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status) {

@@ -30,7 +30,10 @@ RecordClock recordClock() {
 
 int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const RecordRequest& request = line.recordRequest;
-  const ListChoice choice = recordListChoice(request.numberText, std::cerr);
+  const char* command = line.kind == CommandKind::Due       ? "due"
+                        : line.kind == CommandKind::History ? "history"
+                                                            : "progress";
+  const ListChoice choice = recordListChoice(request.numberText, command, std::cerr);
   if (choice.refused) return static_cast<int>(CommandStatus::Usage);
   HeadlessDisplay display;
   PosixHostFiles files(folder);
@@ -40,6 +43,8 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, std::cerr, status);
   if (!lock) return static_cast<int>(status);
+  if (line.kind != CommandKind::History && refusedTwoFiles(console, choice.list, std::cerr))
+    return static_cast<int>(CommandStatus::FileError);
   ReviewRecord record(folder, recordClock(), RecordUse::Read);
   if (line.kind == CommandKind::Due) {
     status = printDue(record, choice.list, request.all, record.now(), std::cout, std::cerr);
@@ -70,6 +75,10 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
         lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
     if (!lock) {
       status = static_cast<int>(lockStatus);
+      return std::nullopt;
+    }
+    if (refusedTwoFiles(lists, std::nullopt, std::cerr)) {
+      status = static_cast<int>(CommandStatus::FileError);
       return std::nullopt;
     }
     ReviewRecord record(folder, request.clock, RecordUse::Read);
