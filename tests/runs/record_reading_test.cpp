@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 const std::int64_t kAnswered = *parseIsoUtc("2027-01-05T10:20:00Z");
 
 // The program with `arguments` in `folder`, killed after `seconds` (status -1 then).
-Ran runWithin(const TempFolder& folder, const std::vector<std::string>& arguments, int seconds) {
+Ran runWithin(const TempFolder& folder, const std::vector<std::string>& arguments, int seconds,
+              const std::string& setting = "") {
   const TempFolder streams;
   const std::string outName = (streams.path() / "out").string();
   const std::string errName = (streams.path() / "err").string();
@@ -41,6 +42,7 @@ Ran runWithin(const TempFolder& folder, const std::vector<std::string>& argument
     ::dup2(::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
+    if (!setting.empty()) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv = {const_cast<char*>(QUILLOW_BINARY)};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -258,6 +260,25 @@ TEST(RecordReading, ADamagedRecordIsSetAsideWhereHardLinksAreRefused) {
   EXPECT_TRUE(folder.read("QUILLOW-DAMAGED-20270105T102000Z.DB") == damaged);
   const Ran history = runWithin(folder, {"history"}, 30);
   EXPECT_EQ(history.status, 0) << history.err;
+}
+
+// A record clock that cannot be read is refused in one line naming it, whatever the command,
+// before anything is read or written; one that can be read is taken.
+TEST(RecordReading, AClockThatCannotBeReadIsRefusedInOneLine) {
+  TempFolder folder;
+  for (const char* now : {"2027-02-31T10:20:00Z", "soon", "9223372036854775807", ""}) {
+    for (const char* command : {"due", "lists", "review"}) {
+      const Ran ran = runWithin(folder, {command}, 20, std::string("QUILLOW_NOW=") + now);
+      EXPECT_EQ(ran.status, 64) << command << " " << now << ": " << ran.err;
+      EXPECT_EQ(ran.err.rfind(std::string("quillow: QUILLOW_NOW=\"") + now + "\" is no time", 0),
+                0u)
+          << ran.err;
+      EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    }
+  }
+  EXPECT_EQ(folder.names(), std::vector<std::string>{});
+  const Ran taken = runWithin(folder, {"due"}, 20, "QUILLOW_NOW=2027-01-05T10:20:00Z");
+  EXPECT_EQ(taken.status, 0) << taken.err;
 }
 
 }  // namespace
