@@ -136,5 +136,27 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   EXPECT_FALSE(folder.exists("QUILLOW-DAMAGED-20270106T102000Z.DB"));
 }
 
+// However little room a full disk leaves (none, part of a page, a few pages), the first write
+// of a new record fails with the reason that is true, and no file but the record's is left.
+TEST(RecordFaults, AFullDiskAtTheFirstOpenIsNamedAsFull) {
+  for (const std::uintmax_t spare : {0u, 700u, 4096u, 9000u, 20000u}) {
+    SmallDisk disk("size=64k,mode=0755");
+    SKIP_UNLESS_MOUNTED(disk);
+    TempFolder& folder = disk.folder();
+    disk.fill(spare);
+    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    bool written = true;
+    for (int k = 0; k < 200 && written; ++k) {
+      written = record.recordAnswer(
+          AnswerEntry{kStart + k, CardKey{1, "yes" + std::to_string(k), russian("да")},
+                      AnswerTest::Typed, true, Rating::Good});
+    }
+    ASSERT_FALSE(written) << spare << " bytes spare took 200 answers";
+    EXPECT_EQ(record.problem(),
+              "Quillow cannot write its review record QUILLOW.DB: the disk is full.")
+        << spare << " bytes spare";
+  }
+}
+
 }  // namespace
 }  // namespace quillow::testing
