@@ -49,22 +49,29 @@ FolderLock::FolderLock(HostFiles& host, HostLockKind kind, std::chrono::millisec
 }
 
 FolderLock::~FolderLock() {
-  letReadersIn();
+  if (readersOut_ >= 0) host_->unlockFolder(readersOut_);
+  if (welcome_ >= 0) host_->unlockFolder(welcome_);
   if (handle_ >= 0) host_->unlockFolder(handle_);
 }
 
 void FolderLock::letReadersIn() {
   if (readersOut_ >= 0) host_->unlockFolder(readersOut_);
   readersOut_ = -1;
+  // A welcome that cannot be had leaves the readers waiting, as before: nothing is lost.
+  if (handle_ >= 0 && welcome_ < 0 &&
+      host_->lockFolder(HostLockKind::ReadersWelcome, 0, welcome_) != 0)
+    welcome_ = -1;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : host_(other.host_),
       handle_(other.handle_),
       readersOut_(other.readersOut_),
+      welcome_(other.welcome_),
       beside_(other.beside_) {
   other.handle_ = -1;
   other.readersOut_ = -1;
+  other.welcome_ = -1;
 }
 
 }  // namespace quillow

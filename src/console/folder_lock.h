@@ -40,6 +40,7 @@ class FolderLock {
   HostFiles* host_ = nullptr;
   int handle_ = -1;
   int readersOut_ = -1;  // the KeepReadersOut handle of an Exclusive holder
+  int welcome_ = -1;     // its ReadersWelcome handle, once it has let the readers in
   bool beside_ = false;
 };
 

@@ -66,6 +66,18 @@ int recordLock(int fd, short type) {
   }
 }
 
+// Whether another holds a read record lock of the lock file and none a write one: the program
+// has let the readers in, or readers it let in are still there.
+bool welcomed(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 0;
+  if (::fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type == F_RDLCK;
+}
+
 }  // namespace
 
 int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
@@ -78,15 +90,19 @@ int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& han
     std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
     return true;
   };
-  if (kind == HostLockKind::KeepReadersOut || kind == HostLockKind::BesideTheProgram) {
+  if (kind == HostLockKind::BesideTheProgram && !welcomed(fd)) {
+    ::close(fd);
+    return EWOULDBLOCK;
+  }
+  if (kind != HostLockKind::Shared && kind != HostLockKind::Exclusive) {
     const short type = kind == HostLockKind::KeepReadersOut ? F_WRLCK : F_RDLCK;
     for (;;) {
       const int failure = recordLock(fd, type);
       if (failure == 0) break;
-      if (failure == ENOLCK || failure != EWOULDBLOCK || !pause()) {
+      if (failure == ENOLCK || !pause()) {
         ::close(fd);
-        if (failure == ENOLCK && kind == HostLockKind::KeepReadersOut) {
-          handle = -1;  // no reader can read beside the program here either
+        if (failure == ENOLCK && kind != HostLockKind::BesideTheProgram) {
+          handle = -1;  // a lock file that takes no record lock: no reader reads beside either
           return 0;
         }
         return EWOULDBLOCK;

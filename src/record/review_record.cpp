@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "record/record_statement.h"
@@ -84,6 +85,15 @@ std::string notPlainFile(HostFiles& files, const std::string& name) {
       return "not a plain file";
   }
   return "";
+}
+
+// Whether the database file says it is in WAL mode (its header's read and write versions 2).
+bool inWalMode(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  char versions[2] = {0, 0};
+  file.seekg(18);
+  file.read(versions, 2);
+  return file && versions[0] == 2 && versions[1] == 2;
 }
 
 // The names SQLite opens beside the record, checked as the record is before it opens them.
@@ -311,8 +321,15 @@ bool ReviewRecord::openToRead(const std::string& path) {
   RecordKind kind = RecordKind::Empty;
   // Read-only, never made, never switched to WAL, never migrated or set aside; one read
   // transaction from the check to the last read, so that every read sees one snapshot of what
-  // writers confirmed.
-  sqlite3* db = openFile("file:" + path + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, code,
+  // writers confirmed. A record in WAL mode without a log beside it is open in no writer (the
+  // program keeps its log while it runs, and a reader among readers keeps every writer out), so
+  // it is read as it stands: a read-only connection would leave a log and a shared-memory file
+  // behind. Any other file is read under SQLite's own locks.
+  HostFileFacts log;
+  files_->lookUp(std::string(kRecordFileName) + "-wal", log);
+  const char* how =
+      log.kind == HostFileKind::Missing && inWalMode(path) ? "?immutable=1" : "?mode=ro";
+  sqlite3* db = openFile("file:" + path + how, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, code,
                          kReadWaitMilliseconds);
   if (code == SQLITE_OK) code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) code = checkRecord(db, version);

@@ -115,6 +115,7 @@ std::vector<RecordCase> recordCases() {
   const fs::path db = kRecordFileName;
   return {
       {"NewAndEmpty", [](TempFolder& f) { f.write(kRecordFileName, ""); }, 0, ""},
+      {"Answered", [](TempFolder& f) { answeredRecord(f); }, 0, ""},
       {"Damaged", [](TempFolder& f) { f.write(kRecordFileName, std::string(6000, '\x55')); }, 74,
        "it is damaged; the next start of Quillow sets it aside and begins a new one."},
       {"AnotherProgramsDatabase",
@@ -212,7 +213,7 @@ TEST(RecordReading, ARecordHeldByAnotherProgramIsOneLineAndStatus74) {
 TEST(RecordReading, TheProgramStartsBesideARecordItCannotUseAndLeavesItAlone) {
   for (const RecordCase& c : recordCases()) {
     const std::string name = c.name;
-    if (name == "NewAndEmpty" || name == "Damaged") continue;
+    if (name == "NewAndEmpty" || name == "Answered" || name == "Damaged") continue;
     SCOPED_TRACE(name);
     TempFolder folder;
     c.make(folder);
