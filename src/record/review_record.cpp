@@ -66,7 +66,8 @@ std::string whatWentWrong(int code, int hostError) {
 // What a name of the record is when it is not a plain file; empty for a plain file or none.
 std::string notPlainFile(HostFiles& files, const std::string& name) {
   HostFileFacts facts;
-  if (const int failure = files.lookUp(name, facts)) return std::strerror(failure);
+  if (const int failure = files.lookUp(name, facts))
+    return std::string("out of reach (") + std::strerror(failure) + ")";
   switch (facts.kind) {
     case HostFileKind::Missing:
     case HostFileKind::Regular:

@@ -217,8 +217,9 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
 }
 
 // The review record's commands are readers too: beside another reader they run, and a writer
-// (the program for its whole run, an import) keeps them out, as it keeps `lists` out; the
-// choice of a review's cards waits in the same way before any display opens.
+// that keeps the readers out (an import, the program while it starts) keeps them out, as it
+// keeps `lists` out; the choice of a review's cards waits in the same way before any display
+// opens.
 TEST(TwoPrograms, TheRecordsCommandsReadBesideReadersAndWaitForAWriter) {
   TempFolder folder;
   folder.write("RUSS3.DAT", kList3);
