@@ -7,11 +7,13 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -112,8 +114,7 @@ struct RecordCase {
 const std::string kCannotRead = "Quillow cannot read its review record QUILLOW.DB: ";
 
 std::vector<RecordCase> recordCases() {
-  const fs::path db = kRecordFileName;
-  return {
+  std::vector<RecordCase> cases = {
       {"NewAndEmpty", [](TempFolder& f) { f.write(kRecordFileName, ""); }, 0, ""},
       {"Answered", [](TempFolder& f) { answeredRecord(f); }, 0, ""},
       {"Damaged", [](TempFolder& f) { f.write(kRecordFileName, std::string(6000, '\x55')); }, 74,
@@ -149,6 +150,18 @@ std::vector<RecordCase> recordCases() {
        },
        74, "QUILLOW.DB-wal is a named pipe, not a file; nothing was done with it."},
   };
+  // A device (the null device, which reads as an empty file): only root can make one.
+  if (::geteuid() == 0) {
+    cases.push_back(
+        {"ADevice",
+         [](TempFolder& f) {
+           ASSERT_EQ(::mknod((f.path() / kRecordFileName).c_str(), S_IFCHR | 0600, makedev(1, 3)),
+                     0)
+               << std::strerror(errno);
+         },
+         74, "QUILLOW.DB is a device, not a file; nothing was done with it."});
+  }
+  return cases;
 }
 
 // Four reading commands at once over each record: none blocks, none writes, migrates or sets
