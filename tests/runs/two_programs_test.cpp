@@ -366,7 +366,7 @@ TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedAnswerWholeAndNoneLost
       if (!record.recordAnswer(
               AnswerEntry{start + k, card, AnswerTest::Typed, k % 3 != 0, Rating::Good}))
         ::_exit(3);
-      ::usleep(3000);
+      ::usleep(5000);
     }
     ::_exit(0);
   }
