@@ -348,8 +348,10 @@ TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedPairWholeAndNoneLost) 
 // history has every answer.
 TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedAnswerWholeAndNoneLost) {
   TempFolder folder;
-  folder.write("RUSS3.DAT", "one,a,");
   constexpr int kAnswers = 150;
+  std::string list;
+  for (int k = 0; k < kAnswers; ++k) list += wordOf(k) + ",a,";
+  folder.write("RUSS3.DAT", list);
   const std::int64_t start = 1798453200;  // 2026-12-28T10:20:00Z
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -394,8 +396,8 @@ TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedAnswerWholeAndNoneLost
     const Ran due = runQuillowBinary(folder, {"due", "--all"});
     ASSERT_EQ(history.status, 0) << history.err;
     ASSERT_EQ(due.status, 0) << due.err;
-    const std::size_t nowAnswers = rowsOf(history, 8);
-    const std::size_t nowCards = rowsOf(due, 8);
+    const std::size_t nowAnswers = rowsOf(history, 9);
+    const std::size_t nowCards = rowsOf(due, 9);
     ASSERT_GE(nowAnswers, answers) << "an answer was lost";
     ASSERT_GE(nowCards, cards) << "a card was lost";
     answers = nowAnswers;
@@ -406,7 +408,9 @@ TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedAnswerWholeAndNoneLost
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_GT(between, 0) << "no read fell while the answers were written";
   const Ran history = runQuillowBinary(folder, {"history"});
-  EXPECT_EQ(rowsOf(history, 8), static_cast<std::size_t>(kAnswers));
+  EXPECT_EQ(rowsOf(history, 9), static_cast<std::size_t>(kAnswers));
+  EXPECT_EQ(rowsOf(runQuillowBinary(folder, {"due", "--all"}), 9),
+            static_cast<std::size_t>(kAnswers));
 }
 
 // Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split of ten lists (one of
