@@ -54,13 +54,14 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   ExitStatus status = ExitStatus::Normal;
   message.clear();
   std::optional<FolderLock> lock;
+  std::vector<std::string> notices;
   try {
     lock.emplace(lockForTheRun(console));
     // The record is opened, and a damaged one set aside, only under the folder's lock.
     if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
-    recoverListsFolder(console);
+    notices = recoverListsFolder(console);
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {
@@ -85,7 +86,10 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.PresentIfChanged();
   console.display().restore();
-  const std::string lines = recordLines(state->record);
+  std::string lines;
+  for (const std::string& notice : notices) lines += (lines.empty() ? "" : "\n") + notice;
+  const std::string record = recordLines(state->record);
+  if (!record.empty()) lines += (lines.empty() ? "" : "\n") + record;
   if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
   return status;
 }

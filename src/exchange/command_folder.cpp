@@ -12,10 +12,11 @@ std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std:
   try {
     FolderLock lock(console.files().host(), kind, kCommandLockWait);
     if (kind == HostLockKind::Exclusive) {
-      recoverListsFolder(console);
+      for (const std::string& notice : recoverListsFolder(console)) report << notice << "\n";
     } else if (recoveryPending(console)) {
       report << "quillow: a write in " << folder
-             << " was stopped and is not yet undone; start Quillow there first.\n";
+             << " was stopped and is not yet undone; start Quillow there first (or run quillow"
+                " review, or a command that writes).\n";
       status = CommandStatus::FileError;
       return std::nullopt;
     }

@@ -9,10 +9,11 @@
 
 namespace quillow {
 
-void recoverListsFolder(Console& console) {
+std::vector<std::string> recoverListsFolder(Console& console) {
+  std::vector<std::string> notices;
   console.files().RecoverInterruptedAppends();
   recoverInterruptedRewrites(console);
-  recoverInterruptedImport(console);
+  recoverInterruptedImport(console, notices);
   // A note that could not be undone now keeps its copies, which are scratch files, for the
   // next time.
   bool noted = true;
@@ -22,6 +23,7 @@ void recoverListsFolder(Console& console) {
     if (raised.number() == error::kStoppedBySignal) throw;
   }
   if (!noted) removeStaleScratchFiles(console);
+  return notices;
 }
 
 bool recoveryPending(Console& console) {
