@@ -119,12 +119,16 @@ void ReviewRecord::fail(const std::string& what, int code) {
 
 namespace {
 
-// The record's check and version: SQLITE_OK and the version, or the error. Reads only.
+// The record's check at opening and its version: SQLITE_OK and the version, or the error. Reads
+// only, and only a bounded part of the file whatever its size: its header (which SQLite reads
+// first) and its schema, every entry of it. Damage further in is found where it is met (a
+// write's damage error sets the record aside then) and by checkWhole.
 int checkRecord(sqlite3* db, int& version) {
-  Statement check(db, "PRAGMA quick_check(1)");
-  int code = check.step();
-  if (code == SQLITE_ROW && check.text(0) != "ok") return SQLITE_CORRUPT;
-  if (code != SQLITE_ROW && code != SQLITE_DONE) return code;
+  Statement schema(db, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master");
+  int code = SQLITE_OK;
+  while ((code = schema.step()) == SQLITE_ROW) {
+  }
+  if (code != SQLITE_DONE) return code;
   Statement read(db, "PRAGMA user_version");
   code = read.step();
   if (code != SQLITE_ROW) return code;
@@ -147,6 +151,12 @@ sqlite3* openFile(const std::string& name, int flags, int& code) {
 bool ReviewRecord::openDatabase(bool create) {
   const std::string path = folder_ + "/" + kRecordFileName;
   if (!create && !exists(path)) return false;
+  // SQLite would play a log it finds beside a new file into it: one left without its record (a
+  // damaged record set aside by a run stopped before its log followed it) goes aside first.
+  if (create && !exists(path) && !setAsideLeftLog()) {
+    fail("write", SQLITE_CANTOPEN);
+    return false;
+  }
   int code = SQLITE_OK;
   int version = 0;
   bool write = true;
@@ -194,6 +204,50 @@ bool ReviewRecord::openDatabase(bool create) {
   problem_.clear();
   if (!write) fail("write", readProblem_);
   return true;
+}
+
+bool ReviewRecord::setAsideAfterDamage(int code) {
+  if (!isDamage(code) || setAside_ || batch_ || db_ == nullptr) return false;
+  // Closed as it stands: its last answers stay in its log, which goes aside with it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  return setAsideDamaged() && openDatabase(true);
+}
+
+bool ReviewRecord::checkWhole() {
+  if (db_ == nullptr) return true;
+  Statement check(db_, "PRAGMA quick_check(1)");
+  int code = check.step();
+  if (code == SQLITE_ROW && check.text(0) != "ok") code = SQLITE_CORRUPT;
+  if (!isDamage(code)) return true;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  fail("read", code);
+  return false;
+}
+
+bool ReviewRecord::setAsideLeftLog() {
+  const std::string base = folder_ + "/";
+  const std::string record = base + kRecordFileName;
+  if (!exists(record + "-wal") && !exists(record + "-shm")) return true;
+  const char* shown = exists(record + "-wal") ? "-wal" : "-shm";
+  const std::string stamp = utcStamp(clock_.now());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name =
+        "QUILLOW-LEFT-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".DB";
+    if (exists(base + name) || exists(base + name + "-wal") || exists(base + name + "-shm"))
+      continue;
+    for (const char* side : {"-wal", "-shm"}) {
+      if (exists(record + side) && !renameNoReplace(record + side, base + name + side))
+        return false;
+    }
+    if (!notice_.empty()) notice_ += "\n";
+    notice_ += std::string("Quillow found the log of its review record ") + kRecordFileName +
+               " without the record, set it aside as " + name + shown + " and started a new one.";
+    return true;
+  }
+  return false;
 }
 
 bool ReviewRecord::setAsideDamaged() {

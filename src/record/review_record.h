@@ -97,6 +97,11 @@ class ReviewRecord {
   // The same cards one by one, in the same order, while `visit` returns true.
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
                   const std::function<bool(const CardEntry&)>& visit);
+  // Checks every page of the record (the opening checks only its header and schema), for a
+  // reader that reads it all anyway: false, with problem() saying it is damaged and the record
+  // closed, when it is. True when there is no record or it is whole.
+  bool checkWhole();
+
   // Every answer, oldest first, of `list` or of all.
   std::vector<AnswerEntry> answers(std::optional<int> list);
   // Every answer since `since` (UTC seconds), oldest first.
@@ -112,6 +117,10 @@ class ReviewRecord {
  private:
   bool openDatabase(bool create);
   bool setAsideDamaged();
+  bool setAsideLeftLog();
+  // After a write met damage in the open record: set aside and a fresh one opened, once a run.
+  bool setAsideAfterDamage(int code);
+  int writeAnswer(const AnswerEntry& answer);
 
   std::string folder_;
   RecordClock clock_;
