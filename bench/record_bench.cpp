@@ -192,7 +192,7 @@ void ProgressPlotOfAYear(benchmark::State& state) {
 BENCHMARK(ProgressPlotOfAYear)->Unit(benchmark::kMillisecond);
 
 // A record of a million answers: 100 lists of 100 pairs, ten answers a day in each list for
-// 1,000 days (about 120 MB).
+// 1,000 days.
 const BenchFolder& millionFolder() {
   static const BenchFolder folder = [] {
     BenchFolder made("million");
