@@ -211,6 +211,31 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
 }
 
+// A folder of the note's name that cannot be set aside: the recovery says what to remove, and
+// the import names the note's name and what stands there, not a list.
+TEST(FolderRecovery, ANoteNameThatCannotBeSetAsideIsNamedByTheImport) {
+  TempFolder folder;
+  folder.write("deck.tsv", kDeck);
+  fs::create_directory(folder.path() / kImportNoteName);
+  PosixHostFiles posix(folder.path().string());
+  FaultInjectingFiles files(posix);
+  files.failNext(FileOperation::RenameNoReplace, EACCES);  // the setting aside
+  HeadlessConsole headless(files, 0);
+  ImportRequest request;
+  request.file = (folder.path() / "deck.tsv").string();
+  request.numberText = "5";
+  std::ostringstream report;
+  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
+  const std::string dir = folder.path().string();
+  EXPECT_EQ(report.str(), "Quillow left QUILLOW.IMPORT in " + dir +
+                              " alone: it is a folder, not the note of an import; it cannot be "
+                              "set aside (Permission denied): remove it.\n"
+                              "quillow: cannot write QUILLOW.IMPORT (a folder that is no import's "
+                              "note) in " +
+                              dir + ": the name is taken; nothing written.\n");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"QUILLOW.IMPORT", "deck.tsv"}));
+}
+
 // Standard output that takes nothing (a full disk, or closed): export says so in one line.
 TEST(FolderRecovery, ExportToAFailingStandardOutputSaysSo) {
   TempFolder folder;
