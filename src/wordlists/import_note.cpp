@@ -265,7 +265,7 @@ void recoverInterruptedImport(Console& console, std::vector<std::string>& notice
       return;
     }
     const FolderNames names(host);
-    ScratchSearch search;  // past the copies, which the put back leaves until the end
+    ScratchSearch search;  // past the copies once, not again for each list put back
     // Every list back before any copy goes: a kill in between finds the copies still there.
     for (const NotedList& list : lists) {
       if (list.copy.empty()) {
