@@ -102,6 +102,10 @@ class HostFiles {
   // KeepReadersOut and ReadersWelcome succeed with the handle -1 and BesideTheProgram waits.
   virtual int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) = 0;
   virtual int unlockFolder(int handle) = 0;
+  // Takes an exclusive advisory lock (flock) on the open file, for as long as it is open:
+  // waiting for another holder when `wait`, else EWOULDBLOCK while one holds it. ENOENT when
+  // the file has lost its last name by then (another program removed it).
+  virtual int lockFile(int handle, bool wait) = 0;
 };
 
 // The permission bits a file made by the program takes, as the process's umask gives them
@@ -133,6 +137,7 @@ class PosixHostFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
+  int lockFile(int handle, bool wait) override;
 
  private:
   std::string path(const std::string& name) const;

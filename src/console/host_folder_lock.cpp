@@ -1,4 +1,5 @@
-// The real file system's lock of the lists folder: flock on its lock file, or on the folder.
+// The real file system's locks: the lists folder's (flock on its lock file, or on the folder)
+// and an open file's own.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -126,6 +127,15 @@ int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& han
   }
   handle = fd;
   return 0;
+}
+
+int PosixHostFiles::lockFile(int handle, bool wait) {
+  while (::flock(handle, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    if (errno != EINTR) return errno == EWOULDBLOCK ? EWOULDBLOCK : lastError();
+  }
+  struct stat info {};
+  if (::fstat(handle, &info) != 0) return lastError();
+  return info.st_nlink == 0 ? ENOENT : 0;
 }
 
 int PosixHostFiles::unlockFolder(int handle) {

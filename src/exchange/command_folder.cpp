@@ -20,7 +20,7 @@ std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std:
           deadline - std::chrono::steady_clock::now());
       FolderLock lock(console.files().host(), kind, std::max(left, std::chrono::milliseconds(0)));
       if (kind == HostLockKind::Exclusive) {
-        recoverListsFolder(console);
+        for (const std::string& notice : recoverListsFolder(console)) report << notice << "\n";
       } else if (recoveryPending(console)) {
         // Beside the program, a copy of a list it is rewriting in place is gone in a moment.
         if (lock.besideTheProgram()) {
@@ -29,7 +29,8 @@ std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std:
           continue;
         }
         report << "quillow: a write in " << folder
-               << " was stopped and is not yet undone; start Quillow there first.\n";
+               << " was stopped and is not yet undone; start Quillow there first (or run quillow"
+                  " review, or a command that writes).\n";
         status = CommandStatus::FileError;
         return std::nullopt;
       }

@@ -182,23 +182,24 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
   return targets;
 }
 
-// A list the import writes over, and its bytes before.
+// A list the import writes over (by its full path), and its bytes before.
 struct ListBefore {
-  std::string name;
+  std::string path;
   std::string bytes;
 };
 
 // Puts back every list the import wrote over whose bytes changed; returns the names of those
 // that the disk would not take back.
-std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>& before) {
+std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>& before,
+                                 ScratchSearch& search) {
   std::vector<std::string> notPutBack;
   for (const ListBefore& list : before) {
     try {
-      if (readWholeFile(console, list.name) != list.bytes) {
-        rewriteListBytes(console, list.name, list.bytes);
+      if (readWholeFile(console, list.path) != list.bytes) {
+        rewriteListBytes(console, list.path, list.bytes, &search);
       }
     } catch (const ErrorRaised&) {
-      notPutBack.push_back(list.name);
+      notPutBack.push_back(list.path.substr(list.path.rfind('/') + 1));
     }
   }
   return notPutBack;
@@ -215,13 +216,30 @@ bool removedQuietly(Console& console, const std::string& name) {
 }
 
 // Whether the import's note is gone (the removal that failed may have landed before its push).
-bool noteRemoved(Console& console) {
+bool noteRemoved(Console& console, const std::string& note) {
   try {
-    if (console.files().FileExists(kImportNoteName)) console.RemoveFile(kImportNoteName);
+    HostFileFacts facts;
+    if (console.files().host().lookUp(note, facts) == 0 && facts.kind == HostFileKind::Missing)
+      return true;
+    console.RemoveFile(note);
     return true;
   } catch (const ErrorRaised&) {
     return false;
   }
+}
+
+// What stands at the note's name when the note cannot take it: the list's failure is then told
+// as the note's.
+std::string takenNoteName(Console& console, const std::string& note) {
+  HostFileFacts facts;
+  console.files().host().lookUp(note, facts);
+  const char* what = facts.kind == HostFileKind::Folder   ? "a folder"
+                     : facts.kind == HostFileKind::Pipe   ? "a pipe"
+                     : facts.kind == HostFileKind::Link   ? "a symbolic link"
+                     : facts.kind == HostFileKind::Device ? "a device"
+                     : facts.kind == HostFileKind::Socket ? "a socket"
+                                                          : "a file";
+  return std::string(kImportNoteName) + " (" + what + " that is no import's note)";
 }
 
 // Writes every list, or none: on a failure (a signal's stop and a lack of memory included),
@@ -230,16 +248,21 @@ bool noteRemoved(Console& console) {
 // over. Before the first list, a complete copy of each list written over and then the note
 // naming every list (QUILLOW.IMPORT) are on the disk, so that the folder's recovery undoes an
 // import that was killed; the note's removal, once every list is on the disk, is the commit.
+// Every file is reached by its full path and every scratch name is looked for after the last
+// one made, so that the cost stays linear in the lists however many the folder holds.
 void writeLists(Console& console, const std::vector<TargetList>& targets,
                 const std::vector<WordPair>& pairs, std::string& failed,
                 std::vector<std::string>& notPutBack) {
+  const std::string folder = console.files().host().folderName() + "/";
+  const std::string note = folder + kImportNoteName;
+  ScratchSearch search;
   std::vector<ListBefore> before;
   std::vector<std::string> parts;
   for (std::size_t k = 0; k < targets.size(); ++k) {
     const TargetList& target = targets[k];
     if (target.exists) {
       failed = target.diskName;
-      before.push_back({target.diskName, readWholeFile(console, target.diskName)});
+      before.push_back({target.hostName, readWholeFile(console, target.hostName)});
     }
     const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
     const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
@@ -247,6 +270,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
                                pairs.begin() + static_cast<std::ptrdiff_t>(to)}));
   }
   std::vector<NotedList> noted;
+  std::vector<std::string> copies;  // their full paths
   std::vector<std::string> made;
   bool noteMade = false;
   try {
@@ -255,40 +279,45 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
       if (targets[k].exists) {
         failed = targets[k].diskName;
         list.before = fingerprintOf(before[old].bytes);
-        list.copy = keepCompleteCopy(console, before[old++].bytes);
+        copies.push_back(keepCompleteCopy(console, before[old++].bytes, folder, &search));
+        list.copy = copies.back().substr(folder.size());
       }
       noted.push_back(list);
     }
-    // The note is the import's own: its failure is told as the first list's.
+    // The note is the import's own: its failure is told as the first list's, but for its name
+    // taken by a file that is no note.
     failed = targets.front().diskName;
-    putImportNote(console, noted);
+    try {
+      writeNewFile(console, note, importNoteText(noted), &search);
+    } catch (const ErrorRaised& raised) {
+      if (raised.number() == error::kFileAlreadyExists) failed = takenNoteName(console, note);
+      throw;
+    }
     noteMade = true;
     for (std::size_t k = 0; k < targets.size(); ++k) {
       failed = targets[k].diskName;
       if (targets[k].exists) {
-        rewriteListBytes(console, targets[k].diskName, parts[k]);
+        rewriteListBytes(console, targets[k].hostName, parts[k], &search);
       } else {
-        writeNewFile(console, targets[k].hostName, parts[k]);
+        writeNewFile(console, targets[k].hostName, parts[k], &search);
         made.push_back(targets[k].hostName);
       }
     }
     failed = targets.front().diskName;
-    console.RemoveFile(kImportNoteName);
+    console.RemoveFile(note);
   } catch (...) {
     bool undone = true;
     for (const std::string& name : made) undone = removedQuietly(console, name) && undone;
     // A replacement may also have landed whole before its folder could be pushed to the disk.
-    notPutBack = putBack(console, before);
+    notPutBack = putBack(console, before, search);
     // Undone, or the note stays for the folder's recovery to finish.
-    if (undone && notPutBack.empty() && (!noteMade || noteRemoved(console))) {
-      for (const NotedList& list : noted)
-        if (!list.copy.empty()) removedQuietly(console, list.copy);
+    if (undone && notPutBack.empty() && (!noteMade || noteRemoved(console, note))) {
+      for (const std::string& copy : copies) removedQuietly(console, copy);
     }
     throw;
   }
   // Committed: a copy the disk keeps now is a stale scratch file, which the next recovery removes.
-  for (const NotedList& list : noted)
-    if (!list.copy.empty()) removedQuietly(console, list.copy);
+  for (const std::string& copy : copies) removedQuietly(console, copy);
 }
 
 // Writes the export to its file: a new file as a new list is made, or with --replace over a

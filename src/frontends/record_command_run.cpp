@@ -122,8 +122,9 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
   CommandStatus lockStatus = CommandStatus::Done;
   std::optional<ReviewSet> review;
   {
+    // The program's own start: what stopped writes left is settled first, as every start does.
     const std::optional<FolderLock> lock =
-        lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
+        lockedFolder(lists, HostLockKind::Exclusive, std::cerr, lockStatus);
     if (!lock) {
       status = static_cast<int>(lockStatus);
       return std::nullopt;

@@ -64,6 +64,13 @@ std::string whatWentWrong(int code, int hostError) {
 }
 
 // What a name of the record is when it is not a plain file; empty for a plain file or none.
+// Whether anything (a file, a link, a folder, or a name that cannot be looked up) stands at
+// `name`: a name to pass over when one is chosen.
+bool nameTaken(HostFiles& files, const std::string& name) {
+  HostFileFacts facts;
+  return files.lookUp(name, facts) != 0 || facts.kind != HostFileKind::Missing;
+}
+
 std::string notPlainFile(HostFiles& files, const std::string& name) {
   HostFileFacts facts;
   if (const int failure = files.lookUp(name, facts))
@@ -156,12 +163,16 @@ void ReviewRecord::fail(const std::string& what, int code) {
 
 namespace {
 
-// The record's check and version: SQLITE_OK and the version, or the error. Reads only.
+// The record's check at opening and its version: SQLITE_OK and the version, or the error. Reads
+// only, and only a bounded part of the file whatever its size: its header (which SQLite reads
+// first) and its schema, every entry of it. Damage further in is found where it is met (a
+// write's damage error sets the record aside then) and by checkWhole.
 int checkRecord(sqlite3* db, int& version) {
-  Statement check(db, "PRAGMA quick_check(1)");
-  int code = check.step();
-  if (code == SQLITE_ROW && check.text(0) != "ok") return SQLITE_CORRUPT;
-  if (code != SQLITE_ROW && code != SQLITE_DONE) return code;
+  Statement schema(db, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master");
+  int code = SQLITE_OK;
+  while ((code = schema.step()) == SQLITE_ROW) {
+  }
+  if (code != SQLITE_DONE) return code;
   Statement read(db, "PRAGMA user_version");
   code = read.step();
   if (code != SQLITE_ROW) return code;
@@ -234,8 +245,15 @@ bool ReviewRecord::openDatabase(bool create) {
   }
   HostFileFacts facts;
   files_->lookUp(kRecordFileName, facts);
-  if (facts.kind == HostFileKind::Missing && !create) return false;
+  const bool missing = facts.kind == HostFileKind::Missing;
+  if (missing && !create) return false;
   if (use_ == RecordUse::Read) return openToRead(path);
+  // SQLite would play a log it finds beside a new file into it: one left without its record (a
+  // damaged record set aside by a run stopped before its log followed it) goes aside first.
+  if (create && missing && !setAsideLeftLog()) {
+    fail("write", SQLITE_CANTOPEN);
+    return false;
+  }
   int code = SQLITE_OK;
   int version = 0;
   bool write = true;
@@ -367,13 +385,54 @@ bool ReviewRecord::openToRead(const std::string& path) {
   return true;
 }
 
+bool ReviewRecord::setAsideAfterDamage(int code) {
+  if (!isDamage(code) || setAside_ || batch_ || db_ == nullptr) return false;
+  // Closed as it stands: its last answers stay in its log, which goes aside with it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  return setAsideDamaged() && openDatabase(true);
+}
+
+bool ReviewRecord::checkWhole() {
+  if (db_ == nullptr) return true;
+  Statement check(db_, "PRAGMA quick_check(1)");
+  int code = check.step();
+  if (code == SQLITE_ROW && check.text(0) != "ok") code = SQLITE_CORRUPT;
+  if (!isDamage(code)) return true;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  fail("read", code);
+  return false;
+}
+
+bool ReviewRecord::setAsideLeftLog() {
+  const auto taken = [this](const std::string& name) { return nameTaken(*files_, name); };
+  const std::string record = kRecordFileName;
+  if (!taken(record + "-wal") && !taken(record + "-shm")) return true;
+  const char* shown = taken(record + "-wal") ? "-wal" : "-shm";
+  const std::string stamp = utcStamp(clock_.now());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name =
+        "QUILLOW-LEFT-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".DB";
+    if (taken(name) || taken(name + "-wal") || taken(name + "-shm")) continue;
+    for (const char* side : {"-wal", "-shm"}) {
+      if (taken(record + side) && files_->renameNoReplace(record + side, name + side) != 0)
+        return false;
+    }
+    files_->flushFolder(kRecordFileName);
+    if (!notice_.empty()) notice_ += "\n";
+    notice_ += std::string("Quillow found the log of its review record ") + kRecordFileName +
+               " without the record, set it aside as " + name + shown + " and started a new one.";
+    return true;
+  }
+  return false;
+}
+
 bool ReviewRecord::setAsideDamaged() {
   setAside_ = true;
   const std::string stamp = utcStamp(clock_.now());
-  const auto taken = [this](const std::string& name) {
-    HostFileFacts facts;
-    return files_->lookUp(name, facts) != 0 || facts.kind != HostFileKind::Missing;
-  };
+  const auto taken = [this](const std::string& name) { return nameTaken(*files_, name); };
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name =
         "QUILLOW-DAMAGED-" + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt)) + ".DB";

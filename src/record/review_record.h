@@ -112,6 +112,11 @@ class ReviewRecord {
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
                   const std::function<bool(const CardEntry&)>& visit,
                   std::optional<int> lastList = std::nullopt);
+  // Checks every page of the record (the opening checks only its header and schema), for a
+  // reader that reads it all anyway: false, with problem() saying it is damaged and the record
+  // closed, when it is. True when there is no record or it is whole.
+  bool checkWhole();
+
   // Every answer of `list` or of all, in the order they were given (which a clock set back
   // makes other than the order of their times), one by one while `visit` returns true.
   void visitAnswers(std::optional<int> list, const std::function<bool(const AnswerEntry&)>& visit);
@@ -129,6 +134,10 @@ class ReviewRecord {
   bool openDatabase(bool create);
   bool openToRead(const std::string& path);
   bool setAsideDamaged();
+  bool setAsideLeftLog();
+  // After a write met damage in the open record: set aside and a fresh one opened, once a run.
+  bool setAsideAfterDamage(int code);
+  int writeAnswer(const AnswerEntry& answer);
 
   std::string folder_;
   RecordClock clock_;
