@@ -26,10 +26,7 @@ CommandStatus sayList(Console& console, const SayRequest& request, SoundOutput& 
       out << pair.english << '\t' << pair.russian << '\t'
           << voice->ipa(speechInput(*voice, pair.russian)) << '\n';
     }
-    out.flush();
-    if (out) return CommandStatus::Done;
-    report << "quillow: cannot write to the standard output (full, or closed).\n";
-    return CommandStatus::FileError;
+    return finishedOutput(out, report, CommandStatus::Done);
   }
   if (request.wav) {
     std::vector<std::int16_t> samples;
