@@ -18,6 +18,11 @@ step "lintian -I -E --pedantic $deb"
 tags=$(lintian -I -E --pedantic "$deb")
 [ -z "$tags" ] || { echo "lintian shows:"; echo "$tags"; exit 1; }
 
+step "the speech library is recommended, not depended on nor linked"
+dpkg-deb -f "$deb" Recommends | grep -q "libespeak-ng1"
+dpkg-deb -f "$deb" Recommends | grep -q "espeak-ng-data"
+! dpkg-deb -f "$deb" Depends | grep -q espeak
+
 step "apt-get install ./$deb"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" >/dev/null
@@ -26,6 +31,7 @@ mapfile -t installed < <(dpkg -L quillow)
 step "the installed program"
 command -v quillow
 [ "$(command -v quillow)" = /usr/bin/quillow ]
+! ldd /usr/bin/quillow | grep -q espeak
 (cd / && quillow --version)
 (cd / && quillow --help) >/dev/null
 # The page man finds by the program's name, checked as the build's own page is.

@@ -5,11 +5,12 @@ set -euo pipefail
 # Building the program and its package: `tools/install-deps.sh package` installs these alone.
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev libx11-dev
                 libpugixml-dev libutf8proc-dev libcli11-dev libcairo2-dev libsqlite3-dev scdoc dpkg-dev
-                file)
+                file libespeak-ng-dev)
 # Testing, fuzzing, measuring and checking the package, on top of those.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux
                clang libclang-rt-14-dev llvm python3 openbox man-db desktop-file-utils appstream
-               lintian fonts-dejavu-core xdotool clang-format)
+               lintian fonts-dejavu-core xdotool clang-format
+               espeak-ng espeak-ng-data libespeak-ng1 mueller7accent-dict)
 packages=("${build_packages[@]}")
 [ "${1:-}" = package ] || packages+=("${test_packages[@]}")
 missing=()
