@@ -1,0 +1,36 @@
+// A shared library opened with dlopen when its work first comes, and closed with its handle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillow {
+
+// The program names no library here at link time: it opens one by its sonames or paths (the
+// first that loads wins) when the feature that needs it is first used. One that is missing leaves
+// the rest of the program working and says, in `missing()`, which Debian package brings it.
+// QUILLOW_LIBRARY_FOLDER, when set, is the one folder a bare soname is looked for in (the tests
+// point it at a folder without the library).
+class SharedLibrary {
+ public:
+  SharedLibrary(const std::vector<std::string>& names, std::string package);
+  ~SharedLibrary();
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  bool loaded() const { return handle_ != nullptr; }
+  // The symbol's address, nullptr when the library is missing or lacks it.
+  void* symbol(const char* name) const;
+  template <typename Function>
+  Function function(const char* name) const {
+    return reinterpret_cast<Function>(symbol(name));
+  }
+  // "Quillow needs libcairo.so.2: install the Debian package libcairo2"; empty once loaded.
+  const std::string& missing() const { return missing_; }
+
+ private:
+  void* handle_ = nullptr;
+  std::string missing_;
+};
+
+}  // namespace quillow
