@@ -16,14 +16,12 @@
 
 namespace quillow {
 
-namespace {
-
 // The folder's lock for the whole run; a second program in the folder cannot start.
-FolderLock lockForTheRun(Console& console) {
+FolderLock lockForTheRun(HostFiles& host) {
   try {
-    return FolderLock(console.files().host(), HostLockKind::Exclusive, kProgramLockWait);
+    return FolderLock(host, HostLockKind::Exclusive, kProgramLockWait);
   } catch (const ErrorRaised& raised) {
-    const std::string folder = console.files().host().folderName();
+    const std::string folder = host.folderName();
     if (raised.number() == error::kFolderInUse) {
       throw StartupFailure{"another Quillow is using the lists folder " + folder + "."};
     }
@@ -31,6 +29,8 @@ FolderLock lockForTheRun(Console& console) {
                          std::to_string(raised.number()) + ")."};
   }
 }
+
+namespace {
 
 // The record's lines for the standard error stream: a damaged record set aside, answers lost.
 std::string recordLines(const ReviewRecord& record) {
@@ -55,9 +55,12 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   message.clear();
   std::optional<FolderLock> lock;
   try {
-    lock.emplace(lockForTheRun(console));
-    // The record is opened, and a damaged one set aside, only under the folder's lock.
-    if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
+    if (!request.folderLocked) lock.emplace(lockForTheRun(console.files().host()));
+    // The record is opened, and a damaged one set aside, only under the folder's lock, and only
+    // when it is first needed (an answer, a review, an edited pair), not for the title screen.
+    if (!request.recordFolder.empty()) {
+      state->record.attachUnopened(request.recordFolder, request.clock);
+    }
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
     recoverListsFolder(console);

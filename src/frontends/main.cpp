@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/blank_file.h"
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "console/clock.h"
@@ -89,16 +90,25 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
 // reportStartupFailure, on standard error and, started from a desktop, in a message box.
 int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   int ended = 0;
-  const std::optional<quillow::RunRequest> request =
-      quillow::programRunRequest(line, folder, ended);
+  std::optional<quillow::RunRequest> request = quillow::programRunRequest(line, folder, ended);
   if (!request) return ended;
+  quillow::PosixHostFiles files(folder);
+  // The folder's lock before any window opens: a program refused on a busy folder says so
+  // without showing an empty window while it waits.
+  std::optional<quillow::FolderLock> lock;
+  try {
+    lock.emplace(quillow::lockForTheRun(files));
+  } catch (const quillow::StartupFailure& failure) {
+    quillow::reportStartupFailure("Quillow cannot start: " + failure.message, std::cerr);
+    return static_cast<int>(quillow::ExitStatus::CannotStart);
+  }
+  request->folderLocked = true;
   std::string failure;
   std::unique_ptr<quillow::Display> display = openDisplay(line, failure);
   if (!display) {
     quillow::reportStartupFailure(failure, std::cerr);
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  quillow::PosixHostFiles files(folder);
   quillow::SystemClock clock;
   quillow::Console console(*display, files, clock);
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};

@@ -58,14 +58,17 @@ struct Plugin {
   }
 };
 
+// Neither is ever closed: code of them (the terminal's restoring, a library's own handlers)
+// may still run while the process ends.
 const Plugin& terminalPlugin() {
-  static const Plugin plugin({{"libtinfo.so.6", "libtinfo6"}, {"libncursesw.so.6", "libncursesw6"}},
-                             kTerminalPluginFile);
+  static const Plugin& plugin = *new Plugin(
+      {{"libtinfo.so.6", "libtinfo6"}, {"libncursesw.so.6", "libncursesw6"}}, kTerminalPluginFile);
   return plugin;
 }
 
 const Plugin& kvtmlPlugin() {
-  static const Plugin plugin({{"libpugixml.so.1", "libpugixml1v5"}}, kKvtmlPluginFile);
+  static const Plugin& plugin =
+      *new Plugin({{"libpugixml.so.1", "libpugixml1v5"}}, kKvtmlPluginFile);
   return plugin;
 }
 

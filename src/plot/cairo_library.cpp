@@ -13,7 +13,9 @@
 namespace {
 
 const quillow::SharedLibrary& cairo() {
-  static const quillow::SharedLibrary library({"libcairo.so.2"}, "libcairo2");
+  // Never closed: code of it may still run while the process ends.
+  static const quillow::SharedLibrary& library =
+      *new quillow::SharedLibrary({"libcairo.so.2"}, "libcairo2");
   return library;
 }
 

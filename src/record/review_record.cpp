@@ -97,6 +97,12 @@ void ReviewRecord::attach(std::string folder, RecordClock clock) {
   if (!folder_.empty() && exists(folder_ + "/" + kRecordFileName)) openDatabase(false);
 }
 
+void ReviewRecord::attachUnopened(std::string folder, RecordClock clock) {
+  if (db_ != nullptr) return;
+  folder_ = std::move(folder);
+  clock_ = clock;
+}
+
 ReviewRecord::~ReviewRecord() {
   if (db_ != nullptr) sqlite3_close_v2(db_);
 }

@@ -14,7 +14,9 @@
 namespace {
 
 const quillow::SharedLibrary& sqlite() {
-  static const quillow::SharedLibrary library({"libsqlite3.so.0"}, "libsqlite3-0");
+  // Never closed: code of it may still run while the process ends.
+  static const quillow::SharedLibrary& library =
+      *new quillow::SharedLibrary({"libsqlite3.so.0"}, "libsqlite3-0");
   return library;
 }
 
