@@ -1,10 +1,12 @@
 // The libraries the program opens only when their work comes: which a command has mapped by
 // its end (read from its /proc/self/maps), and the one line a missing one gives while every
 // other command still works.
+#include "deferred_libraries.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "harness.h"
 #include "quillow_binary.h"
@@ -13,25 +15,6 @@
 
 namespace quillow::testing {
 namespace {
-
-// Every library and plug-in whose loading is put off, by the start of its file's name (a
-// mapping names the file the soname links to, libsqlite3.so.0.8.6 say).
-const char* const kDeferred[] = {"libsqlite3.so.0",  "libcairo.so.2",       "libpugixml.so.1",
-                                 "libncursesw.so.6", "quillow-terminal.so", "quillow-kvtml.so"};
-
-// The deferred objects among the mappings of a /proc/PID/maps text.
-std::set<std::string> deferredIn(const std::string& maps) {
-  std::set<std::string> found;
-  std::istringstream in(maps);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string file = line.substr(line.rfind('/') + 1);
-    for (const char* name : kDeferred) {
-      if (line.find('/') != std::string::npos && file.starts_with(name)) found.insert(name);
-    }
-  }
-  return found;
-}
 
 constexpr const char* kDeck =
     "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
@@ -75,7 +58,8 @@ TEST(DeferredLibraries, ACommandMapsOnlyTheLibrariesOfItsOwnWork) {
     EXPECT_EQ(ran.status, 0) << c.arguments.front() << ": " << ran.err;
     const std::string maps = readFile(note);
     ASSERT_NE(maps.find("libSDL2"), std::string::npos) << "no maps noted for " << c.arguments[0];
-    EXPECT_EQ(deferredIn(maps), c.mapped) << c.arguments.front() << " " << c.arguments.back();
+    EXPECT_EQ(deferredLibrariesIn(maps), c.mapped)
+        << c.arguments.front() << " " << c.arguments.back();
   }
 }
 
@@ -97,6 +81,10 @@ TEST(DeferredLibraries, AMissingLibraryIsOneLineNamingItsPackageAndTheRestWorks)
        "Quillow cannot read its review record QUILLOW.DB: Quillow needs libsqlite3.so.0: install "
        "the Debian package libsqlite3-0.\n",
        "picture.png"},
+      {{"--terminal"},
+       "Quillow cannot use the terminal (Quillow needs libtinfo.so.6: install the Debian package "
+       "libtinfo6).\n",
+       ""},
       {{"history"},
        "Quillow cannot read its review record QUILLOW.DB: Quillow needs libsqlite3.so.0: install "
        "the Debian package libsqlite3-0.\n",
