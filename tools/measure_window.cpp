@@ -87,7 +87,8 @@ bool waitForPixel(XClient& client, unsigned long window, int x, int y, std::uint
 }
 
 // One run in an X server of its own, so that no run sees what an earlier one left behind.
-RunResult runOnce(const Program& program, const std::string& xvfb, double idleSeconds) {
+RunResult runOnce(const Program& program, const std::string& xvfb, double idleSeconds,
+                  const std::string& seed) {
   RunResult result;
   quillow::xsession::XvfbServer server;
   std::string why;
@@ -100,6 +101,7 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quillow-measure-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
+  if (!seed.empty()) std::filesystem::copy(seed, folder, std::filesystem::copy_options::recursive);
   const auto start = Clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -198,7 +200,9 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: quillow_measure_window QUILLOW BARE_WINDOW [RUNS] [IDLE_SECONDS]\n";
+    std::cerr << "usage: quillow_measure_window QUILLOW BARE_WINDOW [RUNS] [IDLE_SECONDS] "
+                 "[FOLDER]\n"
+                 "  FOLDER: files copied into each run's lists folder (a large record, say)\n";
     return 2;
   }
   const std::string quillowPath = std::filesystem::absolute(argv[1]).string();
@@ -208,6 +212,7 @@ int main(int argc, char** argv) {
       {"bare window", barePath, "Bare window", false, {"space", 4, 4}}};
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
   const double idleSeconds = argc > 4 ? std::atof(argv[4]) : 10.0;
+  const std::string seed = argc > 5 ? std::filesystem::absolute(argv[5]).string() : "";
 
   const std::string xvfb = quillow::xsession::findXvfb();
   if (xvfb.empty()) {
@@ -220,11 +225,11 @@ int main(int argc, char** argv) {
   std::vector<double> idle(programs.size(), -1), idleMs(programs.size(), 0);
   bool failed = false;
   // A warm-up run of each (page cache, X server), then the runs proper, taking turns.
-  for (const Program& program : programs) runOnce(program, xvfb, 0);
+  for (const Program& program : programs) runOnce(program, xvfb, 0, seed);
   for (int run = 0; run < runs; ++run) {
     for (std::size_t k = 0; k < programs.size(); ++k) {
       const std::size_t p = (run % 2 == 0) ? k : programs.size() - 1 - k;
-      const RunResult r = runOnce(programs[p], xvfb, run == 0 ? idleSeconds : 0);
+      const RunResult r = runOnce(programs[p], xvfb, run == 0 ? idleSeconds : 0, seed);
       if (r.status != 0) {
         std::cerr << programs[p].name << " run " << run + 1 << " did not end cleanly\n";
         failed = true;
