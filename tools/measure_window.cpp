@@ -160,9 +160,6 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
     }
   }
   if (ok) {
-    // A moment for the echo's own work to settle: SDL may still wake its event loop with a
-    // message to the window, which fails the bare window's X connection if the window is gone.
-    std::this_thread::sleep_for(200ms);
     client.typeKey(window, "Escape");
     if (program.isQuillow) client.typeKey(window, "Escape");  // the file menu, then the main one
   }

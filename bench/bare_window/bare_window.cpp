@@ -3,10 +3,22 @@
 // frame; filled with the title screen's cyan; ends on Esc or when the window is closed. As the
 // yardstick for key to frame (the bare echo window) every other key turns it black at once.
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdio>
 
+// As Quillow's window does: SDL's wake-up message to a window that is already gone (at the end,
+// after a key) is no fault, and must not end the program through Xlib's own handler.
+static int passOverLateWakeUp(Display* display, XErrorEvent* error) {
+  if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+  const XErrorHandler inPlace = XSetErrorHandler(nullptr);
+  const XErrorHandler standard = XSetErrorHandler(inPlace);
+  return standard(display, error);
+}
+
 int main() {
+  XSetErrorHandler(passOverLateWakeUp);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
