@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "harness.h"
@@ -52,9 +53,13 @@ TEST(DeferredLibraries, ACommandMapsOnlyTheLibrariesOfItsOwnWork) {
     TempFolder folder;
     fillFolder(folder);
     const std::string note = (folder.path() / "maps").string();
+    // The sanitizers' runtime, in their build, lets a preloaded library come before it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
     const Ran ran = runQuillowBinary(
         folder, c.arguments,
-        {std::string("LD_PRELOAD=") + QUILLOW_MAPS_SHIM, "QUILLOW_MAPS_NOTE=" + note});
+        {std::string("LD_PRELOAD=") + QUILLOW_MAPS_SHIM, "QUILLOW_MAPS_NOTE=" + note,
+         std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+             ":verify_asan_link_order=0"});
     EXPECT_EQ(ran.status, 0) << c.arguments.front() << ": " << ran.err;
     const std::string maps = readFile(note);
     ASSERT_NE(maps.find("libSDL2"), std::string::npos) << "no maps noted for " << c.arguments[0];
