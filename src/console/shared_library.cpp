@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace quillow {
 
@@ -15,6 +16,13 @@ SharedLibrary::SharedLibrary(const std::vector<std::string>& names, std::string 
         bare && folder != nullptr && *folder != '\0' ? std::string(folder) + "/" + name : name;
     handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ != nullptr) return;
+    // A file that is there and does not load (damaged, or wanting a symbol) is no missing
+    // package: the loader's own words say what is wrong with it.
+    const char* error = ::dlerror();
+    if (error != nullptr && std::strstr(error, "No such file or directory") == nullptr) {
+      missing_ = std::string("Quillow cannot load ") + error;
+      return;
+    }
   }
   const std::string first = names.empty() ? std::string("a library") : names.front();
   const auto slash = first.rfind('/');

@@ -25,7 +25,9 @@ class SharedLibrary {
   Function function(const char* name) const {
     return reinterpret_cast<Function>(symbol(name));
   }
-  // "Quillow needs libcairo.so.2: install the Debian package libcairo2"; empty once loaded.
+  // "Quillow needs libcairo.so.2: install the Debian package libcairo2", or "Quillow cannot
+  // load " and the loader's reason for a file that is there but does not load; empty once
+  // loaded.
   const std::string& missing() const { return missing_; }
 
  private:
