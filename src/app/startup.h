@@ -28,6 +28,7 @@ struct RunRequest {
   std::string recordFolder;
   RecordClock clock;
   ReviewSet review;
+  bool moreDue = false;  // the review leaves out pairs that are due
   bool folderLocked = false;
 };
 
