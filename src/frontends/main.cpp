@@ -114,6 +114,7 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);
+  lock.reset();  // the run is over: what follows reads the folder as a command does
   if (status == quillow::ExitStatus::CannotStart) {
     quillow::reportStartupFailure(message, std::cerr);
   } else if (!message.empty()) {
