@@ -34,7 +34,9 @@ namespace {
 
 // The record's lines for the standard error stream: a damaged record set aside, answers lost.
 std::string recordLines(const ReviewRecord& record) {
-  std::string lines = record.notice();
+  // A record the run could not use at all is said once, with the answers it lost.
+  std::string lines = record.notice() == record.problem() ? "" : record.notice();
+  if (record.notice() == record.problem() && record.lostAnswers() == 0) lines = record.notice();
   if (record.lostAnswers() > 0) {
     if (!lines.empty()) lines += "\n";
     lines += record.problem() + " " + std::to_string(record.lostAnswers()) +
@@ -64,6 +66,8 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
     recoverListsFolder(console);
+    // Settled: from here on every write is one a reader may see at any moment.
+    lock->letReadersIn();
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {

@@ -20,6 +20,7 @@
 #include "wordlists/list_rewrite.h"
 #include "wordlists/list_size.h"
 #include "wordlists/number_text.h"
+#include "wordlists/records.h"
 
 namespace quillow {
 
@@ -321,11 +322,8 @@ CommandStatus writeExportFile(Console& console, const ExportRequest& request,
 // file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
-  if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (" << listNumbersText() << ").\n"
-           << kUsageHint << "\n";
+  if (refusedListNumber(numberText, ListNumberUse::FileName, "", report))
     return CommandStatus::Usage;
-  }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
            << " by its name; give --format tsv, csv or kvtml.\n"
@@ -463,12 +461,9 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }
-  if (request.split && !isPlainNumber(request.numberText)) {
-    report << "quillow: --split needs a plain list number (" << listNumbersText() << "), not \""
-           << request.numberText << "\".\n"
-           << kUsageHint << "\n";
+  if (request.split &&
+      refusedListNumber(request.numberText, ListNumberUse::Plain, "--split", report))
     return CommandStatus::Usage;
-  }
   try {
     CommandStatus status = CommandStatus::Done;
     const std::optional<std::string> bytes = importedBytes(console, request, shown, report, status);
@@ -502,7 +497,12 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   std::vector<WordPair> stored;
   try {
     name = console.files().HostName(name);  // as it is on the disk
-    stored = storedPairs(readWholeFile(console, name));
+    const std::string bytes = readWholeFile(console, name);
+    stored = storedPairs(bytes);
+    // Beside the program, a list whose last record is still being written ends with its whole
+    // pairs: the one being written is not confirmed yet.
+    if (lock->besideTheProgram() && !stored.empty() && !tailRepairText(bytes).empty())
+      stored.pop_back();
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
@@ -533,6 +533,27 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return CommandStatus::FileError;
   }
   return writeExportFile(console, request, text, report);
+}
+
+bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,
+                       std::ostream& report) {
+  if (!isAcceptedNumberText(text)) {
+    report << "quillow: \"" << text << "\" is no list number (" << listNumbersText() << ").\n";
+  } else if (use == ListNumberUse::Plain && !isPlainNumber(text)) {
+    report << "quillow: " << asker << " needs a plain list number (" << listNumbersText()
+           << "), not \"" << text << "\".\n";
+  } else {
+    return false;
+  }
+  report << kUsageHint << "\n";
+  return true;
+}
+
+CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status) {
+  out.flush();
+  if (out || status != CommandStatus::Done) return status;
+  report << "quillow: cannot write to the standard output (full, or closed).\n";
+  return CommandStatus::FileError;
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
@@ -576,7 +597,11 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       continue;
     }
     try {
-      const ReadList list = readWholeList(console, name);
+      ReadList list = readWholeList(console, name);
+      if (lock->besideTheProgram() && list.cutShort && !list.pairs.empty()) {
+        list.pairs.pop_back();  // being written by the program: not confirmed yet
+        list.cutShort = false;
+      }
       line += std::to_string(list.pairs.size()) + (list.pairs.size() == 1 ? " pair" : " pairs");
       const std::string damage = damageOf(list);
       if (!damage.empty()) {

@@ -143,6 +143,8 @@ int sqlite3_column_type(sqlite3_stmt* statement, int column) {
   SQLITE_FORWARD(sqlite3_column_type, SQLITE_NULL, statement, column);
 }
 
+int sqlite3_system_errno(sqlite3* db) { SQLITE_FORWARD(sqlite3_system_errno, 0, db); }
+
 int sqlite3_changes(sqlite3* db) { SQLITE_FORWARD(sqlite3_changes, 0, db); }
 
 sqlite3_int64 sqlite3_last_insert_rowid(sqlite3* db) {
