@@ -57,7 +57,9 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   message.clear();
   std::optional<FolderLock> lock;
   try {
-    if (!request.folderLocked) lock.emplace(lockForTheRun(console.files().host()));
+    FolderLock& runLock = request.heldLock != nullptr
+                              ? *request.heldLock
+                              : lock.emplace(lockForTheRun(console.files().host()));
     // The record is opened, and a damaged one set aside, only under the folder's lock, and only
     // when it is first needed (an answer, a review, an edited pair), not for the title screen.
     if (!request.recordFolder.empty()) {
@@ -67,7 +69,7 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     console.SetColours(colour::kWhite, colour::kCyan);
     recoverListsFolder(console);
     // Settled: from here on every write is one a reader may see at any moment.
-    lock->letReadersIn();
+    runLock.letReadersIn();
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {
@@ -92,6 +94,12 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.PresentIfChanged();
   console.display().restore();
+  // A run that never needed the record still says what is wrong with it (or sets a damaged
+  // one aside), now that the screens are done and while the folder is still locked: opened
+  // here, it costs the start nothing.
+  if (state->record.configured() && !state->record.isOpen() && state->record.problem().empty()) {
+    state->record.openIfThere();
+  }
   const std::string lines = recordLines(state->record);
   if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
   return status;

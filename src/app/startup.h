@@ -23,13 +23,13 @@ constexpr ExitStatus exitStatusForSignal(int signalNumber) {
 
 // What a run keeps beside the screens: the folder of the review record (none: no record),
 // its clock, the due cards of a review started from the command line (none: the main menu),
-// and whether the caller already holds the folder's lock (taken before its display opened).
+// and the folder's lock when the caller already holds it.
 struct RunRequest {
   std::string recordFolder;
   RecordClock clock;
   ReviewSet review;
-  bool moreDue = false;  // the review leaves out pairs that are due
-  bool folderLocked = false;
+  bool moreDue = false;            // the review leaves out pairs that are due
+  FolderLock* heldLock = nullptr;  // taken by the caller before its display opened
 };
 
 // The folder's exclusive lock for a whole run, waited for as long as a start waits; throws

@@ -103,7 +103,7 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
     quillow::reportStartupFailure("Quillow cannot start: " + failure.message, std::cerr);
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  request->folderLocked = true;
+  request->heldLock = &*lock;
   std::string failure;
   std::unique_ptr<quillow::Display> display = openDisplay(line, failure);
   if (!display) {
