@@ -20,9 +20,17 @@ if(QUILLOW_DEBIAN_FLAGS)
   string(APPEND CMAKE_CXX_FLAGS " ${QUILLOW_DEBIAN_CPPFLAGS} ${QUILLOW_DEBIAN_CXXFLAGS}")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
-  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-                  --remove-section=.note \"\$ENV{DESTDIR}${CMAKE_INSTALL_FULL_BINDIR}/quillow\"
-                  COMMAND_ERROR_IS_FATAL ANY)")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
+  foreach(installed ${CMAKE_INSTALL_FULL_BINDIR}/quillow ${QUILLOW_PLUGIN_DIR}/quillow-terminal.so
+          ${QUILLOW_PLUGIN_DIR}/quillow-kvtml.so)
+    install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                    --remove-section=.note \"\$ENV{DESTDIR}${installed}\"
+                    COMMAND_ERROR_IS_FATAL ANY)")
+  endforeach()
+  # The terminal plug-in's few calls that glibc can check (read into a buffer of its own) all
+  # have sizes the compiler proves, so none is made through a checking variant.
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/lintian-overrides RENAME quillow
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()
 
 # Installing needs only what is installed: `make package` builds the program and its desktop
@@ -48,7 +56,10 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The speech library is opened with dlopen at the first word spoken, so the shlibs do not name
-# it; without it Quillow says so once and stays silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data")
+# The program opens SQLite, cairo and the speech library itself when their work comes (no binary
+# names them, so shlibdeps cannot see them): the review record is part of every run, the progress
+# picture only of `progress --plot`, and speech only of F12, --speak and `say` (without it Quillow
+# says so once and stays silent). pugixml and ncursesw are named by the plug-ins, and found there.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsqlite3-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcairo2, libespeak-ng1, espeak-ng-data")
 include(CPack)

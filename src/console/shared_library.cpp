@@ -1,34 +1,50 @@
-// Opening a shared library by one of its sonames, and its symbols.
+// Opening a shared library by its sonames, and the line that names its package when it is missing.
 #include "console/shared_library.h"
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace quillow {
 
-void SharedLibrary::Closer::operator()(void* handle) const {
-  if (handle != nullptr) ::dlclose(handle);
-}
-
-std::optional<SharedLibrary> SharedLibrary::open(std::initializer_list<const char*> sonames,
-                                                 std::string_view package, std::string_view user,
-                                                 std::string& failure, Unloading unloading) {
-  // RTLD_LOCAL: its symbols stay its own, so a second library of the same names is no clash.
-  int flags = RTLD_NOW | RTLD_LOCAL;
+SharedLibrary::SharedLibrary(const std::vector<std::string>& names, std::string package,
+                             const std::string& user, Unloading unloading) {
+  int mode = RTLD_NOW | RTLD_LOCAL;
   switch (unloading) {
     case Unloading::WhenClosed:
       break;
     case Unloading::Never:
-      flags |= RTLD_NODELETE;
+      mode |= RTLD_NODELETE;
       break;
   }
-  for (const char* soname : sonames) {
-    if (void* handle = ::dlopen(soname, flags)) return SharedLibrary(handle, soname);
+  const char* folder = std::getenv("QUILLOW_LIBRARY_FOLDER");
+  for (const std::string& name : names) {
+    const bool bare = name.find('/') == std::string::npos;
+    const std::string path =
+        bare && folder != nullptr && *folder != '\0' ? std::string(folder) + "/" + name : name;
+    handle_ = ::dlopen(path.c_str(), mode);
+    if (handle_ != nullptr) return;
+    // A file that is there and does not load (damaged, or wanting a symbol) is no missing
+    // package: the loader's own words say what is wrong with it.
+    const char* error = ::dlerror();
+    if (error != nullptr && std::strstr(error, "No such file or directory") == nullptr) {
+      missing_ = user + " cannot load " + error;
+      return;
+    }
   }
-  failure = std::string(user) + " needs " + (sonames.size() > 0 ? *sonames.begin() : "a library") +
-            ": install the Debian package " + std::string(package) + ".";
-  return std::nullopt;
+  const std::string first = names.empty() ? std::string("a library") : names.front();
+  const auto slash = first.rfind('/');
+  missing_ = user + " needs " + (slash == std::string::npos ? first : first.substr(slash + 1)) +
+             ": install the Debian package " + package;
 }
 
-void* SharedLibrary::symbol(const char* name) const { return ::dlsym(handle_.get(), name); }
+SharedLibrary::~SharedLibrary() {
+  if (handle_ != nullptr) ::dlclose(handle_);
+}
+
+void* SharedLibrary::symbol(const char* name) const {
+  return handle_ == nullptr ? nullptr : ::dlsym(handle_, name);
+}
 
 }  // namespace quillow

@@ -525,8 +525,15 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
-                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  std::string text;
+  try {
+    text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  } catch (const DeckRefused& refused) {  // the library that writes the format is missing
+    report << "quillow: cannot export list " << request.numberText << ": " << refused.what()
+           << "; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
   if (!request.file) {
     out << text;
     out.flush();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/blank_file.h"
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "console/clock.h"
@@ -94,9 +95,19 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
 // reportStartupFailure, on standard error and, started from a desktop, in a message box.
 int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   int ended = 0;
-  const std::optional<quillow::RunRequest> request =
-      quillow::programRunRequest(line, folder, ended);
+  std::optional<quillow::RunRequest> request = quillow::programRunRequest(line, folder, ended);
   if (!request) return ended;
+  quillow::PosixHostFiles files(folder);
+  // The folder's lock before any window opens: a program refused on a busy folder says so
+  // without showing an empty window while it waits.
+  std::optional<quillow::FolderLock> lock;
+  try {
+    lock.emplace(quillow::lockForTheRun(files));
+  } catch (const quillow::StartupFailure& failure) {
+    quillow::reportStartupFailure("Quillow cannot start: " + failure.message, std::cerr);
+    return static_cast<int>(quillow::ExitStatus::CannotStart);
+  }
+  request->heldLock = &*lock;
   std::string failure;
   bool terminal = false;
   std::unique_ptr<quillow::Display> display = openDisplay(line, failure, terminal);
@@ -104,7 +115,6 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
     quillow::reportStartupFailure(failure, std::cerr);
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  quillow::PosixHostFiles files(folder);
   quillow::SystemClock clock;
   quillow::Console console(*display, files, clock);
   // Declared after the display, so the sound device closes before the display ends SDL. A
@@ -118,6 +128,7 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);
+  lock.reset();  // the run is over: what follows reads the folder as a command does
   std::cerr << speechLater.str();
   if (status == quillow::ExitStatus::CannotStart) {
     quillow::reportStartupFailure(message, std::cerr);

@@ -37,14 +37,14 @@ int deliverSamples(short* samples, int count, espeak_EVENT* events) {
 
 template <typename Function>
 bool lookUp(const SharedLibrary& library, const char* name, Function& function) {
-  function = library.function<std::remove_pointer_t<Function>>(name);
+  function = library.function<Function>(name);
   return function != nullptr;
 }
 
 }  // namespace
 
-EspeakVoice::EspeakVoice(SharedLibrary library, std::unique_ptr<Functions> functions,
-                         int sampleRate)
+EspeakVoice::EspeakVoice(std::unique_ptr<SharedLibrary> library,
+                         std::unique_ptr<Functions> functions, int sampleRate)
     : library_(std::move(library)), functions_(std::move(functions)), sampleRate_(sampleRate) {}
 
 // Not terminated: espeak_Terminate and a second espeak_Initialize in the one loaded library
@@ -55,9 +55,13 @@ EspeakVoice::~EspeakVoice() = default;
 
 std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
   // Never unloaded (see the destructor).
-  std::optional<SharedLibrary> library = SharedLibrary::open(
-      {kLibrarySoname}, "libespeak-ng1", "Quillow's speech", failure, Unloading::Never);
-  if (!library) return nullptr;
+  auto library =
+      std::make_unique<SharedLibrary>(std::vector<std::string>{kLibrarySoname}, "libespeak-ng1",
+                                      "Quillow's speech", Unloading::Never);
+  if (!library->loaded()) {
+    failure = library->missing() + ".";
+    return nullptr;
+  }
   auto functions = std::make_unique<Functions>();
   if (!lookUp(*library, "espeak_Initialize", functions->initialize) ||
       !lookUp(*library, "espeak_SetVoiceByName", functions->setVoiceByName) ||
@@ -65,7 +69,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
       !lookUp(*library, "espeak_Synth", functions->synth) ||
       !lookUp(*library, "espeak_TextToPhonemes", functions->textToPhonemes) ||
       !lookUp(*library, "espeak_SetPhonemeTrace", functions->setPhonemeTrace)) {
-    failure = "Quillow's speech needs espeak-ng 1.50 or later: " + library->soname() +
+    failure = std::string("Quillow's speech needs espeak-ng 1.50 or later: ") + kLibrarySoname +
               " lacks a function it calls.";
     return nullptr;
   }

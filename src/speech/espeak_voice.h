@@ -41,9 +41,10 @@ class EspeakVoice {
 
  private:
   struct Functions;
-  EspeakVoice(SharedLibrary library, std::unique_ptr<Functions> functions, int sampleRate);
+  EspeakVoice(std::unique_ptr<SharedLibrary> library, std::unique_ptr<Functions> functions,
+              int sampleRate);
 
-  SharedLibrary library_;
+  std::unique_ptr<SharedLibrary> library_;
   std::unique_ptr<Functions> functions_;
   int sampleRate_ = 0;
 };

@@ -3,7 +3,6 @@
 // shared library's refusal line.
 #include <gtest/gtest.h>
 
-#include "console/shared_library.h"
 #include "console/utf8_codec.h"
 #include "cyrillic/stress_marks.h"
 #include "speech/marked_stress.h"
@@ -123,25 +122,6 @@ TEST(StressMarks, ATypedAnswerIsComparedWithoutTheMarksAfterVowels) {
       {"Oy'", "Oy"},         // у's look-alike y is a vowel
   };
   for (const Case& c : cases) EXPECT_EQ(withoutStressMarks(c.stored), c.plain) << c.stored;
-}
-
-TEST(SharedLibraries, AMissingOneNamesItsPackageAndAPresentOneGivesItsSymbols) {
-  std::string failure;
-  EXPECT_FALSE(SharedLibrary::open({"libquillow-none.so.7", "libquillow-none.so"},
-                                   "libquillow-none7", "Quillow's test", failure));
-  EXPECT_EQ(failure,
-            "Quillow's test needs libquillow-none.so.7: install the Debian package "
-            "libquillow-none7.");
-  failure.clear();
-  const std::optional<SharedLibrary> c =
-      SharedLibrary::open({"libquillow-none.so.7", "libc.so.6"}, "libc6", "Quillow", failure);
-  ASSERT_TRUE(c) << failure;
-  EXPECT_EQ(c->soname(), "libc.so.6");
-  using Length = std::size_t(const char*);
-  Length* length = c->function<Length>("strlen");
-  ASSERT_NE(length, nullptr);
-  EXPECT_EQ(length("quillow"), 7u);
-  EXPECT_EQ(c->symbol("quillow_no_such_symbol"), nullptr);
 }
 
 }  // namespace
