@@ -90,7 +90,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::open(std::string& failure) {
   }
   functions->setSynthCallback(deliverSamples);
   return std::unique_ptr<EspeakVoice>(
-      new EspeakVoice(std::move(*library), std::move(functions), rate));
+      new EspeakVoice(std::move(library), std::move(functions), rate));
 }
 
 bool EspeakVoice::synthesize(std::string_view text, const SampleSink& sink) {
