@@ -18,12 +18,22 @@ if(QUILLOW_DEBIAN_FLAGS)
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
   string(APPEND CMAKE_CXX_FLAGS " ${QUILLOW_DEBIAN_CPPFLAGS} ${QUILLOW_DEBIAN_CXXFLAGS}")
+  # dpkg-buildflags maps the source folder away; the build folder, where the generated sources
+  # are, is mapped too (given last, it is tried first), so that the program's build id does not
+  # depend on where it was built.
+  string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${QUILLOW_DEBIAN_LDFLAGS}")
   install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
                   --remove-section=.note \"\$ENV{DESTDIR}${CMAKE_INSTALL_FULL_BINDIR}/quillow\"
                   COMMAND_ERROR_IS_FATAL ANY)")
 endif()
+
+# cpack reads this file when it runs: it dates every file of the package by the time the manual is
+# dated by (QUILLOW_SOURCE_DATE_EPOCH, cmake/desktop.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_dates.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "set(ENV{SOURCE_DATE_EPOCH} \"${QUILLOW_SOURCE_DATE_EPOCH}\")\n")
 
 # Installing needs only what is installed: `make package` builds the program and its desktop
 # files, not the tests and tools that the whole build has.
