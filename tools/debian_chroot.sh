@@ -8,7 +8,7 @@
 #             make test, make package and tools/check_package.sh)
 #   --fresh   make the release's minimal system again (it is otherwise made once and kept)
 # Environment: QUILLOW_CHROOTS (default /var/tmp/quillow-chroots) holds the systems; MIRROR
-# overrides the mirror read from /etc/apt.
+# overrides the mirror read from /etc/apt; QUILLOW_CHROOT_KEEP=yes keeps the run's copy.
 #
 # Each run starts from a copy of the minimal system as debootstrap left it, so nothing a former
 # run installed is there; the tree is copied in (tracked and new files, no build folders), so the
@@ -30,7 +30,8 @@ esac
 tree=$(cd "$(dirname "$0")/.." && pwd)
 chroots=${QUILLOW_CHROOTS:-/var/tmp/quillow-chroots}
 base="$chroots/$release-base"
-run="$chroots/$release-run"
+# Each run has a copy of its own, removed at the end (QUILLOW_CHROOT_KEEP=yes keeps it to look
+# into), so that two runs may go at once.
 
 # The first Debian mirror this machine's apt uses, in either form of its sources.
 mirrorOfMachine() {
@@ -57,9 +58,11 @@ if [ "$fresh" = yes ] || [ ! -e "$base/.quillow-complete" ]; then
   touch "$base/.quillow-complete"
 fi
 
+run=$(mktemp -d "$chroots/$release-run.XXXXXX")
+[ "${QUILLOW_CHROOT_KEEP:-}" = yes ] || trap 'rm -rf --one-file-system "$run"' EXIT
 echo "== a copy of the minimal $release system in $run"
-rm -rf "$run"
-cp -a "$base" "$run"
+cp -a "$base/." "$run"
+chmod 755 "$run"
 cp /etc/resolv.conf "$run/etc/resolv.conf"
 mkdir -p "$run/root/quillow"
 # Tracked files and new ones not ignored, as a clone with the working changes would have them.
