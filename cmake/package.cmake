@@ -34,6 +34,10 @@ endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_dates.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
      "set(ENV{SOURCE_DATE_EPOCH} \"${QUILLOW_SOURCE_DATE_EPOCH}\")\n")
+# And once it has made the package, its Installed-Size is counted as Debian counts it, not from
+# the build folder's filesystem (tools/finish_package.sh).
+set(CPACK_QUILLOW_FINISH_PACKAGE ${CMAKE_SOURCE_DIR}/tools/finish_package.sh)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/finish_package.cmake)
 
 # Installing needs only what is installed: `make package` builds the program and its desktop
 # files, not the tests and tools that the whole build has.

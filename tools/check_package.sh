@@ -32,8 +32,10 @@ fi
 
 # Built again from the same commit in a folder of its own, the package is the same bytes: the
 # manual and the files are dated by the commit, and nothing of the build folder is in the program.
+# The second folder is on a tmpfs where there is one, so that the filesystem differs too.
 step "the same package again, from a second build folder"
-again="$scratch/again"
+again=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$scratch")
+trap 'rm -rf "$scratch" "$again"' EXIT
 cmake -S . -B "$again" -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
   -DQUILLOW_DEBIAN_FLAGS=ON "-DQUILLOW_MAINTAINER=$(dpkg-deb -f "$deb" Maintainer)" >/dev/null
 cmake --build "$again" -j "${JOBS:-$(nproc)}" --target quillow quillow_desktop_files >/dev/null
