@@ -72,7 +72,9 @@ step "apt-get purge quillow"
 apt-get purge -y -qq quillow >/dev/null
 left=()
 for path in "${installed[@]}"; do
-  # A folder that other packages own too (/usr/share/man/man1) stays, rightly.
+  # A folder that other packages own too (/usr/share/man/man1) stays, rightly, as does the root
+  # itself, which a package built by dpkg-deb lists as "/.".
+  [ "$path" = /. ] && continue
   [ -e "$path" ] && ! dpkg -S "$path" >/dev/null 2>&1 && left+=("$path")
 done
 if [ ${#left[@]} -gt 0 ]; then
