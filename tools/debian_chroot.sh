@@ -84,7 +84,9 @@ if [ $# -eq 0 ]; then
 fi
 command=$(printf '%q ' "$@")
 echo "== in $release: $command"
-# A mount namespace of its own: /proc, /sys, /dev and the tests' tmpfs go with the run.
+# A mount namespace of its own: /proc, /sys, /dev and the tests' tmpfs go with the run. /tmp stays
+# the copy's own folder, on this machine's disk: the suite under the sanitizers puts more in it
+# than a tmpfs of half the memory holds.
 unshare --mount --propagation private -- bash -euc '
   run=$1
   shift
@@ -92,7 +94,6 @@ unshare --mount --propagation private -- bash -euc '
   mount --rbind /sys "$run/sys"
   mount --rbind /dev "$run/dev"
   mount -t tmpfs -o mode=1777 tmpfs "$run/dev/shm"
-  mount -t tmpfs -o mode=1777 tmpfs "$run/tmp"
   exec chroot "$run" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-xterm}" bash -c "cd /root/quillow && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make git >/dev/null && $*"
 ' _ "$run" "$command"
