@@ -38,6 +38,10 @@ cairo_surface_t* cairo_svg_surface_create_for_stream(cairo_write_func_t write, v
   CAIRO_FORWARD(cairo_svg_surface_create_for_stream, nullptr, write, closure, width, height);
 }
 
+void cairo_svg_surface_set_document_unit(cairo_surface_t* surface, cairo_svg_unit_t unit) {
+  CAIRO_FORWARD(cairo_svg_surface_set_document_unit, , surface, unit);
+}
+
 cairo_status_t cairo_surface_write_to_png_stream(cairo_surface_t* surface, cairo_write_func_t write,
                                                  void* closure) {
   CAIRO_FORWARD(cairo_surface_write_to_png_stream, CAIRO_STATUS_NULL_POINTER, surface, write,
