@@ -185,7 +185,7 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     BenchConsole bench(folder);
     std::string why;
     if (!drawProgressPlot(progressSeriesOf(progressInput(bench.console, record, std::nullopt)),
-                          "Quillow progress: all lists", picture, why))
+                          "Quillow progress: all lists", picture, true, why))
       state.SkipWithError(why.c_str());
   }
 }

@@ -84,7 +84,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->add_option("N", line.exportRequest.numberText, "The list's number as typed (7, 07)")
       ->required();
   CLI::Option* exportFileOption = exportCommand->add_option(
-      "FILE", exportFile, "The file to write: .tsv or .txt, .csv, or .kvtml");
+      "FILE", exportFile, "The file to write: .tsv or .txt, .csv, or .kvtml; - for the output");
   const std::vector<std::string> formats = {"tsv", "csv", "kvtml"};
   exportCommand
       ->add_option("--format", exportFormat, "tsv, csv or kvtml, whatever FILE's name says")
@@ -97,7 +97,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::App* importCommand = app.add_subcommand("import", "Read the pairs of FILE into list N");
   ImportRequest& import = line.importRequest;
   std::string importFormat;
-  importCommand->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file")->required();
+  importCommand
+      ->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file; - for the input")
+      ->required();
   importCommand->add_option("N", import.numberText, "The list's number as typed (7, 07)")
       ->required();
   importCommand
@@ -138,6 +140,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::Option* plot =
       progressCommand->add_option("--plot", plotFile, "Draw the picture: .png or .svg")
           ->type_name("FILE");
+  progressCommand->add_flag("--replace", record.replace, "Write over a picture FILE that exists");
   std::string progressFormat = "text";
   progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
       ->check(CLI::IsMember({"text", "tsv"}));
@@ -179,7 +182,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     line.kind = CommandKind::Lists;
   } else if (exportCommand->parsed()) {
     line.kind = CommandKind::Export;
-    if (exportFileOption->count() > 0) line.exportRequest.file = exportFile;
+    // `export N -` writes to the standard output, as without FILE.
+    if (exportFileOption->count() > 0 && exportFile != "-") line.exportRequest.file = exportFile;
     line.exportRequest.format = formatNamed(exportFormat);
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;

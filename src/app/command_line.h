@@ -35,6 +35,7 @@ struct RecordRequest {
   std::optional<std::string> numberText;
   bool all = false;
   std::optional<std::string> plotFile;
+  bool replace = false;  // progress --plot: write over a picture that exists
   bool tsv = false;
 };
 

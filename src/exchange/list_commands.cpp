@@ -349,6 +349,17 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
            << kMostPairsInList << " pairs); nothing written.\n";
     status = CommandStatus::NothingWritten;
   };
+  if (request.standardInput) {
+    // Read no further than one byte past the bound: its size is not known.
+    if (request.inputBytes.size() > kMostImportBytes) {
+      report << "quillow: " << shown << " is refused: it holds more than the " << kMostImportBytes
+             << " bytes an import reads (" << kLastListNumber << " lists of " << kMostPairsInList
+             << " pairs); nothing written.\n";
+      status = CommandStatus::NothingWritten;
+      return std::nullopt;
+    }
+    return request.inputBytes;
+  }
   try {
     const HostFileFacts facts = console.files().LookUpFile(request.file);
     if (facts.bytes > kMostImportBytes) {
@@ -377,7 +388,8 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
   try {
     // The content is sniffed in UTF-8, whatever the file was in.
     const std::string text = deckTextOf(bytes);
-    if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(text);
+    if (!request.format && (request.standardInput || isTextFileName(request.file)))
+      format = sniffedTextFormat(text);
     if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
     deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
@@ -444,7 +456,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
   const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
   std::optional<DeckFormat> format = request.format;
-  if (!format) format = formatOfName(request.file);
+  if (!format) format = request.standardInput ? DeckFormat::Tsv : formatOfName(request.file);
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }

@@ -44,6 +44,10 @@ struct ImportRequest {
   bool split = false;
   bool strict = false;
   bool dryRun = false;
+  // `import -`: the bytes were read from the standard input (at most kMostImportBytes + 1 of
+  // them) instead of from `file`; their format is told by --format or by their content.
+  bool standardInput = false;
+  std::string inputBytes;
 };
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting

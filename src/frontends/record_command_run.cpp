@@ -47,7 +47,7 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
     status = printHistory(record, choice.list, std::cout, std::cerr);
   } else {
     ProgressRequest progress{choice.list, request.plotFile, request.plotFile.value_or(""),
-                             request.tsv, ::isatty(1) == 1};
+                             request.tsv, ::isatty(1) == 1, request.replace};
     if (progress.plotFile) progress.plotFile = fromCurrentFolder(*progress.plotFile);
     status = runProgress(console, record, progress, std::cout, std::cerr);
   }

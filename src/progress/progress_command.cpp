@@ -117,10 +117,15 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     const std::string title = request.list
                                   ? "Quillow progress: list " + std::to_string(*request.list)
                                   : std::string("Quillow progress: all lists");
-    if (!drawProgressPlot(progressSeriesOf(input), title, *request.plotFile, why)) {
-      report << "quillow: cannot draw "
-             << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why
-             << ".\n";
+    const std::string& shown = request.plotName.empty() ? *request.plotFile : request.plotName;
+    if (!drawProgressPlot(progressSeriesOf(input), title, *request.plotFile, request.replace,
+                          why)) {
+      // As an export: a file that is there is the learner's until --replace says otherwise.
+      if (why == "exists") {
+        report << "quillow: " << shown << " exists; --replace writes over it.\n";
+        return CommandStatus::NothingWritten;
+      }
+      report << "quillow: cannot draw " << shown << ": " << why << ".\n";
       return CommandStatus::FileError;
     }
     return CommandStatus::Done;

@@ -19,6 +19,7 @@ struct ProgressRequest {
   std::string plotName;                 // the file as the user named it, for the report
   bool tsv = false;
   bool terminal = false;  // text gets a chart of the share right per day
+  bool replace = false;   // write over a picture file that exists
 };
 
 // The lists of the folder and the record, read through `console`, as the figures need them.

@@ -8,7 +8,7 @@
 namespace quillow {
 
 bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
-                      const std::string& file, std::string& why) {
+                      const std::string& file, bool replace, std::string& why) {
   const std::optional<PictureFormat> format = pictureFormatOfName(file);
   if (!format) {
     why = "a picture's name ends in .png or .svg";
@@ -27,7 +27,7 @@ bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
     picture.days.push_back(day);
   }
   picture.dueForecast = series.forecast;
-  const std::string failure = drawProgressPicture(picture, *format, file);
+  const std::string failure = drawProgressPicture(picture, *format, file, replace);
   if (failure.empty()) return true;
   // The picture's line names the file first; the command names it as the user typed it.
   const std::string named = file + ": ";

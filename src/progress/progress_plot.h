@@ -8,8 +8,8 @@
 namespace quillow {
 
 // Draws the series into `file`, PNG or SVG by its extension, under `title`; false and `why`
-// when it cannot.
+// when it cannot. Unless `replace`, a file that exists is refused (`why` is then "exists").
 bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
-                      const std::string& file, std::string& why);
+                      const std::string& file, bool replace, std::string& why);
 
 }  // namespace quillow

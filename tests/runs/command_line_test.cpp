@@ -409,6 +409,43 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "x.doc"}).status, 64);
 }
 
+// A dash for FILE is the standard input or output, never a file of that name.
+TEST(ProgramCommandLine, ADashImportsFromTheInputAndExportsToTheOutput) {
+  TempFolder folder;
+  folder.write("deck.txt", "yes\tда\nno\tнет\n");
+  folder.write("deck.csv", "English,Russian\ncat,кошка\n");
+  folder.write("bad.txt", "yes\t\xFF\n");
+  const struct {
+    const char* arguments;
+    const char* input;
+    int status;
+    const char* listed;  // what `lists` says after the run
+    const char* says;    // a part of the standard error
+  } cases[] = {
+      {"import - 3", "deck.txt", 0, "3   2 pairs  yes = да\n", "Wrote 2 pairs"},
+      {"import - 3 --format csv", "deck.csv", 0, "3   1 pair  cat = кошка\n", "Wrote 1 pair"},
+      {"import - 3", "bad.txt", 65, "No lists in ", "the standard input is refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::filesystem::remove(folder.path() / "RUSS3.DAT");
+    const Ran ran =
+        testing::runQuillowInShell(folder, "", c.arguments, std::string("< ") + c.input);
+    EXPECT_EQ(ran.status, c.status) << ran.err;
+    EXPECT_EQ(runQuillowBinary(folder, {"lists"}).out.rfind(c.listed, 0), 0u);
+    EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+    EXPECT_FALSE(folder.exists("-"));
+  }
+  ASSERT_EQ(testing::runQuillowInShell(folder, "", "import - 3", "< deck.txt").status, 0);
+  EXPECT_EQ(testing::runQuillowInShell(folder, "", "export 3 -", "> out.tsv").status, 0);
+  EXPECT_EQ(folder.read("out.tsv"), runQuillowBinary(folder, {"export", "3"}).out);
+  EXPECT_NE(folder.read("out.tsv").find("no\tнет\n"), std::string::npos);
+  EXPECT_EQ(testing::runQuillowInShell(folder, "", "export 3 - --format csv", "> out.csv").status,
+            0);
+  EXPECT_NE(folder.read("out.csv").find("no,нет"), std::string::npos) << folder.read("out.csv");
+  EXPECT_FALSE(folder.exists("-"));
+}
+
 TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {
   TempFolder folder;
   const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
