@@ -116,6 +116,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                    "Take the English from column K (default: the one English can hold)")
       ->check(wholeNumberFrom(1, 64))
       ->type_name("K");
+  std::string importEncoding;
+  CLI::Option* encodingOption =
+      importCommand
+          ->add_option("--encoding", importEncoding,
+                       std::string("Read FILE as ") + encodingNamesText() +
+                           " (default: what its bytes tell)")
+          ->type_name("NAME");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
   importCommand->add_flag(
       "--split", import.split,
@@ -188,6 +195,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;
     import.format = formatNamed(importFormat);
+    if (encodingOption->count() > 0) {
+      import.encoding = encodingOfName(importEncoding);
+      if (!import.encoding) {
+        return usageError("--encoding: " + importEncoding + " is not " + encodingNamesText());
+      }
+    }
     if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
       return usageError("--english-column and --russian-column name the same column");
   } else if (reviewCommand->parsed()) {

@@ -75,8 +75,8 @@ std::string damageOf(const ReadList& list) {
 // that --strict stopped would have written without it.
 enum class SummaryOf { Written, DryRun, StoppedByStrict };
 
-void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written,
-                   SummaryOf what) {
+void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, SummaryOf what,
+                   std::optional<TextEncoding> codePage) {
   report << deck.columnsTaken << "\n";
   report << (what == SummaryOf::Written ? "Wrote " : "Would write ") << written
          << (written == 1 ? " pair" : " pairs")
@@ -103,6 +103,7 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
     report << "; trimmed the blanks at the ends of " << deck.blankEndsTrimmed
            << (deck.blankEndsTrimmed == 1 ? " field" : " fields");
   }
+  if (codePage) report << "; read the file as " << encodingName(*codePage);
   report << ".\n";
 }
 
@@ -385,13 +386,16 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
                               const std::string& bytes, std::ostream& report) {
   // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
+  std::optional<TextEncoding> codePage;
   try {
     // The content is sniffed in UTF-8, whatever the file was in.
-    const std::string text = deckTextOf(bytes);
+    const DeckText read = decodedDeckText(bytes, request.encoding);
+    const std::string& text = read.text;
+    codePage = read.codePage;
     if (!request.format && (request.standardInput || isTextFileName(request.file)))
       format = sniffedTextFormat(text);
     if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
-    deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
+    deck = readDeckPairs(text, *format, {request.englishColumn, request.russianColumn});
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -400,12 +404,12 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
   for (const RowRefusal& row : deck.refusals)
     report << shown << ": " << rowRefusalText(row) << "\n";
   if (deck.pairs.empty()) {
-    reportSummary(report, deck, 0, SummaryOf::DryRun);
+    reportSummary(report, deck, 0, SummaryOf::DryRun, codePage);
     report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   if (request.strict && !deck.refusals.empty()) {
-    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict);
+    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict, codePage);
     report << "quillow: --strict and " << deck.refusals.size()
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -443,7 +447,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     }
   }
   reportSummary(report, deck, deck.pairs.size(),
-                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written);
+                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written, codePage);
   report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;

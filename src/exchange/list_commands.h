@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "exchange/deck.h"
+#include "exchange/russian_code_pages.h"
 #include "wordlists/list_size.h"
 
 namespace quillow {
@@ -38,8 +39,9 @@ struct ImportRequest {
   std::string shownName;   // the file as the user named it, for the reports; empty: `file`
   std::string numberText;  // the list, as typed: 7, 07
   std::optional<DeckFormat> format;
-  int russianColumn = 0;  // from 1; 0: found by the header or the content
-  int englishColumn = 0;  // likewise
+  std::optional<TextEncoding> encoding;  // --encoding; nothing: told by the bytes
+  int russianColumn = 0;                 // from 1; 0: found by the header or the content
+  int englishColumn = 0;                 // likewise
   bool replace = false;
   bool split = false;
   bool strict = false;

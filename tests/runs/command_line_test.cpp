@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"arguments too many",
                     {"import", "d.tsv", "7", "8", "9"},
                     "quillow: 8 and 9 were not expected by the import command"},
+        RefusalCase{"an encoding unknown",
+                    {"import", "d.txt", "7", "--encoding", "latin1"},
+                    "quillow: --encoding: latin1 is not utf-8, windows-1251, koi8-r or cp866"},
         RefusalCase{"an argument to lists",
                     {"lists", "7"},
                     "quillow: 7 was not expected by the lists command"}),
@@ -243,6 +246,18 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(imported.importRequest.englishColumn, 4);
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
+  EXPECT_EQ(imported.importRequest.encoding, std::nullopt);
+  for (const auto& [name, encoding] :
+       std::vector<std::pair<std::string, TextEncoding>>{{"KOI8-R", TextEncoding::Koi8R},
+                                                         {"cp1251", TextEncoding::Windows1251},
+                                                         {"ibm866", TextEncoding::Cp866},
+                                                         {"utf-8", TextEncoding::Utf8}}) {
+    EXPECT_EQ(
+        parseCommandLine({"import", "d.txt", "1", "--encoding", name}, "").importRequest.encoding,
+        encoding)
+        << name;
+  }
+  EXPECT_EQ(parseCommandLine({"export", "7", "-"}, "").exportRequest.file, std::nullopt);
 }
 
 struct OldListCase {
@@ -377,7 +392,7 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "deck.csv", "07"}).status,
             65);  // exists
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "none.csv", "8"}).status, 74);
-  folder.write("bad.tsv", "yes\t\xFF\n");
+  folder.write("bad.tsv", "caf\xE9\t\xE4\xE0\n");
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "bad.tsv", "8"}).status, 65);
 
   const Ran listed = runQuillowBinary(folder, {"--lists", "lists", "lists"});
@@ -414,7 +429,7 @@ TEST(ProgramCommandLine, ADashImportsFromTheInputAndExportsToTheOutput) {
   TempFolder folder;
   folder.write("deck.txt", "yes\tда\nno\tнет\n");
   folder.write("deck.csv", "English,Russian\ncat,кошка\n");
-  folder.write("bad.txt", "yes\t\xFF\n");
+  folder.write("bad.txt", "caf\xE9\t\xE4\xE0\n");
   const struct {
     const char* arguments;
     const char* input;
