@@ -401,8 +401,15 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     return CommandStatus::NothingWritten;
   }
   for (const std::string& note : deck.notes) report << shown << ": " << note << "\n";
-  for (const RowRefusal& row : deck.refusals)
-    report << shown << ": " << rowRefusalText(row) << "\n";
+  // A file of thousands of refused rows would bury the summary: the first ones show why.
+  const std::size_t listed = std::min(deck.refusals.size(), kMostRefusalsListed);
+  for (std::size_t k = 0; k < listed; ++k)
+    report << shown << ": " << rowRefusalText(deck.refusals[k]) << "\n";
+  if (deck.refusals.size() > listed) {
+    const std::size_t more = deck.refusals.size() - listed;
+    report << shown << ": and " << more << " more refused " << (more == 1 ? "row" : "rows")
+           << "\n";
+  }
   if (deck.pairs.empty()) {
     reportSummary(report, deck, 0, SummaryOf::DryRun, codePage);
     report << "quillow: " << shown << " holds no pair to import; nothing written.\n";

@@ -31,6 +31,9 @@ enum class CommandStatus : int {
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
 
+// The refused rows an import lists one by one before its summary; the rest are counted.
+inline constexpr std::size_t kMostRefusalsListed = 20;
+
 // The line after every usage error of the command line.
 inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
 
