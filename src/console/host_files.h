@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,9 +87,11 @@ class HostFiles {
   virtual int setMode(int handle, std::uint32_t mode) = 0;  // fchmod
   // fchown; where the owner cannot be given, the group alone where it can; EPERM when neither.
   virtual int setOwner(int handle, std::uint32_t owner, std::uint32_t group) = 0;
-  // Takes the folder's advisory lock (flock on kFolderLockName, made when missing; where it
-  // cannot be made or is no plain file, on the folder itself), waiting at most
-  // `waitMilliseconds` for the other holders to let it go: EWOULDBLOCK when the wait ran out.
+  // Takes the folder's advisory lock, waiting at most `waitMilliseconds` for the other holders
+  // to let it go: EWOULDBLOCK when the wait ran out. An Exclusive lock is a flock on the
+  // folder itself and on kFolderLockName (made when missing, unless it cannot be made or is no
+  // plain file); a Shared one, which makes nothing, on kFolderLockName where it is a plain
+  // file, else on the folder. Either way a reader and a writer meet on one of the two.
   // The lock stays with `handle` until unlockFolder, or until the process ends.
   virtual int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) = 0;
   virtual int unlockFolder(int handle) = 0;
@@ -127,6 +130,9 @@ class PosixHostFiles : public HostFiles {
  private:
   std::string path(const std::string& name) const;
   std::string folder_;
+  // An exclusive lock is held on the lock file and on the folder: the folder's descriptor
+  // by the lock file's, closed with it.
+  std::map<int, int> folderLockPartners_;
 };
 
 // Host errno -> the program's error number (53 no such file, 58 exists, 61 no space, 70
