@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_help.h"
+#include "app/shell_completion.h"
 #include "console/file_services.h"
 #include "console/version.h"
 #include "wordlists/list_size.h"
@@ -71,6 +72,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
+  std::string completionShell;
+  CLI::Option* completion =
+      app.add_option("--completion", completionShell,
+                     "Show the completion of these options and commands for SHELL (bash), "
+                     "then end")
+          ->check(oneOf({"bash"}))
+          ->type_name("SHELL");
   app.require_subcommand(0, 1);
   app.fallthrough();
 
@@ -122,6 +130,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
           ->add_option("--encoding", importEncoding,
                        std::string("Read FILE as ") + encodingNamesText() +
                            " (default: what its bytes tell)")
+          ->check(offering({"utf-8", "windows-1251", "koi8-r", "cp866"}))
           ->type_name("NAME");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
   importCommand->add_flag(
@@ -150,12 +159,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   progressCommand->add_flag("--replace", record.replace, "Write over a picture FILE that exists");
   std::string progressFormat = "text";
   progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
-      ->check(CLI::IsMember({"text", "tsv"}));
+      ->check(oneOf({"text", "tsv"}));
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
+    // The help is no reason to pass over a word that is no option or command.
+    if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
+      CommandLine refused;
+      refused.kind = CommandKind::UsageError;
+      refused.text = refusedCommandLine(&app, CLI::ExtrasError(extras));
+      return refused;
+    }
     line.kind = CommandKind::Help;
     line.text = app.help("", CLI::AppFormatMode::All);
     return line;
@@ -169,6 +185,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     refused.text = refusal.str();
     while (refused.text.ends_with('\n')) refused.text.pop_back();
     return refused;
+  }
+  if (completion->count() > 0) {
+    line.kind = CommandKind::Help;
+    line.text = bashCompletionScript(app);
+    return line;
   }
   if (showVersion) {
     line.kind = CommandKind::Version;
