@@ -46,6 +46,44 @@ TEST(TerminalEndToEnd, TitleScreenAndMainMenuShowAndEscQuitsAtOnce) {
   EXPECT_FALSE(tmux.alternateScreen());
 }
 
+// NO_COLOR set (to anything but nothing) draws the screens without colour, as on a terminal
+// that has none; unset or empty, the screens have their colours.
+TEST(TerminalEndToEnd, NoColorDrawsTheScreensWithoutColour) {
+  const struct {
+    const char* setting;
+    bool colours;
+  } cases[] = {{"", true}, {"NO_COLOR= ", true}, {"NO_COLOR=1 ", false}, {"NO_COLOR=yes ", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TempFolder folder;
+    TmuxSession tmux(
+        withExitMarker("cd " + shellQuoted(folder.path().string()) + " && " +
+                       terminalProgram(std::string("TERM=xterm-256color ") + c.setting)),
+        100, 30);
+    ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
+    // The pane with its attributes as escape sequences: a colour is "ESC[3..m" or "ESC[4..m"
+    // (or 9x, 10x for the bright ones).
+    const std::string painted = tmux.tmux("capture-pane -p -e -t q");
+    std::size_t colours = 0;
+    for (std::size_t at = painted.find("\x1b["); at != std::string::npos;
+         at = painted.find("\x1b[", at + 1)) {
+      const std::size_t end = painted.find('m', at);
+      std::stringstream codes(painted.substr(at + 2, end - at - 2));
+      for (std::string code; std::getline(codes, code, ';');) {
+        if (code.size() >= 2 &&
+            (code[0] == '3' || code[0] == '4' || code[0] == '9' || code.starts_with("10")))
+          ++colours;
+      }
+    }
+    EXPECT_EQ(colours > 0, c.colours) << painted;
+    EXPECT_NE(tmux.screen().find("<1> test yourself?"), std::string::npos);
+    tmux.sendKeys("Escape");
+    ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+  }
+}
+
 TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {
   TempFolder folder;
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 70, 20);
