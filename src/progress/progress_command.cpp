@@ -1,6 +1,7 @@
 // Gathering the progress figures and writing them out.
 #include "progress/progress_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
@@ -32,6 +33,10 @@ std::string chartCell(const std::optional<double>& share) {
   const int level = std::min(7, static_cast<int>(*share * 8.0));
   return blocks[level];
 }
+
+// The columns of a row of the text table, and the fewest days a chart beside it shows.
+constexpr int kRowColumns = 60;
+constexpr std::size_t kFewestChartDays = 7;
 
 std::string shareText(const ListProgress& entry, bool tsv) {
   if (entry.recentAnswers == 0) return tsv ? "" : "-";
@@ -79,7 +84,8 @@ ProgressInput progressInput(Console& console, ReviewRecord& record, std::optiona
   return input;
 }
 
-std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal) {
+std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal,
+                         int width) {
   std::string text = tsv ? "list\tpairs\tseen\tdue\tlearned\tanswers_30d\tright_30d\tstreak\n"
                          : "list    pairs   seen    due  learned  answers  right  streak\n";
   for (const ListProgress& entry : figures) {
@@ -97,12 +103,24 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
                   shareText(entry, false).c_str(), entry.streak);
     text += line;
     if (terminal && entry.list) {
-      text += "  ";
-      for (const auto& share : entry.recentShare) text += chartCell(share);
+      // The row, two blanks, then the days that fit: the most recent ones.
+      const std::size_t room =
+          width > 0 ? static_cast<std::size_t>(std::max(0, width - kRowColumns - 2)) : 9999;
+      const std::size_t days = std::min(room, entry.recentShare.size());
+      if (days >= kFewestChartDays || days == entry.recentShare.size()) {
+        text += "  ";
+        for (std::size_t k = entry.recentShare.size() - days; k < entry.recentShare.size(); ++k)
+          text += chartCell(entry.recentShare[k]);
+      }
     }
     text += "\n";
   }
-  if (!tsv) text += "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n";
+  if (!tsv) {
+    const std::string answers = "Answers and right: the last 30 days.";
+    const std::string learned = "Learned: stable for 21 days or more.";
+    const bool oneLine = width == 0 || answers.size() + 1 + learned.size() <= std::size_t(width);
+    text += answers + (oneLine ? " " : "\n") + learned + "\n";
+  }
   return text;
 }
 
@@ -130,7 +148,7 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     }
     return CommandStatus::Done;
   }
-  out << progressText(progressOf(input), request.tsv, request.terminal);
+  out << progressText(progressOf(input), request.tsv, request.terminal, request.width);
   return CommandStatus::Done;
 }
 

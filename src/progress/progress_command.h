@@ -20,13 +20,17 @@ struct ProgressRequest {
   bool tsv = false;
   bool terminal = false;  // text gets a chart of the share right per day
   bool replace = false;   // write over a picture file that exists
+  int width = 0;          // the terminal's columns, which the chart fits in; 0: not known
 };
 
 // The lists of the folder and the record, read through `console`, as the figures need them.
 ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list);
 
-// The text table (with the charts for a terminal) or the tab-separated one.
-std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal);
+// The text table (with the charts for a terminal) or the tab-separated one. A chart shows as
+// many of the last days as fit in `width` columns beside its row (all of them for 0), none
+// where not even a week fits.
+std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal,
+                         int width = 0);
 
 CommandStatus runProgress(Console& console, ReviewRecord& record, const ProgressRequest& request,
                           std::ostream& out, std::ostream& report);

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "record/record_time.h"
+#include "sample_record.h"
 #include "terminal_tmux.h"
 
 namespace quillow::testing {
@@ -81,6 +83,28 @@ TEST(TerminalEndToEnd, NoColorDrawsTheScreensWithoutColour) {
     EXPECT_NE(tmux.screen().find("<1> test yourself?"), std::string::npos);
     tmux.sendKeys("Escape");
     ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+  }
+}
+
+// progress in a terminal of 80 columns: its charts fit, no line wraps (the pane's lines joined
+// where they wrapped are the lines as shown).
+TEST(TerminalEndToEnd, ProgressFitsTheTerminalsWidth) {
+  TempFolder folder;
+  sample::SampleShape shape;
+  shape.end = *parseIsoUtc("2027-03-01T12:00:00Z");
+  std::string why;
+  ASSERT_TRUE(sample::writeSampleRecord(folder.path().string(), shape, why)) << why;
+  for (const int columns : {80, 120}) {
+    SCOPED_TRACE(columns);
+    TmuxSession tmux(
+        withExitMarker("cd " + shellQuoted(folder.path().string()) + " && " +
+                       terminalProgram("QUILLOW_NOW=2027-03-01T12:00:00Z ") + " progress"),
+        columns, 40);
+    ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+    const std::string shown = tmux.tmux("capture-pane -p -t q");
+    EXPECT_EQ(tmux.tmux("capture-pane -p -J -t q"), shown) << "a line wrapped";
+    EXPECT_NE(shown.find("\u2588"), std::string::npos) << "a chart is shown\n" << shown;
+    EXPECT_NE(shown.find("Learned: stable for 21 days or more."), std::string::npos) << shown;
   }
 }
 
