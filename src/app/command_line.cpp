@@ -67,7 +67,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::Option* terminalFlag = app.add_flag("--terminal", terminal, "Use the terminal");
   windowFlag->excludes(terminalFlag);
   app.add_option("--scale", line.window.scale,
-                 "Show each pixel of the screen as N x N, N from 1 to 8 (default 2)")
+                 "Show each pixel of the screen as N x N, N from 1 to 8 (default: the largest at "
+                 "which the window takes at most about two thirds of the screen's height)")
       ->check(wholeNumberFrom(1, 8))
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
