@@ -28,6 +28,7 @@ struct XSetup {
   int screenWidth = 1920;
   int screenHeight = 1080;
   bool windowManager = false;
+  const char* keyboardLayout = "";  // set with setxkbmap before the program starts ("de"); "": US
 };
 
 // An Xvfb server, a client of it and the program's window on it, in a folder of the caller's.
