@@ -137,6 +137,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   importCommand->add_flag(
       "--split", import.split,
       "More than " + mostPairsText() + " pairs: lists N, N+1, ... of " + mostPairsText() + " each");
+  importCommand->add_flag("--html", import.html,
+                          "Read the fields as HTML (<br> a blank), whatever FILE's header says");
   importCommand->add_flag("--strict", import.strict, "Write nothing if any row is refused");
   importCommand->add_flag("--dry-run", import.dryRun, "Report, and write nothing");
 

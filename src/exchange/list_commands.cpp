@@ -395,7 +395,8 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     if (!request.format && (request.standardInput || isTextFileName(request.file)))
       format = sniffedTextFormat(text);
     if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
-    deck = readDeckPairs(text, *format, {request.englishColumn, request.russianColumn});
+    deck =
+        readDeckPairs(text, *format, {request.englishColumn, request.russianColumn}, request.html);
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -407,8 +408,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     report << shown << ": " << rowRefusalText(deck.refusals[k]) << "\n";
   if (deck.refusals.size() > listed) {
     const std::size_t more = deck.refusals.size() - listed;
-    report << shown << ": and " << more << " more refused " << (more == 1 ? "row" : "rows")
-           << "\n";
+    report << shown << ": and " << more << " more refused " << (more == 1 ? "row" : "rows") << "\n";
   }
   if (deck.pairs.empty()) {
     reportSummary(report, deck, 0, SummaryOf::DryRun, codePage);

@@ -49,6 +49,7 @@ struct ImportRequest {
   bool split = false;
   bool strict = false;
   bool dryRun = false;
+  bool html = false;  // --html: the cells hold HTML, whatever the file says
   // `import -`: the bytes were read from the standard input (at most kMostImportBytes + 1 of
   // them) instead of from `file`; their format is told by --format or by their content.
   bool standardInput = false;

@@ -385,6 +385,54 @@ TEST(ImportEncodings, EmptyAndUtf16FilesAreNamedAndMarkedUtf16IsRead) {
   }
 }
 
+// A flash-card program's own export holds <br> breaks without a header line: recognised and
+// read as HTML, and said so; --html reads the fields as HTML whatever the file says.
+TEST(ImportHtml, BreaksWithoutAHeaderAreRecognisedAndHtmlIsReadOnRequest) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool html;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const char* said;  // a part of the report, or nothing
+  } cases[] = {
+      {"breaks, no header",
+       "to eat<br>to have a meal\tесть\nyes\tда\n",
+       false,
+       {{"to eat to have a meal", "есть"}, {"yes", "да"}},
+       "read 1 HTML break as blanks"},
+      {"a self-closed break in capitals",
+       "tea<BR />coffee\tчай\n",
+       false,
+       {{"tea coffee", "чай"}},
+       "read as HTML"},
+      {"a header that says no HTML",
+       "#html:false\nto eat<br>x\tесть\nyes\tда\n",
+       false,
+       {{"yes", "да"}},
+       nullptr},
+      {"tags without a break", "<b>yes</b>\tда\nno\tнет\n", false, {{"no", "нет"}}, nullptr},
+      {"tags with --html",
+       "<b>yes</b>\tда\nno\tнет\n",
+       true,
+       {{"yes", "да"}, {"no", "нет"}},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListsFolder lists;
+    ImportRequest request;
+    request.html = c.html;
+    ASSERT_EQ(lists.importWritten("d.tsv", c.bytes, "1", request), CommandStatus::Done)
+        << lists.report.str();
+    EXPECT_EQ(lists.folder.read("RUSS1.DAT"), records(c.pairs));
+    if (c.said) {
+      EXPECT_TRUE(mentions(lists.report.str(), c.said)) << lists.report.str();
+    } else {
+      EXPECT_FALSE(mentions(lists.report.str(), "HTML")) << lists.report.str();
+    }
+  }
+}
+
 // Older Russian word lists come in one of three code pages; each is told by how Russian its
 // letters read, or is named by --encoding, and the summary says which was read.
 TEST(ImportEncodings, RussianCodePagesAreToldApartAndRead) {
