@@ -221,7 +221,9 @@ TEST(ImportDecks, RefusedRowsAreListedUpToTwentyThenCounted) {
     int refused;
     int listed;
     const char* more;  // the line after the listed rows, or nothing
-  } cases[] = {{0, 0, nullptr}, {20, 20, nullptr}, {21, 20, "d.tsv: and 1 more refused row\n"},
+  } cases[] = {{0, 0, nullptr},
+               {20, 20, nullptr},
+               {21, 20, "d.tsv: and 1 more refused row\n"},
                {250, 20, "d.tsv: and 230 more refused rows\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused);
