@@ -23,8 +23,10 @@ struct ProgressRequest {
   int width = 0;          // the terminal's columns, which the chart fits in; 0: not known
 };
 
-// The lists of the folder and the record, read through `console`, as the figures need them.
-ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list);
+// The lists of the folder and the live cards of the record, read through `console`.
+ProgressBasis progressBasis(Console& console, ReviewRecord& record, std::optional<int> list);
+// The figures of the basis with the record's answers streamed into them one by one.
+ProgressTally progressTally(Console& console, ReviewRecord& record, std::optional<int> list);
 
 // The text table (with the charts for a terminal) or the tab-separated one. A chart shows as
 // many of the last days as fit in `width` columns beside its row (all of them for 0), none

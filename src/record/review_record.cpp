@@ -81,10 +81,9 @@ std::string utcStamp(std::int64_t seconds) {
 
 }  // namespace
 
-Rating ratingOf(AnswerTest test, bool right) {
-  if (!right) return Rating::Again;
-  return test == AnswerTest::Choice ? Rating::Hard : Rating::Good;
-}
+// Hard repeats a learning step, so a right choice rated Hard would never leave its steps; the
+// kind of test stays in the answer for a model that may weigh it.
+Rating ratingOf(AnswerTest /*test*/, bool right) { return right ? Rating::Good : Rating::Again; }
 
 ReviewRecord::ReviewRecord(std::string folder, RecordClock clock) {
   attach(std::move(folder), clock);

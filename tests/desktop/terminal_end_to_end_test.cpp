@@ -86,8 +86,8 @@ TEST(TerminalEndToEnd, NoColorDrawsTheScreensWithoutColour) {
   }
 }
 
-// progress in a terminal of 80 columns: its charts fit, no line wraps (the pane's lines joined
-// where they wrapped are the lines as shown).
+// progress in a terminal of 80 and of 120 columns: no line wraps (the pane's lines joined where
+// they wrapped are the lines as shown), and the charts fit where there is room for them.
 TEST(TerminalEndToEnd, ProgressFitsTheTerminalsWidth) {
   TempFolder folder;
   sample::SampleShape shape;
@@ -103,7 +103,9 @@ TEST(TerminalEndToEnd, ProgressFitsTheTerminalsWidth) {
     ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
     const std::string shown = tmux.tmux("capture-pane -p -t q");
     EXPECT_EQ(tmux.tmux("capture-pane -p -J -t q"), shown) << "a line wrapped";
-    EXPECT_NE(shown.find("\u2588"), std::string::npos) << "a chart is shown\n" << shown;
+    // The table's rows take 75 columns: beside them a chart of the last days only where a week
+    // fits.
+    EXPECT_EQ(shown.find("\u2588") != std::string::npos, columns == 120) << shown;
     EXPECT_NE(shown.find("Learned: stable for 21 days or more."), std::string::npos) << shown;
   }
 }
