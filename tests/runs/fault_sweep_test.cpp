@@ -33,9 +33,9 @@ struct SweepFigures {
   std::size_t unnoticed;   // runs whose failure passed unnoticed
 };
 const SweepFigures kSweepFigures[] = {
-    {"new list", 32, 18},
-    {"taken name, E", 24, 36},
-    {"taken name, Esc", 11, 30},
+    {"new list", 33, 12},
+    {"taken name, E", 25, 30},
+    {"taken name, Esc", 12, 24},
     {"adding", 28, 18},
     {"editing", 23, 12},
     {"editing a linked list", 21, 12},
