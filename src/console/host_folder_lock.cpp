@@ -1,4 +1,5 @@
-// The real file system's lock of the lists folder: flock on the folder and on its lock file.
+// The real file system's locks: the lists folder's (flock on its lock file, or on the folder)
+// and an open file's own.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,81 +20,127 @@ int lastError() { return errno != 0 ? errno : EIO; }
 // flock has no timed form: a lock held by another is tried again after this long.
 constexpr int kLockRetryMilliseconds = 20;
 
-// Opens the lock file: made when missing and `make` (never through a link), opened for
-// reading alone where it cannot be written; -1 where it is missing and not made, cannot be
-// made, or the name holds a link, a folder, a pipe or a device. Every program that finds the
-// name so finds the same thing.
-int openLockFile(const std::string& folder, bool make) {
+// Opens what the folder's lock is taken on: the lock file, made when missing (never through a
+// link), opened for reading alone where it cannot be written; where it cannot be made, or the
+// name holds a link, a folder, a pipe or a device, the folder itself. Every program that finds
+// the folder so finds the same thing, so their locks meet.
+int openLockTarget(const std::string& folder, int& fd) {
   const std::string file = folder + "/" + kFolderLockName;
   struct stat named {};
   const bool exists = ::lstat(file.c_str(), &named) == 0;
-  if (exists ? !S_ISREG(named.st_mode) : !make) return -1;
-  constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
-  int fd = make ? ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644) : -1;
-  if (fd < 0 && (!make || errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd = ::open(file.c_str(), O_RDONLY | kFlags);
+  fd = -1;
+  if (!exists || S_ISREG(named.st_mode)) {
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      fd = ::open(file.c_str(), O_RDONLY | kFlags);
+    }
+    struct stat opened {};
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+      ::close(fd);
+      fd = -1;
+    }
   }
-  struct stat opened {};
-  if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
-    ::close(fd);
-    fd = -1;
-  }
-  return fd;
+  if (fd < 0) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd < 0 ? lastError() : 0;
 }
 
-// Takes the flock on `fd` by the deadline: 0, also where the file system has no locks (some
-// network folders: the run goes on without one, as docs/ROBUSTNESS.md says), else the error.
-int lockBy(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
+}  // namespace
+
+namespace {
+
+// A record lock of the whole lock file on its own open (F_OFD_SETLK): 0, EWOULDBLOCK while a
+// conflicting one is held, or ENOLCK where the file takes none.
+int recordLock(int fd, short type) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return ENOLCK;
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 0;
   for (;;) {
-    if (::flock(fd, operation | LOCK_NB) == 0) return 0;
-    const int failure = errno;
-    if (failure == EINTR) continue;
-    if (failure == ENOLCK || failure == EOPNOTSUPP) return 0;
-    if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return failure;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
+    if (::fcntl(fd, F_OFD_SETLK, &range) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EACCES) return EWOULDBLOCK;
+    return ENOLCK;  // EBADF (opened for reading alone), EINVAL, ENOLCK
   }
+}
+
+// Whether another holds a read record lock of the lock file and none a write one: the program
+// has let the readers in, or readers it let in are still there.
+bool welcomed(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 0;
+  if (::fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type == F_RDLCK;
 }
 
 }  // namespace
 
 int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
+  int fd = -1;
+  if (const int failure = openLockTarget(folder_, fd)) return failure;
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
-  const bool exclusive = kind == HostLockKind::Exclusive;
-  // A reader makes no file: it locks the lock file where a writer left one, else the folder,
-  // which every writer locks too.
-  int file = openLockFile(folder_, exclusive);
-  int folder = -1;
-  if (exclusive || file < 0) {
-    folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && file < 0) return lastError();
+  const auto pause = [&deadline] {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
+    return true;
+  };
+  if (kind == HostLockKind::BesideTheProgram && !welcomed(fd)) {
+    ::close(fd);
+    return EWOULDBLOCK;
   }
-  const int operation = exclusive ? LOCK_EX : LOCK_SH;
-  // The folder first, then the file: two writers take them in one order.
-  int failure = folder >= 0 ? lockBy(folder, operation, deadline) : 0;
-  if (failure == 0 && file >= 0) failure = lockBy(file, operation, deadline);
-  if (failure != 0) {
-    if (file >= 0) ::close(file);
-    if (folder >= 0) ::close(folder);
-    return failure;
+  if (kind != HostLockKind::Shared && kind != HostLockKind::Exclusive) {
+    const short type = kind == HostLockKind::KeepReadersOut ? F_WRLCK : F_RDLCK;
+    for (;;) {
+      const int failure = recordLock(fd, type);
+      if (failure == 0) break;
+      if (failure == ENOLCK || !pause()) {
+        ::close(fd);
+        if (failure == ENOLCK && kind != HostLockKind::BesideTheProgram) {
+          handle = -1;  // a lock file that takes no record lock: no reader reads beside either
+          return 0;
+        }
+        return EWOULDBLOCK;
+      }
+    }
+    handle = fd;
+    return 0;
   }
-  if (file >= 0 && folder >= 0) {
-    folderLockPartners_[file] = folder;
-    handle = file;
-  } else {
-    handle = file >= 0 ? file : folder;
+  const int operation = (kind == HostLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  for (;;) {
+    if (::flock(fd, operation) == 0) break;
+    const int failure = errno;
+    if (failure == EINTR) continue;
+    // A file system without locks (some network folders): the run goes on without one, as
+    // docs/ROBUSTNESS.md says.
+    if (failure == ENOLCK || failure == EOPNOTSUPP) break;
+    if (failure != EWOULDBLOCK || !pause()) {
+      ::close(fd);
+      return failure;
+    }
   }
+  handle = fd;
   return 0;
 }
 
-int PosixHostFiles::unlockFolder(int handle) {
-  // Closing the only descriptors of the lock lets it go.
-  int failure = ::close(handle) == 0 ? 0 : lastError();
-  if (const auto partner = folderLockPartners_.find(handle); partner != folderLockPartners_.end()) {
-    if (::close(partner->second) != 0 && failure == 0) failure = lastError();
-    folderLockPartners_.erase(partner);
+int PosixHostFiles::lockFile(int handle, bool wait) {
+  while (::flock(handle, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    if (errno != EINTR) return errno == EWOULDBLOCK ? EWOULDBLOCK : lastError();
   }
-  return failure;
+  struct stat info {};
+  if (::fstat(handle, &info) != 0) return lastError();
+  return info.st_nlink == 0 ? ENOENT : 0;
+}
+
+int PosixHostFiles::unlockFolder(int handle) {
+  // Closing the only descriptor of the lock lets it go.
+  return ::close(handle) == 0 ? 0 : lastError();
 }
 
 }  // namespace quillow

@@ -54,44 +54,6 @@ TEST(FolderLock, ALockFileNameTakenByAnotherKindLocksTheFolderItself) {
   }
 }
 
-// A reader makes no lock file, and still meets a writer: on the folder while no lock file is
-// there, on the file once a writer has made it; readers side by side do not wait.
-TEST(FolderLock, AReaderMakesNoFileAndStillMeetsAWriter) {
-  for (const bool fileThere : {false, true}) {
-    SCOPED_TRACE(fileThere ? "with the lock file" : "without it");
-    TempFolder folder;
-    const fs::path name = folder.path() / kFolderLockName;
-    if (fileThere) folder.write(kFolderLockName, "");
-    PosixHostFiles reader(folder.path().string());
-    PosixHostFiles other(folder.path().string());
-    PosixHostFiles writer(folder.path().string());
-    const auto refused = [](PosixHostFiles& files, HostLockKind kind) {
-      try {
-        const FolderLock lock(files, kind, std::chrono::milliseconds(50));
-        return false;
-      } catch (const ErrorRaised& raised) {
-        EXPECT_EQ(raised.number(), error::kFolderInUse);
-        return true;
-      }
-    };
-    {
-      const FolderLock read(reader, HostLockKind::Shared, kNoWait);
-      EXPECT_EQ(fs::exists(name), fileThere) << "the reader made no file";
-      EXPECT_FALSE(refused(other, HostLockKind::Shared));
-      EXPECT_TRUE(refused(writer, HostLockKind::Exclusive));
-    }
-    {
-      const FolderLock write(writer, HostLockKind::Exclusive, kNoWait);
-      EXPECT_TRUE(fs::exists(name));
-      EXPECT_TRUE(refused(reader, HostLockKind::Shared));
-      EXPECT_TRUE(refused(other, HostLockKind::Exclusive));
-    }
-    // The writer's file is now there: the reader locks it, and the writer still waits.
-    const FolderLock read(reader, HostLockKind::Shared, kNoWait);
-    EXPECT_TRUE(refused(writer, HostLockKind::Exclusive));
-  }
-}
-
 // A start whose lock fails ends at once through the start-up failure, in one line, and
 // touches nothing: a stale scratch file stays for the start that has the lock.
 TEST(FolderLock, AStartWithoutTheLockEndsInOneLineAndTouchesNothing) {

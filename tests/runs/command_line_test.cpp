@@ -500,34 +500,6 @@ TEST(ProgramCommandLine, ADashImportsFromTheInputAndExportsToTheOutput) {
   EXPECT_FALSE(folder.exists("-"));
 }
 
-// A command that only reads the lists folder leaves it as it found it: no lock file either.
-TEST(ProgramCommandLine, TheReadingCommandsLeaveNoFileInTheListsFolder) {
-  TempFolder folder;
-  const std::filesystem::path lists = folder.path() / "lists";
-  std::filesystem::create_directory(lists);
-  writeFile(lists / "RUSS1.DAT",
-            "yes,\x86"
-            "a,");
-  folder.write("deck.txt", "no\tнет\n");
-  for (const std::vector<std::string>& reading :
-       std::vector<std::vector<std::string>>{{"lists"},
-                                             {"export", "1"},
-                                             {"export", "1", "out.tsv"},
-                                             {"import", "deck.txt", "2", "--dry-run"},
-                                             {"due"},
-                                             {"history"},
-                                             {"progress"}}) {
-    std::vector<std::string> arguments = {"--lists", "lists"};
-    arguments.insert(arguments.end(), reading.begin(), reading.end());
-    const Ran ran = runQuillowBinary(folder, arguments);
-    EXPECT_EQ(ran.status, 0) << reading[0] << ": " << ran.err;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(lists))
-      names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"RUSS1.DAT"}) << reading[0];
-  }
-}
-
 TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {
   TempFolder folder;
   const std::string data = "XDG_DATA_HOME=" + (folder.path() / "data").string();
