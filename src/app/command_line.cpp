@@ -49,6 +49,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   app.set_help_flag("-h,--help", "Show this help, then end");
   app.footer(
       "Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
+      "F12 speaks the Russian on the screen (espeak-ng's Russian voice, if installed).\n"
       "'quillow COMMAND --help' shows one command alone.");
   std::string listsFolder;
   bool userLists = false;
@@ -72,6 +73,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->check(wholeNumberFrom(1, 8))
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
+  app.add_flag("--speak", line.speak, "Speak the pair's Russian by itself on every answer screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
   std::string completionShell;
   CLI::Option* completion =
@@ -168,6 +170,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
       ->check(oneOf({"text", "tsv"}));
 
+  CLI::App* sayCommand =
+      app.add_subcommand("say", "Speak the Russian of every pair of list N, in order");
+  SayRequest& say = line.sayRequest;
+  sayCommand->add_option("N", say.numberText, "The list's number as typed (7, 07)")->required();
+  sayCommand->add_flag("--ipa", say.ipa,
+                       "Print english, russian and espeak-ng's IPA, tab-separated, instead");
+  std::string wavFile;
+  CLI::Option* wav =
+      sayCommand->add_option("--wav", wavFile, "Write the speech to a WAV file instead")
+          ->type_name("FILE");
+  sayCommand->add_flag("--replace", say.replace, "Write over a FILE that exists");
+  wav->excludes(sayCommand->get_option("--ipa"));
+
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
@@ -231,6 +246,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     }
     if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
       return usageError("--english-column and --russian-column name the same column");
+  } else if (sayCommand->parsed()) {
+    line.kind = CommandKind::Say;
+    if (wav->count() > 0) {
+      if (wavFile.empty()) return usageError("--wav: the file's name is empty");
+      say.wav = wavFile;
+    }
   } else if (reviewCommand->parsed()) {
     line.kind = CommandKind::Review;
     if (reviewFirst->count() > 0) record.numberText = recordList;

@@ -326,26 +326,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
 // to a plain file); a folder, a device or a pipe is never written into.
 CommandStatus writeExportFile(Console& console, const ExportRequest& request,
                               const std::string& text, std::ostream& report) {
-  const std::string& file = *request.file;
-  const std::string& shown = request.shownFile.empty() ? file : request.shownFile;
-  try {
-    const HostFileFacts facts = console.files().LookUpFile(file);
-    if (facts.kind == HostFileKind::Missing) {
-      writeNewFile(console, file, text);
-    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
-      raiseError(error::kNotPlainFile);
-    } else if (!request.replace) {
-      report << "quillow: " << shown << " exists; --replace writes over it.\n";
-      return CommandStatus::NothingWritten;
-    } else {
-      rewriteListBytes(console, file, text);
-    }
-  } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
-           << "; nothing written.\n";
-    return CommandStatus::FileError;
-  }
-  return CommandStatus::Done;
+  return writeCommandFile(console, *request.file, request.shownFile, request.replace, text, report);
 }
 
 // The refusal of a command whose list number the number prompt would not take, or whose
@@ -567,8 +548,15 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
-                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  std::string text;
+  try {
+    text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  } catch (const DeckRefused& refused) {  // the library that writes the format is missing
+    report << "quillow: cannot export list " << request.numberText << ": " << refused.what()
+           << "; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
   if (!request.file) {
     out << text;
     out.flush();
@@ -578,6 +566,62 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return CommandStatus::FileError;
   }
   return writeExportFile(console, request, text, report);
+}
+
+CommandStatus writeCommandFile(Console& console, const std::string& file,
+                               const std::string& shownFile, bool replace, const std::string& bytes,
+                               std::ostream& report) {
+  const std::string& shown = shownFile.empty() ? file : shownFile;
+  try {
+    const HostFileFacts facts = console.files().LookUpFile(file);
+    if (facts.kind == HostFileKind::Missing) {
+      writeNewFile(console, file, bytes);
+    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
+      raiseError(error::kNotPlainFile);
+    } else if (!replace) {
+      report << "quillow: " << shown << " exists; --replace writes over it.\n";
+      return CommandStatus::NothingWritten;
+    } else {
+      rewriteListBytes(console, file, bytes);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+std::optional<std::vector<UnicodePair>> unicodeListPairs(Console& console,
+                                                         const std::string& numberText,
+                                                         std::ostream& report,
+                                                         CommandStatus& status) {
+  if (const auto refused = refusedRequest(numberText, true, "", report)) {
+    status = *refused;
+    return std::nullopt;
+  }
+  std::string name = listFileName(numberText, ListNameCase::Stored);
+  const std::optional<FolderLock> lock =
+      lockedFolder(console, HostLockKind::Shared, report, status);
+  if (!lock) return std::nullopt;
+  std::vector<WordPair> stored;
+  try {
+    name = console.files().HostName(name);
+    stored = storedPairs(readWholeFile(console, name));
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot read list " << numberText << " (" << name
+           << "): " << errorText(raised.number()) << ".\n";
+    status = failureStatus(raised);
+    return std::nullopt;
+  }
+  std::size_t bad = 0;
+  auto pairs = unicodePairs(stored, bad);
+  if (!pairs) {
+    report << "quillow: pair " << bad << " of " << name
+           << " holds a byte that has no Unicode letter.\n";
+    status = CommandStatus::NothingWritten;
+  }
+  return pairs;
 }
 
 bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,

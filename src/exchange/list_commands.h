@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "exchange/deck.h"
@@ -14,13 +15,15 @@
 namespace quillow {
 
 // The exit status of a command: done, a usage error, nothing written (the input refused), a file
-// that could not be read or written (or no memory for it), the folder kept by another program
+// that could not be read or written (or no memory for it), speech that cannot be had (no
+// library, Russian voice or sound device), the folder kept by another program
 // for longer than the command waits; Stopped: a signal stopped it, and what it had written is
 // undone (the program's status is then 128 + the signal's number).
 enum class CommandStatus : int {
   Done = 0,
   Usage = 64,
   NothingWritten = 65,
+  Unavailable = 69,
   FileError = 74,
   FolderInUse = 75,
   Stopped = 128
@@ -93,6 +96,19 @@ struct ExportRequest {
 // renamed over it.
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report);
+
+// Writes `bytes` to `file` whole: a new file, or over one that exists only with `replace`
+// (else refused, status NothingWritten); a failure leaves the file as it was and says so.
+CommandStatus writeCommandFile(Console& console, const std::string& file,
+                               const std::string& shownFile, bool replace, const std::string& bytes,
+                               std::ostream& report);
+
+// The pairs of list N with the Russian in real Cyrillic, read under a shared lock; nothing,
+// the line on `report` and the status, when the number is refused or the list unreadable.
+std::optional<std::vector<UnicodePair>> unicodeListPairs(Console& console,
+                                                         const std::string& numberText,
+                                                         std::ostream& report,
+                                                         CommandStatus& status);
 
 // One line per list on `out`: the number text, the pairs, the first pair in Cyrillic, or what
 // is wrong with a damaged list, or the two files that stand for one list; under a shared lock.

@@ -14,7 +14,9 @@
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "frontends/lists_folder.h"
+#include "frontends/sdl_sound.h"
 #include "frontends/signal_watcher.h"
+#include "speech/say_command.h"
 
 namespace quillow {
 
@@ -70,6 +72,14 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
       request.file = fromCurrentFolder(*request.file);
     }
     status = exportList(console, request, std::cout, std::cerr);
+  } else if (line.kind == CommandKind::Say) {
+    SayRequest request = line.sayRequest;
+    if (request.wav) {
+      request.shownWav = *request.wav;
+      request.wav = fromCurrentFolder(*request.wav);
+    }
+    SdlSound sound;
+    status = sayList(console, request, sound, std::cout, std::cerr);
   } else {
     if (!import.standardInput) {
       import.shownName = import.file;

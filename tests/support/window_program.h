@@ -48,6 +48,7 @@ class WindowProgram {
   xsession::XClient& client() { return client_; }
   const std::string& displayName() const { return server_.displayName(); }
   unsigned long window() const { return window_; }
+  pid_t pid() const { return pid_; }
   int waitForExit(std::chrono::milliseconds timeout);
   std::string output() const;
 
