@@ -206,7 +206,7 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     std::string why;
     const ProgressTally tally = progressTally(bench.console, record, std::nullopt);
     if (!drawProgressPlot(tally.series(), tally.figures(), "Quillow progress: all lists", picture,
-                          why))
+                          true, why))
       state.SkipWithError(why.c_str());
   }
 }

@@ -39,6 +39,7 @@ struct RecordRequest {
   std::optional<std::string> lastText;
   bool all = false;
   std::optional<std::string> plotFile;
+  bool replace = false;  // progress --plot: write over a picture that exists
   bool tsv = false;
 };
 

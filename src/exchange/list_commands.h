@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "exchange/deck.h"
+#include "exchange/russian_code_pages.h"
 #include "wordlists/list_size.h"
 
 namespace quillow {
@@ -32,6 +33,9 @@ enum class CommandStatus : int {
 // 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
+
+// The refused rows an import lists one by one before its summary; the rest are counted.
+inline constexpr std::size_t kMostRefusalsListed = 20;
 
 // The one rule of list numbers for every command. FileName: the text the number prompt takes
 // names the list's file as typed ("02" names RUSS02.DAT, "2" RUSS2.DAT), as export and import
@@ -57,12 +61,18 @@ struct ImportRequest {
   std::string shownName;   // the file as the user named it, for the reports; empty: `file`
   std::string numberText;  // the list, as typed: 7, 07
   std::optional<DeckFormat> format;
-  int russianColumn = 0;  // from 1; 0: found by the header or the content
-  int englishColumn = 0;  // likewise
+  std::optional<TextEncoding> encoding;  // --encoding; nothing: told by the bytes
+  int russianColumn = 0;                 // from 1; 0: found by the header or the content
+  int englishColumn = 0;                 // likewise
   bool replace = false;
   bool split = false;
   bool strict = false;
   bool dryRun = false;
+  bool html = false;  // --html: the cells hold HTML, whatever the file says
+  // `import -`: the bytes were read from the standard input (at most kMostImportBytes + 1 of
+  // them) instead of from `file`; their format is told by --format or by their content.
+  bool standardInput = false;
+  std::string inputBytes;
 };
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
