@@ -309,4 +309,24 @@ std::uint32_t newFileMode(std::uint32_t requested) {
   return requested & ~mask;
 }
 
+std::string notPlainFileText(HostFileKind kind) {
+  switch (kind) {
+    case HostFileKind::Folder:
+      return "a folder";
+    case HostFileKind::Pipe:
+      return "a pipe";
+    case HostFileKind::Device:
+      return "a device";
+    case HostFileKind::Socket:
+      return "a socket";
+    case HostFileKind::Link:
+      return "a symbolic link";
+    case HostFileKind::Missing:
+    case HostFileKind::Regular:
+    case HostFileKind::Other:
+      break;
+  }
+  return "not a plain file";
+}
+
 }  // namespace quillow

@@ -18,6 +18,10 @@ enum class HostOpenMode { Read, Write, Append, WriteNoLink, CreateNew };
 // What a name in the folder is.
 enum class HostFileKind { Missing, Regular, Folder, Pipe, Device, Socket, Link, Other };
 
+// What stands at a name that is no plain file, for the line that says why it is left alone:
+// "a folder", "a pipe", "a device", "a socket", "a symbolic link", else "not a plain file".
+std::string notPlainFileText(HostFileKind kind);
+
 // One name in the folder: plainFile for a regular file or a link to one.
 struct HostEntry {
   std::string name;

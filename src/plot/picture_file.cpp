@@ -15,23 +15,6 @@ std::string hostText(int hostError) {
   return std::strerror(hostError);
 }
 
-std::string kindText(HostFileKind kind) {
-  switch (kind) {
-    case HostFileKind::Folder:
-      return "a folder";
-    case HostFileKind::Link:
-      return "a symbolic link";
-    case HostFileKind::Pipe:
-      return "a pipe";
-    case HostFileKind::Device:
-      return "a device";
-    case HostFileKind::Socket:
-      return "a socket";
-    default:
-      return "not a plain file";
-  }
-}
-
 // "<name>.QUILLOW.<n>.TMP": a scratch file of the picture `name`, from a run that made it.
 std::string scratchName(const std::string& name, int n) {
   return name + ".QUILLOW." + std::to_string(n) + ".TMP";
@@ -105,7 +88,7 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   if (const int looked = files.lookUp(name, facts); looked != 0)
     return path + ": cannot be looked at (" + hostText(looked) + ")";
   if (facts.kind != HostFileKind::Missing && facts.kind != HostFileKind::Regular)
-    return path + ": is " + kindText(facts.kind) + ", not replaced by a picture";
+    return path + ": is " + notPlainFileText(facts.kind) + ", not replaced by a picture";
   if (!replace && facts.kind != HostFileKind::Missing) return path + ": exists";
 
   removeStaleScratchFiles(files, name);

@@ -38,26 +38,6 @@ void check(int hostResult) {
   if (hostResult != 0) raiseError(errorNumberForHostError(hostResult));
 }
 
-std::string kindText(HostFileKind kind) {
-  switch (kind) {
-    case HostFileKind::Folder:
-      return "a folder";
-    case HostFileKind::Pipe:
-      return "a pipe";
-    case HostFileKind::Device:
-      return "a device";
-    case HostFileKind::Socket:
-      return "a socket";
-    case HostFileKind::Link:
-      return "a symbolic link";
-    case HostFileKind::Missing:
-    case HostFileKind::Regular:
-    case HostFileKind::Other:
-      break;
-  }
-  return "not a plain file";
-}
-
 // What stands at the note's exact name: nothing, a note to act on, or something else (`why`
 // says what). Reads at most kMostImportNoteBytes of it, and nothing of a file that is no
 // plain file or is larger.
@@ -68,7 +48,7 @@ NoteFound foundNote(HostFiles& host, std::vector<NotedList>& lists, std::string&
   check(host.lookUp(kImportNoteName, facts));
   if (facts.kind == HostFileKind::Missing) return NoteFound::None;
   if (facts.kind != HostFileKind::Regular) {
-    why = "it is " + kindText(facts.kind) + ", not the note of an import";
+    why = "it is " + notPlainFileText(facts.kind) + ", not the note of an import";
     return NoteFound::NoNote;
   }
   int handle = -1;
