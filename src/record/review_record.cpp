@@ -64,10 +64,18 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Gives `from` the name `to` without ever replacing a file of that name.
+// Gives `from` the name `to` without ever replacing a file of that name. A file system without
+// hard links (a FAT disk, the web build's memory file system) has the name looked at, then the
+// file renamed: the record is set aside only under the folder's exclusive lock, so no other
+// Quillow writes the folder meanwhile.
 bool renameNoReplace(const std::string& from, const std::string& to) {
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  return ::unlink(from.c_str()) == 0;
+  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+  if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != ENOTSUP) return false;
+  if (exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // "20270105T102000Z": the ISO time without its marks, for a file name.

@@ -1,0 +1,119 @@
+// The page end to end in Debian's Chromium: the title screen read from the canvas, a list made
+// with the keys and there again after a reload, a second tab that cannot touch the first tab's
+// list, and the page reloaded with the server gone.
+// Usage: node page_check.mjs BUILD_FOLDER SOURCE_FOLDER
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { fontShapes, screenText, waitForText } from './screen_text.mjs';
+import { serve } from './static_server.mjs';
+
+const [buildFolder, sourceFolder] = process.argv.slice(2);
+const shapes = fontShapes(sourceFolder);
+// The bytes of list 1 holding the one pair yes = да: yes, д as its letter code 134, a.
+const kYesPair = [0x79, 0x65, 0x73, 0x2c, 0x86, 0x61, 0x2c];
+
+let server;
+let context;
+let profile;
+let first;
+
+function storedFile(page, name) {
+  return page.evaluate((name) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('quillow', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('files');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const read = open.result.transaction('files').objectStore('files').get(name);
+      read.onsuccess = () => { resolve(read.result ? [...read.result.bytes] : null); open.result.close(); };
+      read.onerror = () => reject(read.error);
+    };
+  }), name);
+}
+
+async function keys(page, ...presses) {
+  for (const press of presses) await page.keyboard.press(press);
+}
+
+function messages(page) {
+  return page.evaluate(() => document.getElementById('messages').innerText);
+}
+
+before(async () => {
+  server = await serve(buildFolder);
+  profile = mkdtempSync(join(tmpdir(), 'quillow-chromium-'));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
+    headless: true,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  first = await context.newPage();
+});
+
+after(async () => {
+  if (context) await context.close();
+  if (server) await server.close();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+test('the title screen is on the canvas', async () => {
+  await first.goto(server.url + 'index.html');
+  const screen = await waitForText(first, shapes, 'Press <Enter> to begin.');
+  assert.match(screen, /Quillow/);
+});
+
+test('a list made with the keys is kept in the browser and there after a reload', async () => {
+  await keys(first, 'Enter');
+  await waitForText(first, shapes, '<2> do file management?');
+  await keys(first, 'Digit2');
+  await waitForText(first, shapes, '<1> make a new word list?');
+  await keys(first, 'Digit1', 'Digit1', 'Enter');
+  await waitForText(first, shapes, 'Is that O.K.?');
+  await keys(first, 'Enter');
+  await first.keyboard.type('yes');
+  await keys(first, 'Enter', 'F3', 'KeyA', 'Enter', 'Enter', 'Escape');
+  await waitForText(first, shapes, '<4> look at a word list?');
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+
+  await first.reload();
+  await waitForText(first, shapes, 'Press <Enter> to begin.');
+  await keys(first, 'Enter');
+  await waitForText(first, shapes, '<2> do file management?');
+  await keys(first, 'Digit2');
+  await waitForText(first, shapes, '<4> look at a word list?');
+  await keys(first, 'Digit4', 'Digit1', 'Enter');
+  await waitForText(first, shapes, 'yes');
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
+test('a second tab is told another Quillow has the lists and leaves them alone', async () => {
+  const second = await context.newPage();
+  await second.goto(server.url + 'index.html');
+  await second.waitForFunction(() => document.body.dataset.ended !== undefined, null, { timeout: 15000 });
+  assert.match(await messages(second),
+               /Quillow cannot start: another Quillow is using the lists folder/);
+  assert.equal(await second.evaluate(() => document.body.dataset.ended), '1');
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+  // The first tab still has its list and goes on with it.
+  await keys(first, 'Escape');
+  await waitForText(first, shapes, '<4> look at a word list?');
+  await second.close();
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
+test('the page starts again with the server gone', async () => {
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  await first.reload();
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await server.close();
+  server = null;
+  await first.reload();
+  await waitForText(first, shapes, 'Press <Enter> to begin.');
+  await keys(first, 'Enter', 'Digit2', 'Digit4', 'Digit1', 'Enter');
+  await waitForText(first, shapes, 'yes');
+});
