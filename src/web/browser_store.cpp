@@ -8,7 +8,13 @@ namespace quillow {
 namespace {
 EM_ASYNC_JS(int, acquireListsOfOrigin, (int waitMilliseconds),
             { return (await QuillowStore.acquire(waitMilliseconds)) ? 1 : 0; });
-EM_JS(void, releaseListsOfOrigin, (), { QuillowStore.release(); });
+EM_ASYNC_JS(void, releaseListsOfOrigin, (), {
+  try {
+    await QuillowStore.release();
+  } catch (failure) {
+    QuillowPage.message("Quillow could not store every change of its lists: " + failure);
+  }
+});
 }  // namespace
 
 bool BrowserOriginLock::acquire(int waitMilliseconds) {

@@ -10,6 +10,8 @@ class BrowserOriginLock : public OriginLock {
   // Requests the Web Lock; once granted, the page's store reads the lists from IndexedDB into
   // the lists folder, so that only the lock's holder ever reads them to write them.
   bool acquire(int waitMilliseconds) override;
+  // Stores the folder's last changes in IndexedDB (a failure is told on the page), then lets
+  // the lock go.
   void release() override;
 };
 

@@ -102,12 +102,16 @@ var QuillowStore = (function () {
 
   // The memory file system with this store's sync; made when the folder is mounted, as the
   // runtime's MEMFS is not there yet when this script runs.
+  // One sync after the others, never two at once.
+  function queuedSync() {
+    const run = pending.then(sync);
+    pending = run.catch(() => {});
+    return run;
+  }
   function storeType() {
     return Object.assign({}, MEMFS, {
       syncfs(mount, populate, callback) {
-        const run = pending.then(sync);
-        pending = run.catch(() => {});
-        run.then(
+        queuedSync().then(
           () => callback(null),
           (failure) => {
             QuillowStore.failure = String(failure);
@@ -148,10 +152,15 @@ var QuillowStore = (function () {
       await load();
       return true;
     },
-    release() {
-      held = false;
-      if (letGo) letGo();
-      letGo = null;
+    // Stores what is not stored yet (a name set aside without a flush), then lets the lock go.
+    async release() {
+      try {
+        if (held) await queuedSync();
+      } finally {
+        held = false;
+        if (letGo) letGo();
+        letGo = null;
+      }
     },
     holds() {
       return held;

@@ -106,6 +106,32 @@ test('a second tab is told another Quillow has the lists and leaves them alone',
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
 });
 
+test('a damaged review record is set aside in the store and the page says so', async () => {
+  const damaged = [...Buffer.from('not a database, but answers the user may want back')];
+  await first.evaluate((bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('quillow', 1);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('files', 'readwrite');
+      tx.objectStore('files').put({ bytes: new Uint8Array(bytes), mode: 0o644, stamp: 'check' },
+                                  'QUILLOW.DB');
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), damaged);
+  await first.reload();
+  await waitForText(first, shapes, 'Press <Enter> to begin.');
+  await keys(first, 'Escape');
+  await first.waitForFunction(() => document.body.dataset.ended === '0');
+  const said = await messages(first);
+  const name = said.match(/damaged, set it aside as (QUILLOW-DAMAGED-[0-9TZ-]+\.DB)/);
+  assert.ok(name, said);
+  assert.deepEqual(await storedFile(first, name[1]), damaged);
+  // The new record that took its place is a database, stored too.
+  const record = await storedFile(first, 'QUILLOW.DB');
+  assert.equal(Buffer.from(record.slice(0, 15)).toString(), 'SQLite format 3');
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
 test('the page starts again with the server gone', async () => {
   await first.evaluate(() => navigator.serviceWorker.ready);
   await first.reload();
