@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test clean
+.PHONY: deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test web-bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -83,6 +83,10 @@ web: deps
 # The core and list tests compiled to wasm under Node, and the page in Chromium.
 web-test: web
 	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page's benchmark beside an empty canvas page: first frame, key to frame, size with brotli.
+web-bench: web
+	@cd $(WEB_BUILD)/e2e && node measure_page.mjs .. $(CURDIR)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
