@@ -59,8 +59,10 @@ target_link_options(quillow PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
   "-sEXPORTED_RUNTIME_METHODS=[FS,HEAPU8,UTF8ToString]"
   --pre-js ${CMAKE_SOURCE_DIR}/src/web/browser_store.js
+  --js-library ${CMAKE_SOURCE_DIR}/src/web/browser_sync.js
   --embed-file ${CMAKE_SOURCE_DIR}/data/blank1.rus@/data/blank1.rus -O2)
-set_property(TARGET quillow APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/browser_store.js)
+set_property(TARGET quillow APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/browser_store.js
+             ${CMAKE_SOURCE_DIR}/src/web/browser_sync.js)
 target_compile_options(quillow PRIVATE -O2)
 
 # The page: the HTML, its script, the manifest, the icons and the service worker, whose cache is

@@ -106,6 +106,24 @@ test('a second tab is told another Quillow has the lists and leaves them alone',
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
 });
 
+test('a pair the browser refuses to store is not taken for stored', async () => {
+  // The origin's quota full: IndexedDB refuses every write from now on.
+  await first.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      throw new DOMException('the quota is full', 'QuotaExceededError');
+    };
+  });
+  await keys(first, 'Digit3', 'Digit1', 'Enter');
+  await first.keyboard.type('no');
+  await keys(first, 'Enter', 'KeyA', 'Enter', 'Enter');
+  // The program's own screen of a device that failed, as for a disk that fails a flush.
+  const screen = await waitForText(first, shapes, 'Whatever is wrong is a hardware problem.');
+  assert.doesNotMatch(screen, /English/);
+  await first.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+  assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
 test('a damaged review record is set aside in the store and the page says so', async () => {
   const damaged = [...Buffer.from('not a database, but answers the user may want back')];
   await first.evaluate((bytes) => new Promise((resolve, reject) => {
