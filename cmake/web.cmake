@@ -49,7 +49,8 @@ target_link_libraries(quillow_headless PUBLIC quillow_core)
 add_library(quillow_web_files STATIC src/web/web_host_files.cpp src/web/browser_keys.cpp)
 target_link_libraries(quillow_web_files PUBLIC quillow_headless)
 set(QUILLOW_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/web/page)
-add_executable(quillow src/web/web_main.cpp src/web/canvas_display.cpp src/web/browser_store.cpp)
+add_executable(quillow src/web/web_main.cpp src/web/canvas_display.cpp src/web/browser_store.cpp
+  src/web/page_commands.cpp)
 target_link_libraries(quillow PRIVATE quillow_web_files quillow_headless)
 set_target_properties(quillow PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Asyncify: the program's key wait and the store's writes are Promises the wasm waits on, so

@@ -9,7 +9,7 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev 
 # Testing, fuzzing, measuring and checking the package, on top of those.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux
                clang libclang-rt-14-dev llvm python3 openbox man-db desktop-file-utils appstream
-               lintian fonts-dejavu-core xdotool clang-format emscripten chromium brotli)
+               lintian fonts-dejavu-core xdotool clang-format emscripten chromium)
 packages=("${build_packages[@]}")
 [ "${1:-}" = package ] || packages+=("${test_packages[@]}")
 missing=()

@@ -15,7 +15,8 @@ EM_JS(void, showFrameOnPage, (const std::uint32_t* pixels, std::uint32_t border)
       { QuillowPage.showFrame(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + 640 * 350), border); });
 
 // Waits for the next key of the page's queue; its code and text are written into the buffers,
-// its modifiers returned.
+// its modifiers returned. An import or export asked for by the page comes the same way, as
+// kImportAsked or kExportAsked with the list's number in `code` and the file in `text`.
 EM_ASYNC_JS(int, nextKeyOfPage, (char* code, int codeSize, char* text, int textSize), {
   const key = await QuillowPage.nextKey();
   stringToUTF8(key.code, code, codeSize);
@@ -23,7 +24,8 @@ EM_ASYNC_JS(int, nextKeyOfPage, (char* code, int codeSize, char* text, int textS
   return key.modifiers;
 });
 
-// The next key of the page's queue when one waits: its modifiers, or -1 when none waits.
+// The next key of the page's queue when one waits: its modifiers, or -1 when none waits (or an
+// import or export waits before it, which only the key wait runs).
 EM_JS(int, takeKeyOfPage, (char* code, int codeSize, char* text, int textSize), {
   const key = QuillowPage.takeKey();
   if (!key) return -1;
@@ -32,12 +34,15 @@ EM_JS(int, takeKeyOfPage, (char* code, int codeSize, char* text, int textSize), 
   return key.modifiers;
 });
 
+constexpr int kImportAsked = -2;
+constexpr int kExportAsked = -3;
 constexpr int kCodeSize = 32;
-constexpr int kTextSize = 8;
+constexpr int kTextSize = 256;
 
 }  // namespace
 
-CanvasDisplay::CanvasDisplay() : pixels_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {}
+CanvasDisplay::CanvasDisplay(PageCommands& commands)
+    : commands_(commands), pixels_(static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {}
 
 void CanvasDisplay::present(const ScreenView& screen) {
   renderFrame(screen, pixels_);
@@ -49,6 +54,12 @@ KeyPress CanvasDisplay::waitKey() {
     char code[kCodeSize] = {};
     char text[kTextSize] = {};
     const int modifiers = nextKeyOfPage(code, kCodeSize, text, kTextSize);
+    if (modifiers == kImportAsked || modifiers == kExportAsked) {
+      commands_.run(
+          PageCommand{modifiers == kImportAsked ? PageCommandKind::Import : PageCommandKind::Export,
+                      code, text});
+      continue;
+    }
     KeyPress key = browserKeyPress(code, text, static_cast<std::uint32_t>(modifiers));
     if (!key.empty()) return key;
   }

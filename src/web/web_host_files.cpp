@@ -47,16 +47,15 @@ int WebHostFiles::setMode(int handle, std::uint32_t mode) { return files_.setMod
 int WebHostFiles::setOwner(int, std::uint32_t, std::uint32_t) { return 0; }
 
 int WebHostFiles::lockFolder(HostLockKind, int waitMilliseconds, int& handle) {
-  if (!held_) held_ = lock_.acquire(waitMilliseconds);
-  if (!held_) return EWOULDBLOCK;
+  if (holders_ == 0 && !lock_.acquire(waitMilliseconds)) return EWOULDBLOCK;
+  ++holders_;
   handle = kOriginLockHandle;
   return 0;
 }
 
 int WebHostFiles::unlockFolder(int handle) {
-  if (handle != kOriginLockHandle || !held_) return EBADF;
-  held_ = false;
-  lock_.release();
+  if (handle != kOriginLockHandle || holders_ == 0) return EBADF;
+  if (--holders_ == 0) lock_.release();
   return 0;
 }
 

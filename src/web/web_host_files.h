@@ -24,7 +24,8 @@ class OriginLock {
 //   origin's lock keeps every other page of the origin out and the program is one thread;
 // - a file's mode bits are kept as set (and stored with its bytes); there is no other owner, so
 //   setOwner has nothing to do and succeeds;
-// - the folder's lock is the origin's lock, for a run and a command alike.
+// - the folder's lock is the origin's lock, for a run and a command alike; a command the page
+//   runs beside the program shares the program's hold on it.
 class WebHostFiles : public HostFiles {
  public:
   WebHostFiles(std::string folder, OriginLock& lock);
@@ -53,7 +54,9 @@ class WebHostFiles : public HostFiles {
   PosixHostFiles files_;
   std::string folder_;
   OriginLock& lock_;
-  bool held_ = false;
+  // The program's lock and those of the page's import and export beside it: the origin's lock
+  // is let go with the last.
+  int holders_ = 0;
 };
 
 }  // namespace quillow

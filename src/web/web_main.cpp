@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "web/browser_store.h"
 #include "web/canvas_display.h"
+#include "web/page_commands.h"
 #include "web/web_host_files.h"
 
 namespace {
@@ -26,9 +27,10 @@ EM_JS(void, endOnPage, (int status), { QuillowPage.ended(status); });
 }  // namespace
 
 int main() {
-  quillow::CanvasDisplay display;
   quillow::BrowserOriginLock lock;
   quillow::WebHostFiles files(kListsFolder, lock);
+  quillow::PageCommands commands(files);
+  quillow::CanvasDisplay display(commands);
   quillow::SystemClock clock;
   quillow::Console console(display, files, clock);
   quillow::RunRequest request;

@@ -45,16 +45,18 @@ TEST(WebHostFiles, ASecondPageIsToldAnotherQuillowHasTheListsAndTouchesNothing) 
             "a,");
 }
 
-TEST(WebHostFiles, TheOriginsLockIsTakenOnceAndLetGoWithTheFolders) {
+TEST(WebHostFiles, TheOriginsLockIsTakenOnceAndLetGoWithTheLastHolder) {
   TempFolder folder;
   ScriptedOriginLock free(true);
   WebHostFiles files(folder.path().string(), free);
   {
     FolderLock run(files, HostLockKind::Exclusive, kProgramLockWait);
-    int again = -1;
-    EXPECT_EQ(files.lockFolder(HostLockKind::Shared, 0, again), 0);
-    EXPECT_EQ(free.acquired, 1);
-    EXPECT_EQ(free.released, 0);
+    {
+      // An export the page runs beside the program shares its hold, and lets go of its own.
+      FolderLock command(files, HostLockKind::Shared, kCommandLockWait);
+      EXPECT_EQ(free.acquired, 1);
+    }
+    EXPECT_EQ(free.released, 0) << "the command let go of the program's lock";
   }
   EXPECT_EQ(free.released, 1);
   EXPECT_EQ(folder.names(), std::vector<std::string>{}) << "no lock file is made";

@@ -23,8 +23,12 @@ var QuillowPage = (function () {
     canvas.style.height = 350 * scale + 'px';
   }
 
+  // An import or export, run by the program between two keys: its modifiers say which.
+  const kImportAsked = -2;
+  const kExportAsked = -3;
+
   function push(key) {
-    timing.keyAt = performance.now();
+    if (key.modifiers >= 0) timing.keyAt = performance.now();
     if (waiter) {
       const wake = waiter;
       waiter = null;
@@ -40,6 +44,8 @@ var QuillowPage = (function () {
   }
 
   document.addEventListener('keydown', (event) => {
+    // The page's own fields (the lists' numbers) keep their keys.
+    if (event.target instanceof HTMLInputElement && event.target !== typing) return;
     if (event.isComposing || event.code === '' || event.key === 'Unidentified') return;
     if (['ShiftLeft', 'ShiftRight', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight',
          'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock'].includes(event.code)) return;
@@ -66,6 +72,26 @@ var QuillowPage = (function () {
     shiftButton.setAttribute('aria-pressed', String(shiftLatched));
   });
   document.getElementById('keyboard').addEventListener('click', () => typing.focus());
+  // Lists in and out: the file goes into the memory file system, outside the lists folder, and
+  // the program's import reads it from there; an export comes back as a download.
+  const importFile = document.getElementById('import-file');
+  importFile.addEventListener('change', async () => {
+    const file = importFile.files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const name = file.name.replace(/[\/\\]/g, '_') || 'list.tsv';
+    if (!Module.FS.analyzePath('/incoming').exists) Module.FS.mkdir('/incoming');
+    Module.FS.writeFile('/incoming/' + name, bytes);
+    importFile.value = '';
+    push({ code: document.getElementById('import-number').value, text: '/incoming/' + name,
+           modifiers: kImportAsked });
+    canvas.focus();
+  });
+  document.getElementById('export').addEventListener('click', () => {
+    const number = document.getElementById('export-number').value;
+    push({ code: number, text: 'list-' + number + '.tsv', modifiers: kExportAsked });
+    canvas.focus();
+  });
   // Full screen asks for the whole keyboard, so that the browser's own keys reach the program.
   canvas.addEventListener('dblclick', async () => {
     await document.documentElement.requestFullscreen();
@@ -112,7 +138,16 @@ var QuillowPage = (function () {
       return new Promise((resolve) => (waiter = resolve));
     },
     takeKey() {
-      return queue.length > 0 ? queue.shift() : null;
+      return queue.length > 0 && queue[0].modifiers >= 0 ? queue.shift() : null;
+    },
+    download(bytes, name) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/tab-separated-values' }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
     push,
     message,

@@ -5,7 +5,7 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -104,6 +104,33 @@ test('a second tab is told another Quillow has the lists and leaves them alone',
   await waitForText(first, shapes, '<4> look at a word list?');
   await second.close();
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
+test('a list comes in through the import and goes out through the export', async () => {
+  await first.locator('#import-number').fill('5');
+  await first.locator('#import-file').setInputFiles({
+    name: 'basics.tsv', mimeType: 'text/tab-separated-values',
+    buffer: Buffer.from('English\tRussian\nyes\tда\nno\tнет\n'),
+  });
+  await first.waitForFunction(() => /List 5\./.test(document.getElementById('messages').innerText));
+  assert.match(await messages(first), /Wrote 2 pairs/);
+  assert.deepEqual((await storedFile(first, 'RUSS5.DAT')).slice(0, 7), kYesPair);
+  // The program went on as it was, and a list that exists is not written over.
+  await first.locator('#import-file').setInputFiles({
+    name: 'again.tsv', mimeType: 'text/tab-separated-values', buffer: Buffer.from('one\tодин\n'),
+  });
+  await first.waitForFunction(() => /exists/.test(document.getElementById('messages').innerText));
+  assert.deepEqual((await storedFile(first, 'RUSS5.DAT')).slice(0, 7), kYesPair);
+  await first.locator('#export-number').fill('5');
+  const [download] = await Promise.all([first.waitForEvent('download'), first.click('#export')]);
+  const text = readFileSync(await download.path(), 'utf8');
+  assert.match(text, /^yes\tда\nno\tнет\n/m);
+  assert.equal(download.suggestedFilename(), 'list-5.tsv');
+  await first.locator('#screen').focus();
+  await keys(first, 'Digit4', 'Digit5', 'Enter');
+  await waitForText(first, shapes, 'yes');
+  await keys(first, 'Escape');
+  await waitForText(first, shapes, '<4> look at a word list?');
 });
 
 test('a pair the browser refuses to store is not taken for stored', async () => {
