@@ -179,6 +179,9 @@ test('a damaged review record is set aside in the store and the page says so', a
 
 test('the page starts again with the server gone', async () => {
   await first.evaluate(() => navigator.serviceWorker.ready);
+  const browser = await context.newCDPSession(first);
+  const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'Chromium finds the page installable');
   await first.reload();
   await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await server.close();
