@@ -80,12 +80,15 @@ web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOW_WEB=ON -DQUILLOW_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The core and list tests compiled to wasm under Node, and the page in Chromium.
+# The core and list tests compiled to wasm under Node, and the page in Chromium (playwright-core
+# installed into build-web/e2e/ by npm from its lock file).
 web-test: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target quillow_web_tests quillow_page_check
 	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The page's benchmark beside an empty canvas page: first frame, key to frame, size with brotli.
 web-bench: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target quillow_page_check
 	@cd $(WEB_BUILD)/e2e && node measure_page.mjs .. $(CURDIR)
 
 clean:

@@ -77,13 +77,13 @@ add_custom_command(TARGET quillow POST_BUILD
 if(QUILLOW_TESTS)
   # GoogleTest from Debian's sources, built for wasm.
   set(QUILLOW_GTEST_ROOT /usr/src/googletest)
-  add_library(quillow_gtest STATIC ${QUILLOW_GTEST_ROOT}/googletest/src/gtest-all.cc
+  add_library(quillow_gtest STATIC EXCLUDE_FROM_ALL ${QUILLOW_GTEST_ROOT}/googletest/src/gtest-all.cc
               ${QUILLOW_GTEST_ROOT}/googlemock/src/gmock-all.cc)
   target_include_directories(quillow_gtest SYSTEM PUBLIC
     ${QUILLOW_GTEST_ROOT}/googletest/include ${QUILLOW_GTEST_ROOT}/googlemock/include
     PRIVATE ${QUILLOW_GTEST_ROOT}/googletest ${QUILLOW_GTEST_ROOT}/googlemock)
   target_compile_options(quillow_gtest PRIVATE -w)
-  add_library(quillow_gtest_main STATIC ${QUILLOW_GTEST_ROOT}/googletest/src/gtest_main.cc)
+  add_library(quillow_gtest_main STATIC EXCLUDE_FROM_ALL ${QUILLOW_GTEST_ROOT}/googletest/src/gtest_main.cc)
   target_link_libraries(quillow_gtest_main PUBLIC quillow_gtest)
   enable_testing()
   add_subdirectory(tests/web)

@@ -126,10 +126,14 @@ test('a list comes in through the import and goes out through the export', async
   const text = readFileSync(await download.path(), 'utf8');
   assert.match(text, /^yes\tда\nno\tнет\n/m);
   assert.equal(download.suggestedFilename(), 'list-5.tsv');
+  // The list is there to look at, its number typed on a soft keyboard (text with no key code)
+  // and the keys tapped on the key bar.
   await first.locator('#screen').focus();
-  await keys(first, 'Digit4', 'Digit5', 'Enter');
+  await keys(first, 'Digit4');
+  await first.locator('#typing').fill('5');
+  await first.click('#keybar button[data-code="Enter"]');
   await waitForText(first, shapes, 'yes');
-  await keys(first, 'Escape');
+  await first.click('#keybar button[data-code="Escape"]');
   await waitForText(first, shapes, '<4> look at a word list?');
 });
 
