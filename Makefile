@@ -77,7 +77,7 @@ fuzz: fuzz-build
 # the icons and the service worker), built with Debian's emscripten; any static server serves it.
 # emscripten's tools are Node scripts that take acorn from Debian's Node modules.
 web: deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOW_WEB=ON -DQUILLOW_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOW_WEB=ON -DQUILLOW_TESTS=ON -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The core and list tests compiled to wasm under Node, and the page in Chromium (playwright-core

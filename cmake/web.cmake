@@ -53,6 +53,10 @@ add_executable(quillow src/web/web_main.cpp src/web/canvas_display.cpp src/web/b
   src/web/page_commands.cpp)
 target_link_libraries(quillow PRIVATE quillow_web_files quillow_headless)
 set_target_properties(quillow PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The program is optimised for size (make web builds MinSizeRel), also at link time in binaryen's
+# passes, Asyncify's among them: a fifth smaller than -O2 and as fast a key to its frame
+# (docs/PERFORMANCE.md).
+set(QUILLOW_WEB_LINK_OPTIMISATION -Oz)
 # Asyncify: the program's key wait and the store's writes are Promises the wasm waits on, so
 # every wait of the program stays as it is. The blank picture file is packed in.
 target_link_options(quillow PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -61,10 +65,10 @@ target_link_options(quillow PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sEXPORTED_RUNTIME_METHODS=[FS,HEAPU8,UTF8ToString]"
   --pre-js ${CMAKE_SOURCE_DIR}/src/web/browser_store.js
   --js-library ${CMAKE_SOURCE_DIR}/src/web/browser_sync.js
-  --embed-file ${CMAKE_SOURCE_DIR}/data/blank1.rus@/data/blank1.rus -O2)
+  --embed-file ${CMAKE_SOURCE_DIR}/data/blank1.rus@/data/blank1.rus ${QUILLOW_WEB_LINK_OPTIMISATION})
 set_property(TARGET quillow APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/browser_store.js
              ${CMAKE_SOURCE_DIR}/src/web/browser_sync.js)
-target_compile_options(quillow PRIVATE -O2)
+target_compile_options(quillow PRIVATE ${QUILLOW_WEB_LINK_OPTIMISATION})
 
 # The page: the HTML, its script, the manifest, the icons and the service worker, whose cache is
 # named by the build (a digest of the program's files).

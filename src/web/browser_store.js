@@ -31,11 +31,17 @@ var QuillowStore = (function () {
       tx.onabort = () => reject(tx.error || new Error('the store refused the write'));
     });
   }
-  async function open() {
-    if (database) return database;
-    const r = indexedDB.open(kDatabase, 1);
-    r.onupgradeneeded = () => r.result.createObjectStore(kFiles);
-    database = await request(r);
+  // The database, opened once; the opening starts as soon as this script runs, beside the
+  // program's download (opening it reads nothing of the lists, which wait for the lock).
+  function open() {
+    if (!database) {
+      const r = indexedDB.open(kDatabase, 1);
+      r.onupgradeneeded = () => r.result.createObjectStore(kFiles);
+      database = request(r);
+      database.catch(() => {
+        database = null;
+      });
+    }
     return database;
   }
   function same(a, b) {
@@ -120,6 +126,8 @@ var QuillowStore = (function () {
       },
     });
   }
+
+  open().catch(() => {});
 
   return {
     failure: null,
