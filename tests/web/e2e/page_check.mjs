@@ -35,6 +35,31 @@ function storedFile(page, name) {
   }), name);
 }
 
+function storedNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('quillow', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const read = open.result.transaction('files').objectStore('files').getAllKeys();
+      read.onsuccess = () => { resolve(read.result.sort()); open.result.close(); };
+      read.onerror = () => reject(read.error);
+    };
+  }));
+}
+
+function storeAsSomeoneElse(page, name, bytes) {
+  return page.evaluate(([name, bytes]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('quillow', 1);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('files', 'readwrite');
+      tx.objectStore('files').put({ bytes: new Uint8Array(bytes), mode: 0o644, stamp: 'someone else' },
+                                  name);
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), [name, bytes]);
+}
+
 async function keys(page, ...presses) {
   for (const press of presses) await page.keyboard.press(press);
 }
@@ -79,6 +104,8 @@ test('a list made with the keys is kept in the browser and there after a reload'
   await keys(first, 'Enter', 'F3', 'KeyA', 'Enter', 'Enter', 'Escape');
   await waitForText(first, shapes, '<4> look at a word list?');
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+  // The note behind the pair's write and the new list's scratch file went again, from the store too.
+  assert.deepEqual(await storedNames(first), ['RUSS1.DAT']);
 
   await first.reload();
   await waitForText(first, shapes, 'Press <Enter> to begin.');
@@ -107,6 +134,8 @@ test('a second tab is told another Quillow has the lists and leaves them alone',
 });
 
 test('a list comes in through the import and goes out through the export', async () => {
+  // A file the program did not write, stored while it runs: no sync of the program removes it.
+  await storeAsSomeoneElse(first, 'NOTES.TXT', [...Buffer.from('mine')]);
   await first.locator('#import-number').fill('5');
   await first.locator('#import-file').setInputFiles({
     name: 'basics.tsv', mimeType: 'text/tab-separated-values',
@@ -135,6 +164,7 @@ test('a list comes in through the import and goes out through the export', async
   await waitForText(first, shapes, 'yes');
   await first.click('#keybar button[data-code="Escape"]');
   await waitForText(first, shapes, '<4> look at a word list?');
+  assert.deepEqual(await storedFile(first, 'NOTES.TXT'), [...Buffer.from('mine')]);
 });
 
 test('a pair the browser refuses to store is not taken for stored', async () => {
