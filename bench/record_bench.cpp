@@ -125,6 +125,21 @@ void ChooseDueCardsAmong100000(benchmark::State& state) {
 }
 BENCHMARK(ChooseDueCardsAmong100000)->Unit(benchmark::kMillisecond);
 
+// A review held to lists 101 to 110 of the 500: the record gives the cards of those lists
+// alone.
+void ChooseDueCardsOfTenListsAmong100000(benchmark::State& state) {
+  const std::string folder = cardsFolder().path.string();
+  ReviewRecord record(folder, RecordClock(kNow));
+  for (auto _ : state) {
+    BenchConsole bench(folder);
+    ListPairs lists(bench.console);
+    const ReviewChoice choice = chooseReview(record, lists, kNow, ListRange{101, 110});
+    if (choice.pairs.size() != 200) state.SkipWithError("not 200 pairs due");
+    benchmark::DoNotOptimize(choice);
+  }
+}
+BENCHMARK(ChooseDueCardsOfTenListsAmong100000)->Unit(benchmark::kMillisecond);
+
 // One answer and its card's new schedule, committed (WAL, synchronous=FULL) in a record of
 // 100,000 cards.
 void RecordOneAnswerAmong100000(benchmark::State& state) {
@@ -139,7 +154,7 @@ void RecordOneAnswerAmong100000(benchmark::State& state) {
                                                  "\x86"
                                                  "a",
                                                  CardDirection::EnglishToRussian},
-                                         AnswerTest::Choice, true, Rating::Hard}))
+                                         AnswerTest::Choice, true, Rating::Good}))
       state.SkipWithError(record.problem().c_str());
   }
 }
@@ -170,7 +185,7 @@ void ProgressTextOfAYear(benchmark::State& state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
     const std::string text =
-        progressText(progressOf(progressInput(bench.console, record, std::nullopt)), false, false);
+        progressText(progressTally(bench.console, record, std::nullopt).figures(), false, false);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -184,8 +199,9 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
     std::string why;
-    if (!drawProgressPlot(progressSeriesOf(progressInput(bench.console, record, std::nullopt)),
-                          "Quillow progress: all lists", picture, why))
+    const ProgressTally tally = progressTally(bench.console, record, std::nullopt);
+    if (!drawProgressPlot(tally.series(), tally.figures(), "Quillow progress: all lists", picture,
+                          why))
       state.SkipWithError(why.c_str());
   }
 }

@@ -121,15 +121,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   importCommand->add_flag("--strict", import.strict, "Write nothing if any row is refused");
   importCommand->add_flag("--dry-run", import.dryRun, "Report, and write nothing");
 
-  CLI::App* reviewCommand =
-      app.add_subcommand("review", "The program, straight into a test of the cards due now");
+  CLI::App* reviewCommand = app.add_subcommand(
+      "review", "The program, straight into a test of the cards due now (of lists FIRST to LAST)");
   RecordRequest& record = line.recordRequest;
   std::string recordList;
+  std::string lastList;
+  CLI::Option* reviewFirst =
+      reviewCommand->add_option("FIRST", recordList, "The first list's number (alone: that list)");
+  CLI::Option* reviewLast = reviewCommand->add_option("LAST", lastList, "The last list's number");
   CLI::App* dueCommand =
-      app.add_subcommand("due", "The cards due now (every card with --all), of list N or all");
+      app.add_subcommand("due", "The cards due now (every live card with --all), of list N or all");
   CLI::Option* dueList = dueCommand->add_option("N", recordList, "The list's number");
   dueCommand->add_flag("--all", record.all, "Every card, due or not");
-  CLI::App* historyCommand = app.add_subcommand("history", "Every answer, oldest first");
+  CLI::App* historyCommand = app.add_subcommand("history", "Every answer, in the order given");
   CLI::Option* historyList = historyCommand->add_option("N", recordList, "The list's number");
   CLI::App* progressCommand =
       app.add_subcommand("progress", "Progress per list and in total, or a picture of it");
@@ -188,6 +192,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       return usageError("--english-column and --russian-column name the same column");
   } else if (reviewCommand->parsed()) {
     line.kind = CommandKind::Review;
+    if (reviewFirst->count() > 0) record.numberText = recordList;
+    if (reviewLast->count() > 0) record.lastText = lastList;
   } else if (dueCommand->parsed() || historyCommand->parsed() || progressCommand->parsed()) {
     line.kind = dueCommand->parsed()       ? CommandKind::Due
                 : historyCommand->parsed() ? CommandKind::History

@@ -30,9 +30,11 @@ enum class ListsPlace { CurrentFolder, Folder, UserFolder };
 // Which display the program opens: the window where it can, else the terminal; or one forced.
 enum class DisplayChoice { WindowOrTerminal, Window, Terminal };
 
-// The review record's commands: the list N as typed, due --all, progress --plot and --format.
+// The review record's commands: the list N as typed (review's FIRST), review's LAST, due
+// --all, progress --plot and --format.
 struct RecordRequest {
   std::optional<std::string> numberText;
+  std::optional<std::string> lastText;
   bool all = false;
   std::optional<std::string> plotFile;
   bool tsv = false;

@@ -6,15 +6,24 @@
 
 namespace quillow {
 
+std::string listsText(ListRange range) {
+  if (range.first == 1 && range.last == kLastListNumber) return "";
+  if (range.first == range.last) return " in list " + std::to_string(range.first);
+  return " in lists " + std::to_string(range.first) + " to " + std::to_string(range.last);
+}
+
 std::optional<ReviewSet> prepareReview(Console& console, ReviewRecord& record, std::int64_t now,
-                                       std::ostream& out) {
+                                       std::ostream& out, ListRange range, bool& moreDue) {
   ListPairs lists(console);
-  const ReviewChoice choice = chooseReview(record, lists, now);
+  const ReviewChoice choice = chooseReview(record, lists, now, range);
+  moreDue = choice.moreDue;
   if (choice.pairs.empty()) {
+    const std::string where = listsText(range);
     if (choice.nextDue) {
-      out << "Nothing is due now. The next card is due at " << isoUtc(*choice.nextDue) << ".\n";
+      out << "Nothing is due now" << where << ". The next card is due at "
+          << isoUtc(*choice.nextDue) << ".\n";
     } else {
-      out << "Nothing is due: no card of a list has been answered yet.\n";
+      out << "Nothing is due" << where << ": no card of a list has been answered yet.\n";
     }
     return std::nullopt;
   }

@@ -5,15 +5,21 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "console/console.h"
+#include "exchange/review_choice.h"
 #include "record/review_record.h"
 #include "selftest/tester_state.h"
 
 namespace quillow {
 
-// The review set of the cards due at `now`; nothing (and the line on `out`) when none is due.
+// " in list 3", " in lists 3 to 5", nothing for every list: the words of a review's range.
+std::string listsText(ListRange range);
+
+// The review set of the cards due at `now` of the lists of `range`; nothing (and the line on
+// `out`) when none is due. `moreDue` says whether due pairs were left out.
 std::optional<ReviewSet> prepareReview(Console& console, ReviewRecord& record, std::int64_t now,
-                                       std::ostream& out);
+                                       std::ostream& out, ListRange range, bool& moreDue);
 
 }  // namespace quillow

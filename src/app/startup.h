@@ -26,6 +26,7 @@ struct RunRequest {
   std::string recordFolder;
   RecordClock clock;
   ReviewSet review;
+  bool moreDue = false;  // the review leaves out pairs that are due
 };
 
 // Runs the program from the title screen. `blankFileFolders` are the folders after the working

@@ -11,6 +11,7 @@
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_encoding.h"
 #include "exchange/deck_pairs.h"
+#include "exchange/import_schedules.h"
 #include "exchange/list_io.h"
 #include "wordlists/directory_listing.h"
 #include "wordlists/file_number_prompt.h"
@@ -411,6 +412,19 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     return failureStatus(raised);
   }
   if (!targets) return CommandStatus::NothingWritten;
+  // The lists written over, with the pairs each holds after the import.
+  std::vector<std::string> replaced;
+  std::vector<std::vector<WordPair>> replacedBy;
+  for (std::size_t k = 0; k < targets->size(); ++k) {
+    if (!(*targets)[k].exists) continue;
+    replaced.push_back((*targets)[k].number);
+    const std::size_t from = std::min(deck.pairs.size(), k * kMostPairsInList);
+    const std::size_t to = std::min(deck.pairs.size(), (k + 1) * kMostPairsInList);
+    replacedBy.emplace_back(deck.pairs.begin() + static_cast<std::ptrdiff_t>(from),
+                            deck.pairs.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+  std::vector<ScheduledPairs> scheduled;
+  if (!request.dryRun && !replaced.empty()) scheduled = scheduledPairsOf(console, replaced, report);
   if (!request.dryRun) {
     std::string failed;
     std::vector<std::string> notPutBack;
@@ -436,6 +450,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;
   report << ".\n";
+  reportSchedules(scheduled, replacedBy, report);
   return CommandStatus::Done;
 }
 

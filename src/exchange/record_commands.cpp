@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "exchange/cyrillic_text.h"
+#include "exchange/review_choice.h"
 #include "record/record_time.h"
 #include "schedule/schedule_names.h"
 #include "wordlists/list_size.h"
@@ -19,6 +20,30 @@ std::string fourDecimals(double value) {
 }
 
 }  // namespace
+
+std::string tsvField(const std::string& text) {
+  std::string field;
+  field.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        field += "\\\\";
+        break;
+      case '\t':
+        field += "\\t";
+        break;
+      case '\n':
+        field += "\\n";
+        break;
+      case '\r':
+        field += "\\r";
+        break;
+      default:
+        field += c;
+    }
+  }
+  return field;
+}
 
 ListChoice recordListChoice(const std::optional<std::string>& numberText, std::ostream& report) {
   if (!numberText) return {};
@@ -54,16 +79,17 @@ CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report)
   return CommandStatus::FileError;
 }
 
-CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, std::int64_t now,
-                       std::ostream& out, std::ostream& report) {
+CommandStatus printDue(ReviewRecord& record, ListPairs& lists, std::optional<int> list, bool all,
+                       std::int64_t now, std::ostream& out, std::ostream& report) {
   reportRecordNotice(record, report);
-  out << "due\tlist\tdirection\tenglish\trussian\tstate\tstability\tdifficulty\n";
-  record.visitCards(now, all, list, [&out](const CardEntry& card) {
+  out << "due\tlist\tdirection\tenglish\trussian\tstate\tstability\tdifficulty\tcard\n";
+  record.visitCards(now, all, list, [&](const CardEntry& card) {
+    if (!lists.holds(card.key)) return true;
     out << isoUtc(card.schedule.due) << '\t' << card.key.list << '\t'
-        << directionName(card.key.direction) << '\t' << card.key.english << '\t'
-        << russianText(card.key.russian) << '\t' << phaseName(card.schedule.phase) << '\t'
+        << directionName(card.key.direction) << '\t' << tsvField(card.key.english) << '\t'
+        << tsvField(russianText(card.key.russian)) << '\t' << phaseName(card.schedule.phase) << '\t'
         << fourDecimals(card.schedule.stability) << '\t' << fourDecimals(card.schedule.difficulty)
-        << '\n';
+        << '\t' << card.id << '\n';
     return true;
   });
   return recordReadStatus(record, report);
@@ -72,14 +98,16 @@ CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, 
 CommandStatus printHistory(ReviewRecord& record, std::optional<int> list, std::ostream& out,
                            std::ostream& report) {
   reportRecordNotice(record, report);
-  out << "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\n";
-  for (const AnswerEntry& answer : record.answers(list)) {
+  out << "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\tcard\n";
+  record.visitAnswers(list, [&out](const AnswerEntry& answer) {
     out << isoUtc(answer.time) << '\t' << answer.card.list << '\t'
-        << directionName(answer.card.direction) << '\t' << answer.card.english << '\t'
-        << russianText(answer.card.russian) << '\t'
+        << directionName(answer.card.direction) << '\t' << tsvField(answer.card.english) << '\t'
+        << tsvField(russianText(answer.card.russian)) << '\t'
         << (answer.test == AnswerTest::Choice ? "choice" : "typed") << '\t'
-        << (answer.right ? "right" : "wrong") << '\t' << ratingName(answer.rating) << '\n';
-  }
+        << (answer.right ? "right" : "wrong") << '\t' << ratingName(answer.rating) << '\t'
+        << answer.cardId << '\n';
+    return true;
+  });
   return recordReadStatus(record, report);
 }
 

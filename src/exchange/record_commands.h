@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange/list_commands.h"
+#include "exchange/review_choice.h"
 #include "record/review_record.h"
 
 namespace quillow {
@@ -24,10 +25,15 @@ const char* directionName(CardDirection direction);
 // A stored Russian field as Cyrillic, a byte without one as U+FFFD.
 std::string russianText(const std::string& stored);
 
-// due: the cards due at `now` (every card with `all`) of `list` or of all, by due time.
-CommandStatus printDue(ReviewRecord& record, std::optional<int> list, bool all, std::int64_t now,
-                       std::ostream& out, std::ostream& report);
-// history: every answer, oldest first.
+// A field of a tab-separated line: a backslash, a tab, a line feed and a carriage return as
+// \\, \t, \n and \r, so that a line is one record and a tab ends a field.
+std::string tsvField(const std::string& text);
+
+// due: the live cards due at `now` (every live card with `all`) of `list` or of all, by due
+// time; a card whose pair `lists` no longer holds is left out.
+CommandStatus printDue(ReviewRecord& record, ListPairs& lists, std::optional<int> list, bool all,
+                       std::int64_t now, std::ostream& out, std::ostream& report);
+// history: every answer in the order given, each with its card's id.
 CommandStatus printHistory(ReviewRecord& record, std::optional<int> list, std::ostream& out,
                            std::ostream& report);
 // What a command says first of the record: a damaged one set aside; and the status a record

@@ -25,6 +25,8 @@ class ListPairs {
  public:
   explicit ListPairs(Console& console) : console_(console) {}
   const std::vector<WordPair>& of(int list);
+  // Whether the card is live: its pair is in its list now. The one test of it, for the due
+  // cards, a review, the progress figures and the picture alike.
   bool holds(const CardKey& key);
 
  private:
@@ -41,13 +43,24 @@ struct ReviewPair {
   bool dueRussianToEnglish = false;
 };
 
+// The lists a review is held to, first to last.
+struct ListRange {
+  int first = 1;
+  int last = kLastListNumber;
+  bool holds(int list) const { return list >= first && list <= last; }
+};
+
 struct ReviewChoice {
   std::vector<ReviewPair> pairs;                  // oldest due first, at most 200
+  bool moreDue = false;                           // more pairs are due than a review takes
   std::vector<std::pair<int, WordPair>> choices;  // fewer than four pairs: their lists' pairs
   std::optional<std::int64_t> nextDue;            // nothing due: when the first card will be
 };
 
-// The cards due at `now` whose pairs their lists still hold, by pair, oldest due first.
-ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now);
+// The live cards due at `now` of the lists of `range`, by pair, oldest due first.
+ReviewChoice chooseReview(ReviewRecord& record, ListPairs& lists, std::int64_t now,
+                          ListRange range = {});
+// How many pairs of the lists of `range` have a live card due at `now`.
+int duePairCount(ReviewRecord& record, ListPairs& lists, std::int64_t now, ListRange range = {});
 
 }  // namespace quillow

@@ -109,6 +109,8 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   } else if (!message.empty()) {
     std::cerr << message << "\n";
   }
+  if (status == quillow::ExitStatus::Normal)
+    quillow::reportDueLeft(line, folder, *request, std::cout);
   // 0 quit, 1 cannot start, 2 an unknown error, 128 + n ended by signal n (see ExitStatus).
   return static_cast<int>(status);
 }

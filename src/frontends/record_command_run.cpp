@@ -42,7 +42,8 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   if (!lock) return static_cast<int>(status);
   ReviewRecord record(folder, recordClock());
   if (line.kind == CommandKind::Due) {
-    status = printDue(record, choice.list, request.all, record.now(), std::cout, std::cerr);
+    ListPairs pairs(console);
+    status = printDue(record, pairs, choice.list, request.all, record.now(), std::cout, std::cerr);
   } else if (line.kind == CommandKind::History) {
     status = printHistory(record, choice.list, std::cout, std::cerr);
   } else {
@@ -55,10 +56,60 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   return static_cast<int>(status);
 }
 
+namespace {
+
+// The lists a review is held to: FIRST to LAST, FIRST alone, or every list; nothing (and the
+// line on standard error) when a number is refused or FIRST comes after LAST.
+std::optional<ListRange> reviewRange(const RecordRequest& request) {
+  ListRange range;
+  const ListChoice first = recordListChoice(request.numberText, std::cerr);
+  if (first.refused) return std::nullopt;
+  const ListChoice last =
+      recordListChoice(request.lastText ? request.lastText : request.numberText, std::cerr);
+  if (last.refused) return std::nullopt;
+  if (first.list) range.first = *first.list;
+  if (last.list) range.last = *last.list;
+  if (range.first > range.last) {
+    std::cerr << "quillow: the first list (" << range.first << ") comes after the last ("
+              << range.last << ").\n";
+    return std::nullopt;
+  }
+  return range;
+}
+
+}  // namespace
+
+void reportDueLeft(const CommandLine& line, const std::string& folder, const RunRequest& request,
+                   std::ostream& out) {
+  if (!request.moreDue) return;
+  const std::optional<ListRange> range = reviewRange(line.recordRequest);
+  HeadlessDisplay headless;
+  PosixHostFiles listFiles(folder);
+  SystemClock listClock;
+  Console lists(headless, listFiles, listClock);
+  CommandStatus lockStatus = CommandStatus::Done;
+  const std::optional<FolderLock> lock =
+      lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
+  if (!lock || !range) return;
+  ReviewRecord record(folder, request.clock);
+  ListPairs pairs(lists);
+  const int left = duePairCount(record, pairs, record.now(), *range);
+  lists.CloseAll();
+  if (left > 0) {
+    out << left << (left == 1 ? " pair is" : " pairs are") << " still due" << listsText(*range)
+        << ": 'quillow review' asks the next ones.\n";
+  }
+}
+
 std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::string& folder,
                                             int& status) {
   RunRequest request{folder, recordClock(), {}};
   if (line.kind != CommandKind::Review) return request;
+  const std::optional<ListRange> range = reviewRange(line.recordRequest);
+  if (!range) {
+    status = static_cast<int>(CommandStatus::Usage);
+    return std::nullopt;
+  }
   HeadlessDisplay headless;
   PosixHostFiles listFiles(folder);
   SystemClock listClock;
@@ -73,7 +124,7 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
       return std::nullopt;
     }
     ReviewRecord record(folder, request.clock);
-    review = prepareReview(lists, record, record.now(), std::cout);
+    review = prepareReview(lists, record, record.now(), std::cout, *range, request.moreDue);
     lists.CloseAll();
     if (!review) {
       status = recordReadStatus(record, std::cerr) != CommandStatus::Done

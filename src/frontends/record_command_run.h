@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/command_line.h"
@@ -22,5 +23,9 @@ int runRecordCommand(const CommandLine& line, const std::string& folder);
 // review (a line says when the next card is due) or the record or the folder cannot be read.
 std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::string& folder,
                                             int& status);
+
+// On leaving a review that left due pairs out: how many pairs of its lists are still due.
+void reportDueLeft(const CommandLine& line, const std::string& folder, const RunRequest& request,
+                   std::ostream& out);
 
 }  // namespace quillow

@@ -1,9 +1,11 @@
-// The progress picture's three panels drawn with cairo: answers and share right per day, cards
-// learned over time, and the cards due in the next 30 days.
+// The progress picture drawn with cairo: answers and share right per day, cards learned over
+// time, the cards due in the next 30 days, and the table of the lists.
 #include "plot/progress_drawing.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,12 +98,14 @@ void countAxis(cairo_t* cairo, const PlotBox& box, const CountScale& scale) {
   }
 }
 
-// The frame of a plot box and the date ticks and labels below it.
-void dateAxis(cairo_t* cairo, const DayAxis& axis) {
+// The frame of a plot box and the ticks and labels below it: `ticks`, or the dates' own.
+void dateAxis(cairo_t* cairo, const DayAxis& axis,
+              std::optional<std::vector<DateTick>> ticks = std::nullopt) {
   const PlotBox& box = axis.box;
   const double bottom = box.y + box.height;
   setFont(cairo, kLabelSize, false);
-  for (const DateTick& tick : dateTicks(axis.range.first, axis.range.last, axis.perDay())) {
+  if (!ticks) ticks = dateTicks(axis.range.first, axis.range.last, axis.perDay());
+  for (const DateTick& tick : *ticks) {
     const double x = std::round(axis.centre(tick.day));
     hairline(cairo, x, bottom, x, bottom + 4, kAxisColour);
     setColour(cairo, kInkColour);
@@ -262,13 +266,68 @@ void forecastPanel(cairo_t* cairo, const ProgressPicture& picture) {
   for (int k = 0; k < kForecastDays; ++k)
     dayBar(cairo, axis, picture.today + k, scale.top, picture.dueForecast[k], kForecastColour);
   if (most == 0) emptyNote(cairo, box, "Nothing due in the next 30 days");
-  dateAxis(cairo, axis);
-  // The first column is today; said below it unless a date label is close by.
-  const std::vector<DateTick> ticks = dateTicks(axis.range.first, axis.range.last, axis.perDay());
-  if (ticks.empty() || ticks.front().day > picture.today + 2) {
+  dateAxis(cairo, axis, forecastTicks(picture.today, axis.perDay()));
+}
+
+std::string retentionText(int right, int reviews) {
+  if (reviews == 0) return "-";
+  return std::to_string(static_cast<int>(std::lround(100.0 * right / reviews))) + "% of " +
+         countLabel(reviews);
+}
+
+// The table of the lists: each list's figures and the retention of its reviews by the kind of
+// test, the total last; past kTableLists lists a row says how many more there are.
+void listTable(cairo_t* cairo, const ProgressPicture& picture) {
+  if (picture.lists.empty()) return;
+  const double right[] = {360, 460, 560, 660, 880, 1120};
+  const char* const headings[] = {
+      "pairs", "seen", "due now", "learned", "retention, choice", "retention, typed"};
+  double y = kTableTop;
+  setColour(cairo, kInkColour);
+  setFont(cairo, kHeadingSize, true);
+  drawText(cairo, "Lists", kAnswersBox.x, y, Align::Left);
+  setFont(cairo, kLabelSize, true);
+  for (std::size_t k = 0; k < std::size(headings); ++k)
+    drawText(cairo, headings[k], right[k], y, Align::Right);
+  hairline(cairo, kAnswersBox.x, y + 6, kAnswersBox.x + kAnswersBox.width, y + 6, kAxisColour);
+  const bool total = picture.lists.size() > 1;
+  const std::size_t lists = picture.lists.size() - (total ? 1 : 0);
+  auto row = [&](const ProgressListRow& entry, bool bold) {
+    y += kTableRowHeight;
     setColour(cairo, kInkColour);
+    setFont(cairo, kLabelSize, bold);
+    drawText(cairo, entry.name, kAnswersBox.x, y, Align::Left);
+    const std::string cells[] = {countLabel(entry.pairs),
+                                 countLabel(entry.cardsSeen),
+                                 countLabel(entry.dueNow),
+                                 countLabel(entry.learned),
+                                 retentionText(entry.choiceRight, entry.choiceReviews),
+                                 retentionText(entry.typedRight, entry.typedReviews)};
+    for (std::size_t k = 0; k < std::size(cells); ++k)
+      drawText(cairo, cells[k], right[k], y, Align::Right);
+  };
+  for (std::size_t k = 0; k < lists && k < kTableLists; ++k) row(picture.lists[k], false);
+  if (lists > kTableLists) {
+    y += kTableRowHeight;
     setFont(cairo, kLabelSize, false);
-    drawText(cairo, "today", axis.left(picture.today), box.y + box.height + 18, Align::Left);
+    setColour(cairo, kAxisColour);
+    drawText(cairo,
+             "and " + countLabel(static_cast<int>(lists - kTableLists)) +
+                 " more lists (quillow progress shows them all)",
+             kAnswersBox.x, y, Align::Left);
+    setColour(cairo, kInkColour);
+  }
+  if (total) row(picture.lists.back(), true);
+  setFont(cairo, kLabelSize, false);
+  setColour(cairo, kAxisColour);
+  y += kTableRowHeight + 6;
+  drawText(cairo,
+           "Retention: the share right of the reviews of cards past their learning steps, the "
+           "last 30 days.",
+           kAnswersBox.x, y, Align::Left);
+  if (!picture.note.empty()) {
+    setColour(cairo, kInkColour);
+    drawText(cairo, picture.note, kAnswersBox.x, y + kTableRowHeight, Align::Left);
   }
 }
 
@@ -307,6 +366,7 @@ void drawProgress(cairo_t* cairo, const ProgressPicture& cleaned) {
   answersPanel(cairo, cleaned, range);
   learnedPanel(cairo, cleaned, range);
   forecastPanel(cairo, cleaned);
+  listTable(cairo, cleaned);
 }
 
 }  // namespace quillow

@@ -66,6 +66,14 @@ std::string isoDate(std::int64_t day) {
   return text;
 }
 
+std::vector<DateTick> forecastTicks(std::int64_t today, double pixelsPerDay) {
+  std::vector<DateTick> ticks{{today, "today"}};
+  for (DateTick& tick : dateTicks(today, today + kForecastDays - 1, pixelsPerDay)) {
+    if (tick.day >= today + 3) ticks.push_back(std::move(tick));
+  }
+  return ticks;
+}
+
 std::string countLabel(int count) {
   const std::string digits = std::to_string(count);
   std::string label;
@@ -95,6 +103,16 @@ ProgressPicture cleanedPicture(const ProgressPicture& picture) {
   cleaned.dueForecast.assign(kForecastDays, 0);
   for (std::size_t k = 0; k < picture.dueForecast.size() && k < kForecastDays; ++k)
     cleaned.dueForecast[k] = std::max(picture.dueForecast[k], 0);
+  for (ProgressListRow row : picture.lists) {
+    row.name = drawableText(row.name);
+    for (int* count : {&row.pairs, &row.cardsSeen, &row.dueNow, &row.learned, &row.choiceReviews,
+                       &row.typedReviews})
+      *count = std::max(*count, 0);
+    row.choiceRight = std::clamp(row.choiceRight, 0, row.choiceReviews);
+    row.typedRight = std::clamp(row.typedRight, 0, row.typedReviews);
+    cleaned.lists.push_back(row);
+  }
+  cleaned.note = drawableText(picture.note);
   return cleaned;
 }
 

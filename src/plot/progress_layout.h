@@ -19,9 +19,10 @@ struct PlotBox {
 };
 
 // The picture: a title band, then three panels one above the other, each a heading with its
-// legend, a plot box, and the date labels below it.
+// legend, a plot box, and the date labels below it; below them the table of the lists and a
+// note.
 inline constexpr int kPictureWidth = 1200;
-inline constexpr int kPictureHeight = 800;
+inline constexpr int kPictureHeight = 1152;
 inline constexpr PlotBox kAnswersBox{80, 88, 1040, 230};
 inline constexpr PlotBox kLearnedBox{80, 386, 1040, 150};
 inline constexpr PlotBox kForecastBox{80, 604, 1040, 150};
@@ -37,6 +38,14 @@ inline constexpr std::uint32_t kLearnedColour = textColour(colour::kGreen);
 inline constexpr std::uint32_t kForecastColour = textColour(colour::kMagenta);
 
 inline constexpr int kForecastDays = 30;
+// The table's top, its row height and the rows of lists it shows; a row then says how many
+// more there are.
+inline constexpr int kTableTop = 812;
+inline constexpr int kTableRowHeight = 20;
+inline constexpr int kTableLists = 12;
+// The heading, the lists, the row of those left out, the total, the retention's line and the
+// note fit below the table's top.
+static_assert(kTableTop + (kTableLists + 4) * kTableRowHeight + 6 + 8 <= kPictureHeight);
 
 // The days the history panels show, first to last inclusive: from the first answered day (or
 // 29 days before the last, whichever is earlier) to today or the last day given, if later.
@@ -71,6 +80,10 @@ struct DateTick {
 // not touch: every day, 2 days, or Monday of every 1 or 2 weeks labelled 2027-01-05; else the
 // first of every 1, 2, 3, 6 or 12 months labelled "Jan 2027"; else every few years, "2027".
 std::vector<DateTick> dateTicks(std::int64_t first, std::int64_t last, double pixelsPerDay);
+
+// The ticks of the forecast's axis, from `today` over kForecastDays at `pixelsPerDay`: its first
+// column labelled "today", and the date labels of dateTicks that leave room for it.
+std::vector<DateTick> forecastTicks(std::int64_t today, double pixelsPerDay);
 
 // A count as its axis labels it, in groups of three digits: 40,000.
 std::string countLabel(int count);

@@ -15,11 +15,28 @@ struct ProgressDay {
   int cardsLearned = 0;  // cards with stability >= 21 days at the end of that day
 };
 
+// A row of the table below the panels: one list, or the total.
+struct ProgressListRow {
+  std::string name;  // "list 3", "total" (UTF-8)
+  int pairs = 0;
+  int cardsSeen = 0;
+  int dueNow = 0;
+  int learned = 0;
+  // The reviews of cards past their learning steps in the last 30 days, and those right: by
+  // multiple choice, and typed.
+  int choiceReviews = 0;
+  int choiceRight = 0;
+  int typedReviews = 0;
+  int typedRight = 0;
+};
+
 struct ProgressPicture {
-  std::string title;              // e.g. "Quillow progress: all lists" (UTF-8)
-  std::int64_t today = 0;         // local calendar day, as above
-  std::vector<ProgressDay> days;  // oldest first; days without answers may be missing
-  std::vector<int> dueForecast;   // cards due on today, today+1, ... (30 entries)
+  std::string title;                   // e.g. "Quillow progress: all lists" (UTF-8)
+  std::int64_t today = 0;              // local calendar day, as above
+  std::vector<ProgressDay> days;       // oldest first; days without answers may be missing
+  std::vector<int> dueForecast;        // cards due on today, today+1, ... (30 entries)
+  std::vector<ProgressListRow> lists;  // the table: each list, the total last (if any)
+  std::string note;                    // a line below the table, e.g. what the panels leave out
 };
 
 enum class PictureFormat { Png, Svg };

@@ -33,9 +33,9 @@ std::string chartCell(const std::optional<double>& share) {
   return blocks[level];
 }
 
-std::string shareText(const ListProgress& entry, bool tsv) {
-  if (entry.recentAnswers == 0) return tsv ? "" : "-";
-  const double share = static_cast<double>(entry.recentRight) / entry.recentAnswers;
+std::string shareText(int right, int of, bool tsv) {
+  if (of == 0) return tsv ? "" : "-";
+  const double share = static_cast<double>(right) / of;
   char text[32];
   if (tsv) {
     std::snprintf(text, sizeof text, "%.4f", share);
@@ -47,12 +47,12 @@ std::string shareText(const ListProgress& entry, bool tsv) {
 
 }  // namespace
 
-ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list) {
-  ProgressInput input;
-  input.now = record.now();
+ProgressBasis progressBasis(Console& console, ReviewRecord& record, std::optional<int> list) {
+  ProgressBasis basis;
+  basis.now = record.now();
   // Local days by quarter hours (no time zone moves its clocks at another time of the hour):
   // the answers of a year ask for a few thousand, not for each of their times.
-  input.dayOf = [cache = std::make_shared<std::unordered_map<std::int64_t, std::int64_t>>()](
+  basis.dayOf = [cache = std::make_shared<std::unordered_map<std::int64_t, std::int64_t>>()](
                     std::int64_t time) {
     const std::int64_t quarter = time >= 0 ? time / 900 : (time - 899) / 900;
     const auto found = cache->find(quarter);
@@ -71,30 +71,51 @@ ProgressInput progressInput(Console& console, ReviewRecord& record, std::optiona
       // A folder that cannot be listed: the record's lists are still counted below.
     }
   }
-  input.cards = record.cards(input.now, true, list);
-  input.answers = record.answers(list);
-  for (const CardEntry& card : input.cards) numbers.insert(card.key.list);
   ListPairs pairs(console);
-  for (int number : numbers) input.lists[number] = pairs.of(number);
-  return input;
+  record.visitCards(basis.now, true, list, [&](const CardEntry& card) {
+    numbers.insert(card.key.list);
+    if (pairs.holds(card.key)) basis.cards.push_back(card);
+    return true;
+  });
+  for (int number : numbers) basis.lists[number] = pairs.of(number);
+  return basis;
+}
+
+ProgressTally progressTally(Console& console, ReviewRecord& record, std::optional<int> list) {
+  ProgressTally tally(progressBasis(console, record, list));
+  record.visitAnswers(list, [&tally](const AnswerEntry& answer) {
+    tally.add(answer);
+    return true;
+  });
+  return tally;
 }
 
 std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal) {
-  std::string text = tsv ? "list\tpairs\tseen\tdue\tlearned\tanswers_30d\tright_30d\tstreak\n"
-                         : "list    pairs   seen    due  learned  answers  right  streak\n";
+  std::string text = tsv ? "list\tpairs\tseen\tdue\tlearned\tanswers_30d\tright_30d\tstreak"
+                           "\treviews_choice_30d\tretention_choice_30d\treviews_typed_30d"
+                           "\tretention_typed_30d\n"
+                         : "list    pairs   seen    due  learned  answers  right  streak  choice"
+                           "  typed\n";
   for (const ListProgress& entry : figures) {
     const std::string name = entry.list ? std::to_string(*entry.list) : "total";
-    char line[160];
+    const Retention& choice = entry.recentRetention[0];
+    const Retention& typed = entry.recentRetention[1];
+    char line[200];
     if (tsv) {
-      std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%s\t%d\n", name.c_str(),
-                    entry.pairs, entry.cardsSeen, entry.dueNow, entry.learned, entry.recentAnswers,
-                    shareText(entry, true).c_str(), entry.streak);
+      std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%s\t%d\t%d\t%s\t%d\t%s\n",
+                    name.c_str(), entry.pairs, entry.cardsSeen, entry.dueNow, entry.learned,
+                    entry.recentAnswers,
+                    shareText(entry.recentRight, entry.recentAnswers, true).c_str(), entry.streak,
+                    choice.reviews, shareText(choice.right, choice.reviews, true).c_str(),
+                    typed.reviews, shareText(typed.right, typed.reviews, true).c_str());
       text += line;
       continue;
     }
-    std::snprintf(line, sizeof line, "%-5s %7d %6d %6d %8d %8d %6s %7d", name.c_str(), entry.pairs,
-                  entry.cardsSeen, entry.dueNow, entry.learned, entry.recentAnswers,
-                  shareText(entry, false).c_str(), entry.streak);
+    std::snprintf(line, sizeof line, "%-5s %7d %6d %6d %8d %8d %6s %7d %7s %6s", name.c_str(),
+                  entry.pairs, entry.cardsSeen, entry.dueNow, entry.learned, entry.recentAnswers,
+                  shareText(entry.recentRight, entry.recentAnswers, false).c_str(), entry.streak,
+                  shareText(choice.right, choice.reviews, false).c_str(),
+                  shareText(typed.right, typed.reviews, false).c_str());
     text += line;
     if (terminal && entry.list) {
       text += "  ";
@@ -102,14 +123,19 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
     }
     text += "\n";
   }
-  if (!tsv) text += "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n";
+  if (!tsv) {
+    text +=
+        "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n"
+        "Choice and typed: right of the reviews of cards past their learning steps, the last 30 "
+        "days.\n";
+  }
   return text;
 }
 
 CommandStatus runProgress(Console& console, ReviewRecord& record, const ProgressRequest& request,
                           std::ostream& out, std::ostream& report) {
   reportRecordNotice(record, report);
-  const ProgressInput input = progressInput(console, record, request.list);
+  const ProgressTally tally = progressTally(console, record, request.list);
   const CommandStatus status = recordReadStatus(record, report);
   if (status != CommandStatus::Done) return status;
   if (request.plotFile) {
@@ -117,7 +143,7 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     const std::string title = request.list
                                   ? "Quillow progress: list " + std::to_string(*request.list)
                                   : std::string("Quillow progress: all lists");
-    if (!drawProgressPlot(progressSeriesOf(input), title, *request.plotFile, why)) {
+    if (!drawProgressPlot(tally.series(), tally.figures(), title, *request.plotFile, why)) {
       report << "quillow: cannot draw "
              << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why
              << ".\n";
@@ -125,7 +151,7 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     }
     return CommandStatus::Done;
   }
-  out << progressText(progressOf(input), request.tsv, request.terminal);
+  out << progressText(tally.figures(), request.tsv, request.terminal);
   return CommandStatus::Done;
 }
 

@@ -21,8 +21,10 @@ struct ProgressRequest {
   bool terminal = false;  // text gets a chart of the share right per day
 };
 
-// The lists of the folder and the record, read through `console`, as the figures need them.
-ProgressInput progressInput(Console& console, ReviewRecord& record, std::optional<int> list);
+// The lists of the folder and the live cards of the record, read through `console`.
+ProgressBasis progressBasis(Console& console, ReviewRecord& record, std::optional<int> list);
+// The figures of the basis with the record's answers streamed into them one by one.
+ProgressTally progressTally(Console& console, ReviewRecord& record, std::optional<int> list);
 
 // The text table (with the charts for a terminal) or the tab-separated one.
 std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal);

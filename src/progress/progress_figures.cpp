@@ -1,55 +1,25 @@
-// The progress figures, computed from what the record and the lists hold.
+// The progress figures, taken answer by answer from what the record and the lists hold.
 #include "progress/progress_figures.h"
 
 #include <algorithm>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace quillow {
 
 namespace {
 
-using PairKey = std::tuple<int, std::string, std::string>;
+constexpr std::size_t kSlots = kSeriesDays + 1;
 
-std::set<PairKey> pairsHeld(const ProgressInput& input) {
-  std::set<PairKey> held;
-  for (const auto& [list, pairs] : input.lists) {
-    for (const WordPair& pair : pairs) held.emplace(list, pair.english, pair.russian);
+std::vector<std::optional<double>> sharesOf(const int* asked, const int* right, std::size_t n) {
+  std::vector<std::optional<double>> shares;
+  shares.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    shares.push_back(asked[k] == 0
+                         ? std::nullopt
+                         : std::optional<double>(static_cast<double>(right[k]) / asked[k]));
   }
-  return held;
-}
-
-// The ids of the cards whose pairs are held.
-std::set<std::int64_t> cardsHeld(const ProgressInput& input, const std::set<PairKey>& held) {
-  std::set<std::int64_t> ids;
-  for (const CardEntry& card : input.cards) {
-    if (held.count({card.key.list, card.key.english, card.key.russian}) > 0) ids.insert(card.id);
-  }
-  return ids;
-}
-
-void countAnswers(ListProgress& entry, const std::vector<const AnswerEntry*>& answers,
-                  const ProgressInput& input, std::int64_t today) {
-  std::set<std::int64_t> days;
-  std::vector<int> asked(kRecentDays, 0);
-  std::vector<int> right(kRecentDays, 0);
-  for (const AnswerEntry* answer : answers) {
-    const std::int64_t day = input.dayOf(answer->time);
-    days.insert(day);
-    const std::int64_t back = today - day;
-    if (back < 0 || back >= kRecentDays) continue;
-    ++entry.recentAnswers;
-    entry.recentRight += answer->right ? 1 : 0;
-    ++asked[static_cast<std::size_t>(kRecentDays - 1 - back)];
-    right[static_cast<std::size_t>(kRecentDays - 1 - back)] += answer->right ? 1 : 0;
-  }
-  entry.streak = dayStreak(days, today);
-  for (int k = 0; k < kRecentDays; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    entry.recentShare.push_back(
-        asked[at] == 0 ? std::nullopt
-                       : std::optional<double>(static_cast<double>(right[at]) / asked[at]));
-  }
+  return shares;
 }
 
 }  // namespace
@@ -64,91 +34,125 @@ int dayStreak(const std::set<std::int64_t>& days, std::int64_t today) {
   return streak;
 }
 
-std::vector<ListProgress> progressOf(const ProgressInput& input) {
-  const std::set<PairKey> held = pairsHeld(input);
-  const std::int64_t today = input.dayOf(input.now);
-  std::map<int, ListProgress> byList;
-  for (const auto& [list, pairs] : input.lists) {
-    byList[list].list = list;
-    byList[list].pairs = static_cast<int>(pairs.size());
+ProgressTally::ProgressTally(ProgressBasis basis)
+    : basis_(std::move(basis)),
+      today_(basis_.dayOf(basis_.now)),
+      dayAnswers_(kSlots, 0),
+      dayRight_(kSlots, 0),
+      dayLearnedChange_(kSlots, 0) {
+  for (const CardEntry& card : basis_.cards) liveIds_.insert(card.id);
+}
+
+void ProgressTally::count(Answers& answers, const AnswerEntry& answer, std::int64_t day,
+                          bool review) {
+  answers.days.insert(day);
+  const std::int64_t back = today_ - day;
+  if (back < 0 || back >= kRecentDays) return;
+  const auto at = static_cast<std::size_t>(kRecentDays - 1 - back);
+  ++answers.asked[at];
+  answers.right[at] += answer.right ? 1 : 0;
+  if (!review) return;
+  Retention& retention = answers.retention[answer.test == AnswerTest::Choice ? 0 : 1];
+  ++retention.reviews;
+  retention.right += answer.right ? 1 : 0;
+}
+
+void ProgressTally::add(const AnswerEntry& answer) {
+  if (basis_.lists.count(answer.card.list) == 0) return;
+  // The schedule the record gave the card, answer by answer as it was given.
+  Replay& replay = replays_[answer.cardId];
+  const bool review = replay.schedule.phase == CardPhase::Review;
+  replay.schedule = scheduleAnswer(replay.schedule, answer.rating, answer.time);
+  const std::int64_t day = basis_.dayOf(answer.time);
+  firstAnswerDay_ = std::min(firstAnswerDay_.value_or(day), day);
+  count(byList_[answer.card.list], answer, day, review);
+  count(total_, answer, day, review);
+  const std::int64_t slot = std::clamp<std::int64_t>(day - (today_ - kSeriesDays), 0, kSeriesDays);
+  const auto at = static_cast<std::size_t>(slot);
+  if (day <= today_ && slot > 0) {
+    ++dayAnswers_[at];
+    dayRight_[at] += answer.right ? 1 : 0;
   }
+  if (liveIds_.count(answer.cardId) == 0) return;
+  const bool learned = answer.stability >= kLearnedStability;
+  dayLearnedChange_[at] += (learned ? 1 : 0) - (replay.learned ? 1 : 0);
+  replay.learned = learned;
+}
+
+std::vector<ListProgress> ProgressTally::figures() const {
+  std::map<int, ListProgress> byList;
   ListProgress total;
-  for (const auto& [list, entry] : byList) total.pairs += entry.pairs;
-  for (const CardEntry& card : input.cards) {
-    if (held.count({card.key.list, card.key.english, card.key.russian}) == 0) continue;
+  for (const auto& [list, pairs] : basis_.lists) {
+    byList[list].pairs = static_cast<int>(pairs.size());
+    total.pairs += static_cast<int>(pairs.size());
+  }
+  for (const CardEntry& card : basis_.cards) {
     for (ListProgress* entry : {&byList[card.key.list], &total}) {
       ++entry->cardsSeen;
-      entry->dueNow += card.schedule.due <= input.now ? 1 : 0;
+      entry->dueNow += card.schedule.due <= basis_.now ? 1 : 0;
       entry->learned += card.schedule.stability >= kLearnedStability ? 1 : 0;
     }
   }
-  std::map<int, std::vector<const AnswerEntry*>> answersOf;
-  std::vector<const AnswerEntry*> all;
-  for (const AnswerEntry& answer : input.answers) {
-    if (input.lists.count(answer.card.list) == 0) continue;
-    answersOf[answer.card.list].push_back(&answer);
-    all.push_back(&answer);
-  }
+  const Answers none;
+  auto fill = [this](ListProgress& entry, const Answers& answers) {
+    for (int k = 0; k < kRecentDays; ++k) {
+      entry.recentAnswers += answers.asked[static_cast<std::size_t>(k)];
+      entry.recentRight += answers.right[static_cast<std::size_t>(k)];
+    }
+    entry.recentRetention = answers.retention;
+    entry.streak = dayStreak(answers.days, today_);
+    entry.recentShare = sharesOf(answers.asked.data(), answers.right.data(), kRecentDays);
+  };
   std::vector<ListProgress> result;
   for (auto& [list, entry] : byList) {
     entry.list = list;
-    countAnswers(entry, answersOf[list], input, today);
+    const auto found = byList_.find(list);
+    fill(entry, found == byList_.end() ? none : found->second);
     result.push_back(entry);
   }
-  countAnswers(total, all, input, today);
+  fill(total, total_);
   result.push_back(total);
   return result;
 }
 
-ProgressSeries progressSeriesOf(const ProgressInput& input) {
+ProgressSeries ProgressTally::series() const {
   ProgressSeries series;
-  const std::set<std::int64_t> ids = cardsHeld(input, pairsHeld(input));
-  series.today = input.dayOf(input.now);
-  series.firstDay = series.today - (kRecentDays - 1);
-  for (const AnswerEntry& answer : input.answers) {
-    if (input.lists.count(answer.card.list) > 0) {
-      series.firstDay = std::min(series.firstDay, input.dayOf(answer.time));
-      break;
-    }
+  series.today = today_;
+  series.firstDay =
+      std::max(today_ - (kSeriesDays - 1),
+               std::min(today_ - (kRecentDays - 1), firstAnswerDay_.value_or(today_)));
+  if (firstAnswerDay_ && *firstAnswerDay_ < series.firstDay) series.recordStart = firstAnswerDay_;
+  const auto from = static_cast<std::size_t>(series.firstDay - (today_ - kSeriesDays));
+  int learned = 0;
+  for (std::size_t k = 0; k < from; ++k) learned += dayLearnedChange_[k];
+  for (std::size_t k = from; k < kSlots; ++k) {
+    learned += dayLearnedChange_[k];
+    series.learned.push_back(learned);
+    series.answers.push_back(dayAnswers_[k]);
   }
-  series.firstDay = std::max(series.firstDay, series.today - 365);
-  const auto days = static_cast<std::size_t>(series.today - series.firstDay + 1);
-  series.answers.assign(days, 0);
-  series.learned.assign(days, 0);
-  std::vector<int> right(days, 0);
-  std::map<std::int64_t, bool> learnedNow;
-  int learnedCount = 0;
-  std::size_t filled = 0;
-  for (const AnswerEntry& answer : input.answers) {
-    if (input.lists.count(answer.card.list) == 0) continue;
-    const std::int64_t day = input.dayOf(answer.time);
-    if (day >= series.firstDay && day <= series.today) {
-      const auto at = static_cast<std::size_t>(day - series.firstDay);
-      for (; filled < at; ++filled) series.learned[filled] = learnedCount;
-      ++series.answers[at];
-      right[at] += answer.right ? 1 : 0;
-    }
-    if (ids.count(answer.cardId) == 0) continue;
-    bool& was = learnedNow[answer.cardId];
-    const bool is = answer.stability >= kLearnedStability;
-    learnedCount += (is ? 1 : 0) - (was ? 1 : 0);
-    was = is;
-  }
-  for (; filled < days; ++filled) series.learned[filled] = learnedCount;
-  for (std::size_t k = 0; k < days; ++k) {
-    series.share.push_back(
-        series.answers[k] == 0
-            ? std::nullopt
-            : std::optional<double>(static_cast<double>(right[k]) / series.answers[k]));
-  }
+  series.share = sharesOf(dayAnswers_.data() + from, dayRight_.data() + from, kSlots - from);
   series.forecast.assign(kRecentDays, 0);
-  for (const CardEntry& card : input.cards) {
-    if (ids.count(card.id) == 0) continue;
-    const std::int64_t ahead =
-        std::max<std::int64_t>(0, input.dayOf(card.schedule.due) - series.today);
+  for (const CardEntry& card : basis_.cards) {
+    const std::int64_t ahead = std::max<std::int64_t>(0, basis_.dayOf(card.schedule.due) - today_);
     if (ahead < kRecentDays) ++series.forecast[static_cast<std::size_t>(ahead)];
   }
   return series;
 }
+
+namespace {
+
+ProgressTally tallyOf(const ProgressInput& input) {
+  ProgressTally tally(static_cast<const ProgressBasis&>(input));
+  for (const AnswerEntry& answer : input.answers) tally.add(answer);
+  return tally;
+}
+
+}  // namespace
+
+std::vector<ListProgress> progressOf(const ProgressInput& input) {
+  return tallyOf(input).figures();
+}
+
+ProgressSeries progressSeriesOf(const ProgressInput& input) { return tallyOf(input).series(); }
 
 }  // namespace quillow

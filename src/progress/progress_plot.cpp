@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "plot/progress_layout.h"
 #include "plot/progress_picture.h"
 
 namespace quillow {
 
-bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
-                      const std::string& file, std::string& why) {
+bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
+                      const std::string& title, const std::string& file, std::string& why) {
   const std::optional<PictureFormat> format = pictureFormatOfName(file);
   if (!format) {
     why = "a picture's name ends in .png or .svg";
@@ -27,6 +28,26 @@ bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
     picture.days.push_back(day);
   }
   picture.dueForecast = series.forecast;
+  // One list alone needs no total beside it.
+  const bool oneList = figures.size() == 2 && figures.front().list.has_value();
+  for (std::size_t k = 0; k < figures.size() && !(oneList && k == 1); ++k) {
+    const ListProgress& entry = figures[k];
+    ProgressListRow row;
+    row.name = entry.list ? "list " + std::to_string(*entry.list) : "total";
+    row.pairs = entry.pairs;
+    row.cardsSeen = entry.cardsSeen;
+    row.dueNow = entry.dueNow;
+    row.learned = entry.learned;
+    row.choiceReviews = entry.recentRetention[0].reviews;
+    row.choiceRight = entry.recentRetention[0].right;
+    row.typedReviews = entry.recentRetention[1].reviews;
+    row.typedRight = entry.recentRetention[1].right;
+    picture.lists.push_back(row);
+  }
+  if (series.recordStart) {
+    picture.note = "The record goes back to " + isoDate(*series.recordStart) +
+                   "; the panels show its last " + std::to_string(series.answers.size()) + " days.";
+  }
   const std::string failure = drawProgressPicture(picture, *format, file);
   if (failure.empty()) return true;
   // The picture's line names the file first; the command names it as the user typed it.

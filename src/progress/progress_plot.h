@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "progress/progress_figures.h"
 
 namespace quillow {
 
-// Draws the series into `file`, PNG or SVG by its extension, under `title`; false and `why`
-// when it cannot.
-bool drawProgressPlot(const ProgressSeries& series, const std::string& title,
-                      const std::string& file, std::string& why);
+// Draws the series and the table of `figures` (each list, the total last) into `file`, PNG or
+// SVG by its extension, under `title`; false and `why` when it cannot.
+bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
+                      const std::string& title, const std::string& file, std::string& why);
 
 }  // namespace quillow

@@ -139,17 +139,19 @@ bool ReviewRecord::moveCards(int list, const std::string& oldEnglish, const std:
 }
 
 void ReviewRecord::visitCards(std::int64_t now, bool all, std::optional<int> list,
-                              const std::function<bool(const CardEntry&)>& visit) {
+                              const std::function<bool(const CardEntry&)>& visit,
+                              std::optional<int> lastList) {
   if (!openIfThere()) return;
   // Only the conditions asked for, so that the index on due serves both the choice and the
   // order.
   std::string sql = std::string("SELECT ") + kCardColumns + " FROM card WHERE 1";
   if (!all) sql += " AND due <= ?1";
-  if (list) sql += " AND list = ?2";
+  if (list) sql += lastList ? " AND list BETWEEN ?2 AND ?3" : " AND list = ?2";
   sql += " ORDER BY due, id";
   Statement read(db_, sql.c_str());
   if (!all) read.bind(1, now);
   if (list) read.bind(2, static_cast<std::int64_t>(*list));
+  if (list && lastList) read.bind(3, static_cast<std::int64_t>(*lastList));
   int code = SQLITE_OK;
   while ((code = read.step()) == SQLITE_ROW) {
     if (!visit(CardEntry{keyAt(read, 0), scheduleAt(read, 4), read.integer(12)})) return;
@@ -166,20 +168,20 @@ std::vector<CardEntry> ReviewRecord::cards(std::int64_t now, bool all, std::opti
   return found;
 }
 
-std::vector<AnswerEntry> ReviewRecord::answersSince(std::int64_t since, std::optional<int> list) {
-  std::vector<AnswerEntry> found;
-  if (!openIfThere()) return found;
+void ReviewRecord::visitAnswers(std::optional<int> list,
+                                const std::function<bool(const AnswerEntry&)>& visit) {
+  if (!openIfThere()) return;
+  // By id, which is the order the answers were given in: a clock set back dates an answer
+  // before the one given ahead of it, and the schedule took them in the order given.
   Statement read(
       db_,
       "SELECT time, list, english, russian, direction, test, right, rating, card, stability"
-      " FROM answer"
-      " WHERE time >= ?1 AND (?2 OR list = ?3) ORDER BY time, id");
-  read.bind(1, since);
-  read.bind(2, static_cast<std::int64_t>(list ? 0 : 1));
-  read.bind(3, static_cast<std::int64_t>(list.value_or(0)));
+      " FROM answer WHERE (?1 OR list = ?2) ORDER BY id");
+  read.bind(1, static_cast<std::int64_t>(list ? 0 : 1));
+  read.bind(2, static_cast<std::int64_t>(list.value_or(0)));
   int code = SQLITE_OK;
+  AnswerEntry answer;
   while ((code = read.step()) == SQLITE_ROW) {
-    AnswerEntry answer;
     answer.time = read.integer(0);
     answer.card = keyAt(read, 1);
     answer.test = static_cast<AnswerTest>(read.integer(5));
@@ -187,14 +189,18 @@ std::vector<AnswerEntry> ReviewRecord::answersSince(std::int64_t since, std::opt
     answer.rating = static_cast<Rating>(read.integer(7));
     answer.cardId = read.integer(8);
     answer.stability = read.real(9);
-    found.push_back(std::move(answer));
+    if (!visit(answer)) return;
   }
   if (code != SQLITE_DONE) fail("read", code);
-  return found;
 }
 
 std::vector<AnswerEntry> ReviewRecord::answers(std::optional<int> list) {
-  return answersSince(INT64_MIN, list);
+  std::vector<AnswerEntry> found;
+  visitAnswers(list, [&found](const AnswerEntry& answer) {
+    found.push_back(answer);
+    return true;
+  });
+  return found;
 }
 
 }  // namespace quillow

@@ -64,18 +64,21 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Gives `from` the name `to` without ever replacing a file of that name. A file system without
-// hard links (a FAT disk, the web build's memory file system) has the name looked at, then the
-// file renamed: the record is set aside only under the folder's exclusive lock, so no other
-// Quillow writes the folder meanwhile.
+// Gives `from` the name `to` without ever replacing a file of that name.
 bool renameNoReplace(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+#ifdef __EMSCRIPTEN__
+  // The web build's memory file system has no hard links: the name is looked at, then the file
+  // renamed. The page's program is the one writer of its folder (the origin's lock).
   if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != ENOTSUP) return false;
   if (exists(to)) {
     errno = EEXIST;
     return false;
   }
   return ::rename(from.c_str(), to.c_str()) == 0;
+#else
+  return false;
+#endif
 }
 
 // "20270105T102000Z": the ISO time without its marks, for a file name.
@@ -89,10 +92,9 @@ std::string utcStamp(std::int64_t seconds) {
 
 }  // namespace
 
-Rating ratingOf(AnswerTest test, bool right) {
-  if (!right) return Rating::Again;
-  return test == AnswerTest::Choice ? Rating::Hard : Rating::Good;
-}
+// Hard repeats a learning step, so a right choice rated Hard would never leave its steps; the
+// kind of test stays in the answer for a model that may weigh it.
+Rating ratingOf(AnswerTest /*test*/, bool right) { return right ? Rating::Good : Rating::Again; }
 
 ReviewRecord::ReviewRecord(std::string folder, RecordClock clock) {
   attach(std::move(folder), clock);

@@ -48,7 +48,7 @@ struct AnswerEntry {
   double stability = 0.0;
 };
 
-// Wrong is Again; right is Hard in multiple choice (recognising) and Good typed (recalling).
+// Wrong is Again; right is Good, by multiple choice as typed.
 Rating ratingOf(AnswerTest test, bool right);
 
 class ReviewRecord {
@@ -94,13 +94,16 @@ class ReviewRecord {
 
   // Cards due at `now` (every card with `all`), of `list` or of all lists, by due time.
   std::vector<CardEntry> cards(std::int64_t now, bool all, std::optional<int> list);
-  // The same cards one by one, in the same order, while `visit` returns true.
+  // The same cards one by one, in the same order, while `visit` returns true; with `lastList`,
+  // those of the lists from `list` to `lastList`.
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
-                  const std::function<bool(const CardEntry&)>& visit);
-  // Every answer, oldest first, of `list` or of all.
+                  const std::function<bool(const CardEntry&)>& visit,
+                  std::optional<int> lastList = std::nullopt);
+  // Every answer of `list` or of all, in the order they were given (which a clock set back
+  // makes other than the order of their times), one by one while `visit` returns true.
+  void visitAnswers(std::optional<int> list, const std::function<bool(const AnswerEntry&)>& visit);
+  // The same answers, all at once.
   std::vector<AnswerEntry> answers(std::optional<int> list);
-  // Every answer since `since` (UTC seconds), oldest first.
-  std::vector<AnswerEntry> answersSince(std::int64_t since, std::optional<int> list);
   // The card's stored schedule, a new card's when there is none.
   CardSchedule scheduleOf(const CardKey& key);
 

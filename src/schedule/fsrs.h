@@ -6,7 +6,8 @@ namespace quillow {
 
 enum class CardPhase { New, Learning, Review, Relearning };
 
-// The ratings Quillow gives: a wrong answer, a right multiple-choice answer, a right typed one.
+// Quillow gives Again to a wrong answer and Good to a right one; Hard is in the reference logs
+// and in records of older versions.
 enum class Rating { Again = 1, Hard = 2, Good = 3 };
 
 // One card's schedule. Times are UTC seconds since 1970-01-01 (whole seconds).

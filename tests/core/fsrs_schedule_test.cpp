@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "record/review_record.h"
 #include "schedule/fsrs.h"
 #include "schedule/schedule_names.h"
 
@@ -31,6 +32,9 @@ struct LoggedAnswer {
   int lapses = 0;
   bool hasRecall = false;
   double recall = 0.0;
+  // The kind of test and the answer that gave the rating; "-" for a chosen rating.
+  std::string test;
+  std::string given;
 };
 
 Rating ratingNamed(const std::string& name) {
@@ -68,7 +72,8 @@ std::vector<LoggedAnswer> readReviewLog() {
     std::string rating, phase, recall;
     answer.line = line;
     fields >> answer.card >> answer.time >> rating >> answer.due >> answer.stability >>
-        answer.difficulty >> phase >> answer.step >> answer.reps >> answer.lapses >> recall;
+        answer.difficulty >> phase >> answer.step >> answer.reps >> answer.lapses >> recall >>
+        answer.test >> answer.given;
     EXPECT_FALSE(fields.fail()) << "line " << line << ": " << text;
     answer.rating = ratingNamed(rating);
     answer.phase = phaseNamed(phase);
@@ -119,6 +124,43 @@ TEST(CardScheduler, ReplaysTheReferenceReviewLog) {
   EXPECT_EQ(compared, static_cast<int>(log.size()));
 }
 
+std::int64_t utcSeconds(int year, unsigned month, unsigned day, int hour, int minute) {
+  using namespace std::chrono;
+  const sys_seconds time =
+      sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute};
+  return time.time_since_epoch().count();
+}
+
+// Answered right each time it is due, a card leaves its learning steps in a day whatever the
+// kind of test, and its difficulty falls.
+TEST(CardScheduler, RightAnswersOfEitherTestLeaveTheLearningSteps) {
+  for (const AnswerTest test : {AnswerTest::Choice, AnswerTest::Typed}) {
+    CardSchedule card;
+    card.due = utcSeconds(2027, 1, 1, 9, 0);
+    for (int k = 0; k < 4; ++k) card = scheduleAnswer(card, ratingOf(test, true), card.due);
+    EXPECT_EQ(card.phase, CardPhase::Review) << static_cast<int>(test);
+    EXPECT_GT(card.due - card.lastReview, 86400) << static_cast<int>(test);
+    EXPECT_LT(card.difficulty, 3.0) << static_cast<int>(test);
+  }
+}
+
+// The log's answers of a test are rated as the program rates them: a right answer Good by
+// multiple choice as typed, so a card answered right by choice leaves its learning steps.
+TEST(CardScheduler, TheLogsAnswersAreRatedAsTheProgramRatesThem) {
+  std::map<std::pair<std::string, std::string>, int> kinds;
+  for (const LoggedAnswer& answer : readReviewLog()) {
+    if (answer.test == "-") continue;
+    ++kinds[{answer.test, answer.given}];
+    const AnswerTest test = answer.test == "choice" ? AnswerTest::Choice : AnswerTest::Typed;
+    EXPECT_EQ(ratingOf(test, answer.given == "right"), answer.rating)
+        << "fixture line " << answer.line << ": " << answer.test << " " << answer.given;
+  }
+  for (const char* test : {"choice", "typed"}) {
+    EXPECT_GT((kinds[{test, "right"}]), 500) << test;
+    EXPECT_GT((kinds[{test, "wrong"}]), 200) << test;
+  }
+}
+
 // The log is only as good as what it holds: every phase, lapses, answers on the day of the
 // last one and across a midnight, early and late answers, gaps of years, the maximum interval.
 TEST(CardScheduler, ReviewLogCoversEveryPath) {
@@ -155,13 +197,6 @@ TEST(CardScheduler, ReviewLogCoversEveryPath) {
   EXPECT_GT(late, 100);
   EXPECT_GT(yearsLate, 20);
   EXPECT_GT(maximum, 10);
-}
-
-std::int64_t utcSeconds(int year, unsigned month, unsigned day, int hour, int minute) {
-  using namespace std::chrono;
-  const sys_seconds time =
-      sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute};
-  return time.time_since_epoch().count();
 }
 
 // A new card first answered at 2027-01-01T10:00:00Z, then each time when due.

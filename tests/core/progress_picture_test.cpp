@@ -192,6 +192,19 @@ TEST(ProgressScales, DateTicksFitTheirLabels) {
   }
 }
 
+// The forecast's first column is labelled "today" on every day of the week, a date label close
+// to it giving way.
+TEST(ProgressScales, TheForecastsFirstColumnIsTodayWhateverTheWeekday) {
+  for (std::int64_t today = kToday; today < kToday + 7; ++today) {
+    const std::vector<DateTick> ticks = forecastTicks(today, kForecastBox.width / 30.0);
+    ASSERT_GE(ticks.size(), 4u) << today;
+    EXPECT_EQ(ticks[0].day, today);
+    EXPECT_EQ(ticks[0].label, "today");
+    EXPECT_GE(ticks[1].day, today + 3) << today;
+    EXPECT_LE(ticks.back().day, today + 29) << today;
+  }
+}
+
 // ---- the PNG and the SVG
 
 ProgressPicture oneDay() {
@@ -292,6 +305,37 @@ TEST(ProgressPng, OneDayIsDrawnInItsColumnOnly) {
   EXPECT_GT(png.count(kForecastBox, kForecastColour, dueStart, dueEnd), 0);
   EXPECT_EQ(png.count(kForecastBox, kForecastColour, kForecastBox.x, dueStart), 0);
   EXPECT_EQ(png.count(kForecastBox, kForecastColour, dueEnd), 0);
+}
+
+// The table below the panels: a row for each list up to twelve, a grey row saying how many
+// more, the total in its own row, then the note; nothing at all without lists.
+TEST(ProgressPng, TheTableHasARowForEachListAndTheTotal) {
+  TempFolder folder;
+  const PlotBox table{0, kTableTop - 16, kPictureWidth, kPictureHeight - kTableTop + 16};
+  auto band = [](int row) { return PlotBox{0, kTableTop + row * kTableRowHeight - 13, 600, 16}; };
+  ProgressPicture picture = oneDay();
+  EXPECT_EQ(drawnPng(picture, folder).count(table, kInkColour), 0);
+  for (int k = 1; k <= 20; ++k) {
+    ProgressListRow row;
+    row.name = "list " + std::to_string(k);
+    row.pairs = 10;
+    row.choiceReviews = 4;
+    row.choiceRight = 3;
+    picture.lists.push_back(row);
+  }
+  picture.lists.push_back(ProgressListRow{"total", 200, 0, 0, 0, 80, 60, 0, 0});
+  picture.note = "The record goes back to 2025-01-01; the panels show its last 366 days.";
+  const PngPixels png = drawnPng(picture, folder);
+  ASSERT_TRUE(png.ok() && png.height() == kPictureHeight);
+  for (int row = 1; row <= 12; ++row) EXPECT_GT(png.count(band(row), kInkColour), 0) << row;
+  EXPECT_EQ(png.count(band(13), kInkColour), 0) << "the row of the lists left out is grey";
+  EXPECT_GT(png.count(band(13), kAxisColour), 0);
+  EXPECT_GT(png.count(band(14), kInkColour), 0) << "the total";
+  PlotBox note = band(15);
+  note.y += kTableRowHeight + 6;
+  EXPECT_GT(png.count(note, kInkColour), 0) << "the note";
+  picture.note.clear();
+  EXPECT_EQ(drawnPng(picture, folder).count(note, kInkColour), 0);
 }
 
 TEST(ProgressPng, AYearFillsThePanels) {

@@ -25,27 +25,27 @@ constexpr const char* kLoadList1 = "111{Enter}1{Enter}";  // from the main menu
 
 // The history line an answer should have left, without its time.
 std::string historyLine(const WordPair& pair, const AskedQuestion& question, const char* test) {
-  const bool choice = std::string(test) == "choice";
   return std::string("1\t") + (question.englishPrompt ? "en-ru" : "ru-en") + "\t" + pair.english +
          "\t" + russianText(pair.russian) + "\t" + test + "\t" +
          (question.answeredRight ? "right" : "wrong") + "\t" +
-         (!question.answeredRight ? "again"
-          : choice                ? "hard"
-                                  : "good");
+         (question.answeredRight ? "good" : "again");
 }
 
-// The history's lines after the header, each without its time (which must be kNow's minute).
+// The history's lines after the header, each without its time (which must be kNow's minute)
+// and its card's number.
 std::vector<std::string> historyLines(const TempFolder& folder) {
   const Ran history = runQuillowBinary(folder, {"history"});
   EXPECT_EQ(history.status, 0) << history.err;
   std::istringstream in(history.out);
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating");
+  EXPECT_EQ(line, "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\tcard");
   std::vector<std::string> lines;
   while (std::getline(in, line)) {
     EXPECT_EQ(line.substr(0, 15), "2027-01-05T10:2") << line;
-    lines.push_back(line.substr(line.find('\t') + 1));
+    const std::size_t card = line.rfind('\t');
+    EXPECT_GT(std::stol(line.substr(card + 1)), 0) << line;
+    lines.push_back(line.substr(line.find('\t') + 1, card - line.find('\t') - 1));
   }
   return lines;
 }
@@ -185,6 +185,41 @@ TEST(WindowRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
   EXPECT_NE(nothing.out.find("Nothing is due now. The next card is due at 2027-01-0"),
             std::string::npos)
       << nothing.out;
+}
+
+// A review of lists 1 to 2 with 201 pairs due asks 200 and says on leaving, after the window
+// is gone, how many pairs of those lists are still due; list 3's due pair is not counted.
+TEST(WindowRecord, AReviewThatLeftPairsOutSaysOnLeavingHowManyAreStillDue) {
+  TempFolder folder;
+  std::vector<WordPair> many;
+  for (int k = 0; k < 201; ++k) many.push_back({"w" + std::to_string(k), fivePairs()[0].russian});
+  folder.write("RUSS1.DAT", listFile({many.begin(), many.begin() + 150}));
+  folder.write("RUSS2.DAT", listFile({many.begin() + 150, many.end()}));
+  folder.write("RUSS3.DAT", listFile({many.front()}));
+  const std::int64_t now = *parseIsoUtc(kNow);
+  {
+    ReviewRecord record(folder.path().string(), RecordClock(now));
+    ASSERT_TRUE(record.beginBatch());
+    for (int k = 0; k < 201; ++k) {
+      answerTwice(
+          record,
+          {k < 150 ? 1 : 2, many[k].english, many[k].russian, CardDirection::EnglishToRussian},
+          now - 9 * 86400);
+    }
+    answerTwice(record, {3, many[0].english, many[0].russian, CardDirection::EnglishToRussian},
+                now - 9 * 86400);
+    ASSERT_TRUE(record.endBatch());
+  }
+  WindowProgram program(folder.path());
+  START_WINDOW(program, {"review", "1", "2"});
+  std::string why;
+  // The test kind menu, the test menu, the main menu: out.
+  ASSERT_TRUE(typeScript(program, "{Esc}{Esc}{Esc}", why)) << why;
+  ASSERT_EQ(program.waitForExit(30s), 0) << program.output();
+  EXPECT_NE(program.output().find("201 pairs are still due in lists 1 to 2: 'quillow review' "
+                                  "asks the next ones."),
+            std::string::npos)
+      << program.output();
 }
 
 TEST(WindowRecord, AnEditMovesAPairsCardsToItsNewText) {

@@ -37,11 +37,13 @@ const stateName = {
   [State.Relearning]: "relearning",
 };
 
-// A rating as Quillow gives them: a quarter wrong, a quarter right by choice, half typed right.
-function someRating() {
+// An answer as a learner gives them: half by multiple choice, half typed, a quarter wrong.
+function someAnswer() {
   const r = random();
-  return r < 0.25 ? Rating.Again : r < 0.5 ? Rating.Hard : Rating.Good;
+  return { test: random() < 0.5 ? "choice" : "typed", right: r >= 0.25 };
 }
+// Quillow's rating of an answer: wrong is Again, right is Good, whatever the kind of test.
+const ratingOfAnswer = (given) => (given.right ? Rating.Good : Rating.Again);
 
 // When the next answer comes, relative to the card's last review and its due time.
 function nextTime(card, last) {
@@ -62,12 +64,14 @@ function nextTime(card, last) {
 }
 
 const rows = [];
-function answer(id, card, time, rating) {
+// `given` is the test and the answer that gave the rating, when the rating came from one.
+function answer(id, card, time, rating, given) {
   const now = new Date(time);
   const recall = card.state === State.New ? "-" : scheduler.get_retrievability(card, now, false);
   const next = scheduler.next(card, now, rating).card;
   rows.push([id, time / SECOND, ratingName[rating], next.due.getTime() / SECOND, next.stability,
-    next.difficulty, stateName[next.state], next.learning_steps, next.reps, next.lapses, recall]
+    next.difficulty, stateName[next.state], next.learning_steps, next.reps, next.lapses, recall,
+    given ? given.test : "-", given ? (given.right ? "right" : "wrong") : "-"]
     .join("\t"));
   return next;
 }
@@ -108,7 +112,8 @@ for (let id = 6; id < 406; ++id) {
   const answers = between(1, 30);
   for (let k = 0; k < answers; ++k) {
     const last = time;
-    card = answer(id, card, time, someRating());
+    const given = someAnswer();
+    card = answer(id, card, time, ratingOfAnswer(given), given);
     time = nextTime(card, last);
   }
 }
@@ -118,8 +123,9 @@ const header = [
   "# Card schedules after each answer, made by tools/fsrs_fixture/make_fixture.mjs with ts-fsrs",
   "# 5.4.2 (enable_fuzz false). Times in seconds since 1970-01-01 UTC; a card starts new and",
   "# takes its answers in the order of its rows. recall is the probability of recall just before",
-  "# the answer ('-' for a new card).",
-  "card\ttime\trating\tdue\tstability\tdifficulty\tstate\tstep\treps\tlapses\trecall",
+  "# the answer ('-' for a new card). test and answer are the kind of test and the answer that",
+  "# gave the rating, '-' where a card takes chosen ratings (Hard among them) instead.",
+  "card\ttime\trating\tdue\tstability\tdifficulty\tstate\tstep\treps\tlapses\trecall\ttest\tanswer",
 ];
 writeFileSync(output, header.concat(rows).join("\n") + "\n");
 console.log(`${rows.length} answers written to ${output}`);

@@ -15,7 +15,6 @@
 #include "frontends/headless_display.h"
 #include "harness.h"
 #include "list_screens.h"
-#include "quillow_binary.h"
 #include "record/record_time.h"
 #include "record_pairs.h"
 #include "tester_harness.h"
@@ -41,7 +40,7 @@ TEST(ReviewRecord, RatingsOfTheAnswers) {
     Rating rating;
   } cases[] = {{AnswerTest::Choice, false, Rating::Again},
                {AnswerTest::Typed, false, Rating::Again},
-               {AnswerTest::Choice, true, Rating::Hard},
+               {AnswerTest::Choice, true, Rating::Good},
                {AnswerTest::Typed, true, Rating::Good}};
   for (const auto& c : cases) EXPECT_EQ(ratingOf(c.test, c.right), c.rating);
 }
@@ -124,7 +123,10 @@ struct ReviewStart {
         lists(files, 0),
         record(folder.path().string(), RecordClock(at)),
         now(at) {}
-  std::optional<ReviewSet> prepare() { return prepareReview(lists.console, record, now, said); }
+  bool moreDue = false;
+  std::optional<ReviewSet> prepare(ListRange range = {}) {
+    return prepareReview(lists.console, record, now, said, range, moreDue);
+  }
 };
 
 // Answers given long ago (due now) and just now (due in days), for the review to choose from.
@@ -267,8 +269,21 @@ TEST(ReviewRecord, AnImportOverAListKeepsTheCardsOfItsUnchangedPairs) {
                   now - 9 * 86400);
   }
   folder.write("new.tsv", "yes\tда\nnot\tнет\ncat\tкот\n");
-  const Ran imported = runQuillowBinary(folder, {"import", "new.tsv", "1", "--replace"});
-  ASSERT_EQ(imported.status, 0) << imported.err;
+  {
+    PosixHostFiles files(folder.path().string());
+    HeadlessConsole importing(files, 0);
+    ImportRequest request;
+    request.file = (folder.path() / "new.tsv").string();
+    request.numberText = "1";
+    request.replace = true;
+    std::ostringstream report;
+    ASSERT_EQ(importDeck(importing.console, request, report), CommandStatus::Done) << report.str();
+    EXPECT_NE(
+        report.str().find("List 1: 1 pair kept its schedule, 1 pair left the schedule (its history "
+                          "stays).\n"),
+        std::string::npos)
+        << report.str();
+  }
   ReviewStart start(folder, now);
   const auto review = start.prepare();
   ASSERT_TRUE(review.has_value()) << start.said.str();
