@@ -1,5 +1,6 @@
 // Import speed: 100,000 tab-separated rows into 500 lists with --split, beside the plain reading
-// of the same file and the reading of its pairs without writing them.
+// of the same file and the reading of its pairs without writing them; the same over 500 lists
+// that are there, and the undoing of that import killed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "exchange/list_commands.h"
 #include "exchange/list_io.h"
 #include "frontends/headless_display.h"
+#include "wordlists/folder_recovery.h"
+#include "wordlists/import_note.h"
 
 namespace quillow {
 namespace {
@@ -100,6 +103,60 @@ void ImportHundredThousandRowsSplit(benchmark::State& state) {
   benchFolder().removeLists();
 }
 BENCHMARK(ImportHundredThousandRowsSplit)->Unit(benchmark::kMillisecond);
+
+// The same import over lists 1 to 500 that are there (--replace): each written over keeps a copy
+// of its old bytes in the folder until the import is done, so the folder grows to over a
+// thousand names on the way. Its cost beside the import of new lists above, in the same run.
+void ImportHundredThousandRowsSplitOverLists(benchmark::State& state) {
+  BenchConsole bench;
+  ImportRequest request;
+  request.file = (benchFolder().path / "deck.tsv").string();
+  request.numberText = "1";
+  request.split = true;
+  request.replace = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchFolder().removeLists();
+    for (int list = 1; list <= kRows / 200; ++list) {
+      std::ofstream(benchFolder().path / ("RUSS" + std::to_string(list) + ".DAT"), std::ios::binary)
+          << "old,pAPA,";
+    }
+    state.ResumeTiming();
+    std::ostringstream report;
+    if (importDeck(bench.console, request, report) != CommandStatus::Done)
+      state.SkipWithError(report.str().c_str());
+  }
+  benchFolder().removeLists();
+}
+BENCHMARK(ImportHundredThousandRowsSplitOverLists)->Unit(benchmark::kMillisecond);
+
+// The undoing of that import killed after its last list: the next start puts the 500 lists back
+// from their copies and removes the copies and the note, beside the two imports above.
+void UndoImportKilledOverLists(benchmark::State& state) {
+  BenchConsole bench;
+  const std::string old = "old,pAPA,";
+  const std::string imported = "imp,pAPA,";
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchFolder().removeLists();
+    std::vector<NotedList> noted;
+    for (int list = 1; list <= kRows / 200; ++list) {
+      const std::string name = "RUSS" + std::to_string(list) + ".DAT";
+      const std::string copy = "QUILLOW." + std::to_string(list) + ".TMP";
+      std::ofstream(benchFolder().path / name, std::ios::binary) << imported;
+      std::ofstream(benchFolder().path / copy, std::ios::binary) << old;
+      noted.push_back({name, copy, fingerprintOf(old), fingerprintOf(imported)});
+    }
+    std::ofstream(benchFolder().path / kImportNoteName, std::ios::binary) << importNoteText(noted);
+    state.ResumeTiming();
+    recoverListsFolder(bench.console);
+    if (readWholeFile(bench.console, "RUSS500.DAT") != old ||
+        std::filesystem::exists(benchFolder().path / kImportNoteName))
+      state.SkipWithError("the import was not undone");
+  }
+  benchFolder().removeLists();
+}
+BENCHMARK(UndoImportKilledOverLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillow

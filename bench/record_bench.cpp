@@ -1,7 +1,7 @@
 // The review record's speed: choosing a review's due cards among 100,000 cards and recording
 // one answer, beside appending one pair to a list durably (what every confirmed pair costs);
-// and progress --plot on a year of daily answers in 500 lists, beside the text figures of the
-// same record.
+// progress --plot on a year of daily answers in 500 lists, beside the text figures of the same
+// record; and the opening of a record of a million answers at start, beside an empty one's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -206,6 +206,53 @@ void ProgressPlotOfAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(ProgressPlotOfAYear)->Unit(benchmark::kMillisecond);
+
+// A record of a million answers: 100 lists of 100 pairs, ten answers a day in each list for
+// 1,000 days.
+const BenchFolder& millionFolder() {
+  static const BenchFolder folder = [] {
+    BenchFolder made("million");
+    sample::SampleShape shape;
+    shape.lists = 100;
+    shape.pairsPerList = 100;
+    shape.days = 1000;
+    shape.answersPerList = 10;
+    shape.everyDay = true;
+    shape.end = kNow;
+    std::string why;
+    if (!sample::writeSampleRecord(made.path.string(), shape, why)) throw std::runtime_error(why);
+    return made;
+  }();
+  return folder;
+}
+
+// A record with its schema and nothing in it.
+const BenchFolder& emptyRecordFolder() {
+  static const BenchFolder folder = [] {
+    BenchFolder made("empty");
+    ReviewRecord record(made.path.string(), RecordClock(kNow));
+    if (!record.ensureOpen()) throw std::runtime_error(record.problem());
+    return made;
+  }();
+  return folder;
+}
+
+// What the program's start does with its record: open it, check it, settle its schema.
+void openRecordIn(benchmark::State& state, const std::string& folder) {
+  for (auto _ : state) {
+    ReviewRecord record(folder, RecordClock(kNow));
+    if (!record.isOpen()) state.SkipWithError(record.problem().c_str());
+  }
+}
+
+// The reference: the start with an empty record.
+void OpenEmptyRecord(benchmark::State& state) { openRecordIn(state, emptyRecordFolder().path); }
+BENCHMARK(OpenEmptyRecord)->Unit(benchmark::kMillisecond);
+
+void OpenRecordOfAMillionAnswers(benchmark::State& state) {
+  openRecordIn(state, millionFolder().path);
+}
+BENCHMARK(OpenRecordOfAMillionAnswers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillow

@@ -109,6 +109,7 @@ class MemoryHostFiles : public HostFiles {
     return 0;
   }
   int unlockFolder(int) override { return 0; }
+  int lockFile(int handle, bool) override { return open_.count(handle) != 0 ? 0 : EBADF; }
 
  private:
   std::map<int, std::string> open_;

@@ -201,8 +201,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     if (dueList->count() + historyList->count() + progressList->count() > 0)
       record.numberText = recordList;
     if (plot->count() > 0) {
-      const std::string shout = upperCase(plotFile);  // .png or .svg in any case
-      if (!shout.ends_with(".PNG") && !shout.ends_with(".SVG"))
+      // The name after the folder, .png or .svg in any case, with a name before it: ".png"
+      // alone is a hidden file of no kind.
+      const std::string shout = upperCase(plotFile.substr(plotFile.rfind('/') + 1));
+      if (shout.size() <= 4 || (!shout.ends_with(".PNG") && !shout.ends_with(".SVG")))
         return usageError("--plot: the picture's name ends in .png or .svg");
       record.plotFile = plotFile;
     }

@@ -34,7 +34,9 @@ FolderLock lockForTheRun(Console& console) {
 
 // The record's lines for the standard error stream: a damaged record set aside, answers lost.
 std::string recordLines(const ReviewRecord& record) {
-  std::string lines = record.notice();
+  // A record the run could not use at all is said once, with the answers it lost.
+  std::string lines = record.notice() == record.problem() ? "" : record.notice();
+  if (record.notice() == record.problem() && record.lostAnswers() == 0) lines = record.notice();
   if (record.lostAnswers() > 0) {
     if (!lines.empty()) lines += "\n";
     lines += record.problem() + " " + std::to_string(record.lostAnswers()) +
@@ -54,13 +56,16 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   ExitStatus status = ExitStatus::Normal;
   message.clear();
   std::optional<FolderLock> lock;
+  std::vector<std::string> notices;
   try {
     lock.emplace(lockForTheRun(console));
     // The record is opened, and a damaged one set aside, only under the folder's lock.
     if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
-    recoverListsFolder(console);
+    notices = recoverListsFolder(console);
+    // Settled: from here on every write is one a reader may see at any moment.
+    lock->letReadersIn();
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {
@@ -85,7 +90,10 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.PresentIfChanged();
   console.display().restore();
-  const std::string lines = recordLines(state->record);
+  std::string lines;
+  for (const std::string& notice : notices) lines += (lines.empty() ? "" : "\n") + notice;
+  const std::string record = recordLines(state->record);
+  if (!record.empty()) lines += (lines.empty() ? "" : "\n") + record;
   if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
   return status;
 }

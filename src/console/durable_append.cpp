@@ -2,6 +2,7 @@
 // after them, and the start-up check that cuts a file back to the length its note gives.
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,10 +51,12 @@ std::optional<AppendNote> parsedNote(const std::string& text) {
 // Cuts back a list that holds part of the append of the note's text. True when the note has
 // done its work (no list, or the list whole either way); false when the list could not be read
 // or cut, so that the note stays for the next start.
-bool settleAppend(HostFiles& host, const std::string& noteText) {
+bool settleAppend(HostFiles& host, const std::string& noteText,
+                  const std::function<bool(std::string_view)>& mayCut) {
   const std::optional<AppendNote> note = parsedNote(noteText);
   int handle = -1;
-  if (!note || host.open(note->file, HostOpenMode::Read, handle) != 0) return true;
+  if (!note || note->file.find('/') != std::string::npos || !mayCut(note->file)) return true;
+  if (host.open(note->file, HostOpenMode::Read, handle) != 0) return true;
   std::string now;
   const int got = host.readAll(handle, now);
   host.close(handle);
@@ -121,7 +124,7 @@ void FileServices::WriteTextDurably(int number, std::string_view text) {
   check(result);
 }
 
-void FileServices::RecoverInterruptedAppends() {
+void FileServices::RecoverInterruptedAppends(const std::function<bool(std::string_view)>& mayCut) {
   std::vector<std::string> names;
   try {
     names = FileNames();
@@ -135,10 +138,12 @@ void FileServices::RecoverInterruptedAppends() {
     int handle = -1;
     std::string text;
     if (host_->open(name, HostOpenMode::Read, handle) != 0) continue;
-    const int read = host_->readAll(handle, text);
+    std::uint64_t size = 0;
+    int read = host_->size(handle, size);
+    if (read == 0 && size <= kMostAppendNoteBytes) read = host_->readAll(handle, text);
     host_->close(handle);
     if (read != 0) continue;
-    if (settleAppend(*host_, text)) removeQuietly(name);
+    if (size > kMostAppendNoteBytes || settleAppend(*host_, text, mayCut)) removeQuietly(name);
   }
 }
 

@@ -93,6 +93,8 @@ const char* operationName(FileOperation kind) {
       return "lockFolder";
     case FileOperation::UnlockFolder:
       return "unlockFolder";
+    case FileOperation::LockFile:
+      return "lockFile";
   }
   return "?";
 }
@@ -281,6 +283,11 @@ int FaultInjectingFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t
 int FaultInjectingFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
   if (const int failure = begin(FileOperation::LockFolder, kFolderLockName)) return failure;
   return finish(inner_->lockFolder(kind, waitMilliseconds, handle));
+}
+
+int FaultInjectingFiles::lockFile(int handle, bool wait) {
+  if (const int failure = begin(FileOperation::LockFile, handleName(handle))) return failure;
+  return finish(inner_->lockFile(handle, wait));
 }
 
 int FaultInjectingFiles::unlockFolder(int handle) {

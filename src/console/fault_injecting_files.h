@@ -35,6 +35,7 @@ enum class FileOperation {
   SetOwner,
   LockFolder,
   UnlockFolder,
+  LockFile,
 };
 
 // "open", "readAll", ... as the operations are named in HostFiles.
@@ -108,6 +109,7 @@ class FaultInjectingFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
+  int lockFile(int handle, bool wait) override;
 
  private:
   struct Fault {

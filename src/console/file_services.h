@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -43,9 +44,11 @@ class FileServices {
   // crash in the middle, which can leave any part of the bytes, is undone at the next start.
   void WriteTextDurably(int channel, std::string_view text);
   // At start-up: a file that a crash left holding part of a noted append is cut back to its
-  // length before it; every note is removed. Never raises but for a stop by a signal (77);
-  // what cannot be done now waits for the next start.
-  void RecoverInterruptedAppends();
+  // length before it; every note is removed. Only a file of the folder whose name `mayCut`
+  // takes (the program appends to its lists alone) is ever cut, and a note longer than
+  // kMostAppendNoteBytes is not read: neither was written by an append. Never raises but for a
+  // stop by a signal (77); what cannot be done now waits for the next start.
+  void RecoverInterruptedAppends(const std::function<bool(std::string_view)>& mayCut);
   // Pushes what was written on the channel to the disk.
   void FlushFile(int channel);
   std::string ReadField(int channel);
@@ -123,6 +126,8 @@ class FileServices {
 // The notes of appends in progress: "QUILLOW." + n + ".ADD", made exclusively with the first
 // free n; like the rewrite's scratch files they fit no list pattern.
 std::string appendNoteName(int n);
+// The longest note an append makes: the list's name, two numbers and one record, with room.
+inline constexpr std::uint64_t kMostAppendNoteBytes = 4096;
 
 // True when name matches a DOS wildcard pattern such as "russ*.dat", ignoring case.
 bool matchesPattern(const std::string& name, const std::string& pattern);

@@ -34,9 +34,16 @@ struct HostFileFacts {
   std::uint64_t bytes = 0;  // that file's size
 };
 
-// The lock a program takes on its lists folder: Exclusive for a run or a writing command,
-// Shared for a command that only reads.
-enum class HostLockKind { Shared, Exclusive };
+// The locks a program takes on its lists folder. Exclusive: a run or a writing command, one
+// at a time. Shared: a command that only reads, beside other readers while no Exclusive holder
+// is there. KeepReadersOut: held beside Exclusive while lists or the record are written in
+// more than one step that a reader must not see half done (a writing command for its whole
+// run, the program while its start settles the folder). ReadersWelcome: held by the program
+// once it has started, whose every write a reader may see at any moment. BesideTheProgram: a
+// reader's lock while an Exclusive holder runs: had only while ReadersWelcome is held and
+// KeepReadersOut is not (EWOULDBLOCK otherwise), and holding it keeps a writer from taking
+// KeepReadersOut.
+enum class HostLockKind { Shared, Exclusive, KeepReadersOut, ReadersWelcome, BesideTheProgram };
 
 // The file in the lists folder whose advisory lock stands for the folder; its name fits no list
 // pattern and no list number forms it.
@@ -87,11 +94,18 @@ class HostFiles {
   // fchown; where the owner cannot be given, the group alone where it can; EPERM when neither.
   virtual int setOwner(int handle, std::uint32_t owner, std::uint32_t group) = 0;
   // Takes the folder's advisory lock (flock on kFolderLockName, made when missing; where it
-  // cannot be made or is no plain file, on the folder itself), waiting at most
-  // `waitMilliseconds` for the other holders to let it go: EWOULDBLOCK when the wait ran out.
-  // The lock stays with `handle` until unlockFolder, or until the process ends.
+  // cannot be made or is no plain file, on the folder itself; KeepReadersOut, ReadersWelcome
+  // and BesideTheProgram are record locks of the whole lock file, on an open of their own),
+  // waiting at most `waitMilliseconds` for the other holders to let it go: EWOULDBLOCK when the
+  // wait ran out. The lock stays with `handle` until unlockFolder, or until the process ends.
+  // Where no record lock can be had (a lock file that cannot be written, the folder itself),
+  // KeepReadersOut and ReadersWelcome succeed with the handle -1 and BesideTheProgram waits.
   virtual int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) = 0;
   virtual int unlockFolder(int handle) = 0;
+  // Takes an exclusive advisory lock (flock) on the open file, for as long as it is open:
+  // waiting for another holder when `wait`, else EWOULDBLOCK while one holds it. ENOENT when
+  // the file has lost its last name by then (another program removed it).
+  virtual int lockFile(int handle, bool wait) = 0;
 };
 
 // The permission bits a file made by the program takes, as the process's umask gives them
@@ -123,6 +137,7 @@ class PosixHostFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
+  int lockFile(int handle, bool wait) override;
 
  private:
   std::string path(const std::string& name) const;

@@ -1,4 +1,5 @@
-// The real file system's lock of the lists folder: flock on its lock file, or on the folder.
+// The real file system's locks: the lists folder's (flock on its lock file, or on the folder)
+// and an open file's own.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -46,12 +47,72 @@ int openLockTarget(const std::string& folder, int& fd) {
 
 }  // namespace
 
+namespace {
+
+// A record lock of the whole lock file on its own open (F_OFD_SETLK): 0, EWOULDBLOCK while a
+// conflicting one is held, or ENOLCK where the file takes none.
+int recordLock(int fd, short type) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return ENOLCK;
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 0;
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &range) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EACCES) return EWOULDBLOCK;
+    return ENOLCK;  // EBADF (opened for reading alone), EINVAL, ENOLCK
+  }
+}
+
+// Whether another holds a read record lock of the lock file and none a write one: the program
+// has let the readers in, or readers it let in are still there.
+bool welcomed(int fd) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 0;
+  if (::fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type == F_RDLCK;
+}
+
+}  // namespace
+
 int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
   int fd = -1;
   if (const int failure = openLockTarget(folder_, fd)) return failure;
-  const int operation = (kind == HostLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  const auto pause = [&deadline] {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
+    return true;
+  };
+  if (kind == HostLockKind::BesideTheProgram && !welcomed(fd)) {
+    ::close(fd);
+    return EWOULDBLOCK;
+  }
+  if (kind != HostLockKind::Shared && kind != HostLockKind::Exclusive) {
+    const short type = kind == HostLockKind::KeepReadersOut ? F_WRLCK : F_RDLCK;
+    for (;;) {
+      const int failure = recordLock(fd, type);
+      if (failure == 0) break;
+      if (failure == ENOLCK || !pause()) {
+        ::close(fd);
+        if (failure == ENOLCK && kind != HostLockKind::BesideTheProgram) {
+          handle = -1;  // a lock file that takes no record lock: no reader reads beside either
+          return 0;
+        }
+        return EWOULDBLOCK;
+      }
+    }
+    handle = fd;
+    return 0;
+  }
+  const int operation = (kind == HostLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   for (;;) {
     if (::flock(fd, operation) == 0) break;
     const int failure = errno;
@@ -59,14 +120,22 @@ int PosixHostFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& han
     // A file system without locks (some network folders): the run goes on without one, as
     // docs/ROBUSTNESS.md says.
     if (failure == ENOLCK || failure == EOPNOTSUPP) break;
-    if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+    if (failure != EWOULDBLOCK || !pause()) {
       ::close(fd);
       return failure;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMilliseconds));
   }
   handle = fd;
   return 0;
+}
+
+int PosixHostFiles::lockFile(int handle, bool wait) {
+  while (::flock(handle, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    if (errno != EINTR) return errno == EWOULDBLOCK ? EWOULDBLOCK : lastError();
+  }
+  struct stat info {};
+  if (::fstat(handle, &info) != 0) return lastError();
+  return info.st_nlink == 0 ? ENOENT : 0;
 }
 
 int PosixHostFiles::unlockFolder(int handle) {

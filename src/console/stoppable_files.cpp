@@ -69,6 +69,10 @@ int StoppableFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t grou
   return unlessStopped([&] { return inner_->setOwner(handle, owner, group); });
 }
 
+int StoppableFiles::lockFile(int handle, bool wait) {
+  return unlessStopped([&] { return inner_->lockFile(handle, wait); });
+}
+
 int StoppableFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
   for (int left = waitMilliseconds;;) {
     if (const int stop = stopHere()) return stop;

@@ -40,6 +40,7 @@ class StoppableFiles : public HostFiles {
   // Waits in short steps, so that a signal ends the wait too.
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override { return inner_->unlockFolder(handle); }
+  int lockFile(int handle, bool wait) override;
 
  private:
   // kHostStoppedBySignal for the first operation after a signal, else 0: the operation goes on.

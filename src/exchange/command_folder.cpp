@@ -1,6 +1,10 @@
 // The lists folder as a command holds it.
 #include "exchange/command_folder.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "exchange/list_io.h"
 #include "wordlists/folder_recovery.h"
 
@@ -10,16 +14,28 @@ std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std:
                                        CommandStatus& status) {
   const std::string folder = console.files().host().folderName();
   try {
-    FolderLock lock(console.files().host(), kind, kCommandLockWait);
-    if (kind == HostLockKind::Exclusive) {
-      recoverListsFolder(console);
-    } else if (recoveryPending(console)) {
-      report << "quillow: a write in " << folder
-             << " was stopped and is not yet undone; start Quillow there first.\n";
-      status = CommandStatus::FileError;
-      return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + kCommandLockWait;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      FolderLock lock(console.files().host(), kind, std::max(left, std::chrono::milliseconds(0)));
+      if (kind == HostLockKind::Exclusive) {
+        for (const std::string& notice : recoverListsFolder(console)) report << notice << "\n";
+      } else if (recoveryPending(console)) {
+        // Beside the program, a copy of a list it is rewriting in place is gone in a moment.
+        if (lock.besideTheProgram()) {
+          if (left.count() <= 0) raiseError(error::kFolderInUse);
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          continue;
+        }
+        report << "quillow: a write in " << folder
+               << " was stopped and is not yet undone; start Quillow there first (or run quillow"
+                  " review, or a command that writes).\n";
+        status = CommandStatus::FileError;
+        return std::nullopt;
+      }
+      return lock;
     }
-    return lock;
   } catch (const ErrorRaised& raised) {
     if (raised.number() == error::kFolderInUse) {
       report << "quillow: another Quillow is using the lists folder " << folder

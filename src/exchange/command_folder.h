@@ -14,7 +14,8 @@ namespace quillow {
 // The folder's lock for a command, waiting kCommandLockWait; nothing, with one line on `report`
 // and the status, when it cannot be had. The holder of the exclusive lock first settles what
 // stopped writes left; a command that only reads refuses while a rewrite's copy waits to be put
-// back.
+// back, and reads at once beside the running program (waiting only while the program rewrites
+// a list in place).
 std::optional<FolderLock> lockedFolder(Console& console, HostLockKind kind, std::ostream& report,
                                        CommandStatus& status);
 

@@ -20,6 +20,7 @@
 #include "wordlists/list_rewrite.h"
 #include "wordlists/list_size.h"
 #include "wordlists/number_text.h"
+#include "wordlists/records.h"
 
 namespace quillow {
 
@@ -181,23 +182,24 @@ std::optional<std::vector<TargetList>> targetLists(Console& console, const Impor
   return targets;
 }
 
-// A list the import writes over, and its bytes before.
+// A list the import writes over (by its full path), and its bytes before.
 struct ListBefore {
-  std::string name;
+  std::string path;
   std::string bytes;
 };
 
 // Puts back every list the import wrote over whose bytes changed; returns the names of those
 // that the disk would not take back.
-std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>& before) {
+std::vector<std::string> putBack(Console& console, const std::vector<ListBefore>& before,
+                                 ScratchSearch& search) {
   std::vector<std::string> notPutBack;
   for (const ListBefore& list : before) {
     try {
-      if (readWholeFile(console, list.name) != list.bytes) {
-        rewriteListBytes(console, list.name, list.bytes);
+      if (readWholeFile(console, list.path) != list.bytes) {
+        rewriteListBytes(console, list.path, list.bytes, &search);
       }
     } catch (const ErrorRaised&) {
-      notPutBack.push_back(list.name);
+      notPutBack.push_back(list.path.substr(list.path.rfind('/') + 1));
     }
   }
   return notPutBack;
@@ -214,13 +216,30 @@ bool removedQuietly(Console& console, const std::string& name) {
 }
 
 // Whether the import's note is gone (the removal that failed may have landed before its push).
-bool noteRemoved(Console& console) {
+bool noteRemoved(Console& console, const std::string& note) {
   try {
-    if (console.files().FileExists(kImportNoteName)) console.RemoveFile(kImportNoteName);
+    HostFileFacts facts;
+    if (console.files().host().lookUp(note, facts) == 0 && facts.kind == HostFileKind::Missing)
+      return true;
+    console.RemoveFile(note);
     return true;
   } catch (const ErrorRaised&) {
     return false;
   }
+}
+
+// What stands at the note's name when the note cannot take it: the list's failure is then told
+// as the note's.
+std::string takenNoteName(Console& console, const std::string& note) {
+  HostFileFacts facts;
+  console.files().host().lookUp(note, facts);
+  const char* what = facts.kind == HostFileKind::Folder   ? "a folder"
+                     : facts.kind == HostFileKind::Pipe   ? "a pipe"
+                     : facts.kind == HostFileKind::Link   ? "a symbolic link"
+                     : facts.kind == HostFileKind::Device ? "a device"
+                     : facts.kind == HostFileKind::Socket ? "a socket"
+                                                          : "a file";
+  return std::string(kImportNoteName) + " (" + what + " that is no import's note)";
 }
 
 // Writes every list, or none: on a failure (a signal's stop and a lack of memory included),
@@ -229,16 +248,21 @@ bool noteRemoved(Console& console) {
 // over. Before the first list, a complete copy of each list written over and then the note
 // naming every list (QUILLOW.IMPORT) are on the disk, so that the folder's recovery undoes an
 // import that was killed; the note's removal, once every list is on the disk, is the commit.
+// Every file is reached by its full path and every scratch name is looked for after the last
+// one made, so that the cost stays linear in the lists however many the folder holds.
 void writeLists(Console& console, const std::vector<TargetList>& targets,
                 const std::vector<WordPair>& pairs, std::string& failed,
                 std::vector<std::string>& notPutBack) {
+  const std::string folder = console.files().host().folderName() + "/";
+  const std::string note = folder + kImportNoteName;
+  ScratchSearch search;
   std::vector<ListBefore> before;
   std::vector<std::string> parts;
   for (std::size_t k = 0; k < targets.size(); ++k) {
     const TargetList& target = targets[k];
     if (target.exists) {
       failed = target.diskName;
-      before.push_back({target.diskName, readWholeFile(console, target.diskName)});
+      before.push_back({target.hostName, readWholeFile(console, target.hostName)});
     }
     const std::size_t from = std::min(pairs.size(), k * kMostPairsInList);
     const std::size_t to = std::min(pairs.size(), (k + 1) * kMostPairsInList);
@@ -246,6 +270,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
                                pairs.begin() + static_cast<std::ptrdiff_t>(to)}));
   }
   std::vector<NotedList> noted;
+  std::vector<std::string> copies;  // their full paths
   std::vector<std::string> made;
   bool noteMade = false;
   try {
@@ -254,40 +279,45 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
       if (targets[k].exists) {
         failed = targets[k].diskName;
         list.before = fingerprintOf(before[old].bytes);
-        list.copy = keepCompleteCopy(console, before[old++].bytes);
+        copies.push_back(keepCompleteCopy(console, before[old++].bytes, folder, &search));
+        list.copy = copies.back().substr(folder.size());
       }
       noted.push_back(list);
     }
-    // The note is the import's own: its failure is told as the first list's.
+    // The note is the import's own: its failure is told as the first list's, but for its name
+    // taken by a file that is no note.
     failed = targets.front().diskName;
-    putImportNote(console, noted);
+    try {
+      writeNewFile(console, note, importNoteText(noted), &search);
+    } catch (const ErrorRaised& raised) {
+      if (raised.number() == error::kFileAlreadyExists) failed = takenNoteName(console, note);
+      throw;
+    }
     noteMade = true;
     for (std::size_t k = 0; k < targets.size(); ++k) {
       failed = targets[k].diskName;
       if (targets[k].exists) {
-        rewriteListBytes(console, targets[k].diskName, parts[k]);
+        rewriteListBytes(console, targets[k].hostName, parts[k], &search);
       } else {
-        writeNewFile(console, targets[k].hostName, parts[k]);
+        writeNewFile(console, targets[k].hostName, parts[k], &search);
         made.push_back(targets[k].hostName);
       }
     }
     failed = targets.front().diskName;
-    console.RemoveFile(kImportNoteName);
+    console.RemoveFile(note);
   } catch (...) {
     bool undone = true;
     for (const std::string& name : made) undone = removedQuietly(console, name) && undone;
     // A replacement may also have landed whole before its folder could be pushed to the disk.
-    notPutBack = putBack(console, before);
+    notPutBack = putBack(console, before, search);
     // Undone, or the note stays for the folder's recovery to finish.
-    if (undone && notPutBack.empty() && (!noteMade || noteRemoved(console))) {
-      for (const NotedList& list : noted)
-        if (!list.copy.empty()) removedQuietly(console, list.copy);
+    if (undone && notPutBack.empty() && (!noteMade || noteRemoved(console, note))) {
+      for (const std::string& copy : copies) removedQuietly(console, copy);
     }
     throw;
   }
   // Committed: a copy the disk keeps now is a stale scratch file, which the next recovery removes.
-  for (const NotedList& list : noted)
-    if (!list.copy.empty()) removedQuietly(console, list.copy);
+  for (const std::string& copy : copies) removedQuietly(console, copy);
 }
 
 // Writes the export to its file: a new file as a new list is made, or with --replace over a
@@ -321,11 +351,8 @@ CommandStatus writeExportFile(Console& console, const ExportRequest& request,
 // file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
                                             const std::string& fileName, std::ostream& report) {
-  if (!isAcceptedNumberText(numberText)) {
-    report << "quillow: \"" << numberText << "\" is no list number (" << listNumbersText() << ").\n"
-           << kUsageHint << "\n";
+  if (refusedListNumber(numberText, ListNumberUse::FileName, "", report))
     return CommandStatus::Usage;
-  }
   if (!formatKnown) {
     report << "quillow: cannot tell the format of " << fileName
            << " by its name; give --format tsv, csv or kvtml.\n"
@@ -463,12 +490,9 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }
-  if (request.split && !isPlainNumber(request.numberText)) {
-    report << "quillow: --split needs a plain list number (" << listNumbersText() << "), not \""
-           << request.numberText << "\".\n"
-           << kUsageHint << "\n";
+  if (request.split &&
+      refusedListNumber(request.numberText, ListNumberUse::Plain, "--split", report))
     return CommandStatus::Usage;
-  }
   try {
     CommandStatus status = CommandStatus::Done;
     const std::optional<std::string> bytes = importedBytes(console, request, shown, report, status);
@@ -502,7 +526,12 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
   std::vector<WordPair> stored;
   try {
     name = console.files().HostName(name);  // as it is on the disk
-    stored = storedPairs(readWholeFile(console, name));
+    const std::string bytes = readWholeFile(console, name);
+    stored = storedPairs(bytes);
+    // Beside the program, a list whose last record is still being written ends with its whole
+    // pairs: the one being written is not confirmed yet.
+    if (lock->besideTheProgram() && !stored.empty() && !tailRepairText(bytes).empty())
+      stored.pop_back();
   } catch (const ErrorRaised& raised) {
     report << "quillow: cannot read list " << request.numberText << " (" << name
            << "): " << errorText(raised.number()) << ".\n";
@@ -526,6 +555,27 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return CommandStatus::FileError;
   }
   return writeExportFile(console, request, text, report);
+}
+
+bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,
+                       std::ostream& report) {
+  if (!isAcceptedNumberText(text)) {
+    report << "quillow: \"" << text << "\" is no list number (" << listNumbersText() << ").\n";
+  } else if (use == ListNumberUse::Plain && !isPlainNumber(text)) {
+    report << "quillow: " << asker << " needs a plain list number (" << listNumbersText()
+           << "), not \"" << text << "\".\n";
+  } else {
+    return false;
+  }
+  report << kUsageHint << "\n";
+  return true;
+}
+
+CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status) {
+  out.flush();
+  if (out || status != CommandStatus::Done) return status;
+  report << "quillow: cannot write to the standard output (full, or closed).\n";
+  return CommandStatus::FileError;
 }
 
 CommandStatus listLists(Console& console, std::ostream& out, std::ostream& report) {
@@ -569,7 +619,11 @@ CommandStatus listLists(Console& console, std::ostream& out, std::ostream& repor
       continue;
     }
     try {
-      const ReadList list = readWholeList(console, name);
+      ReadList list = readWholeList(console, name);
+      if (lock->besideTheProgram() && list.cutShort && !list.pairs.empty()) {
+        list.pairs.pop_back();  // being written by the program: not confirmed yet
+        list.cutShort = false;
+      }
       line += std::to_string(list.pairs.size()) + (list.pairs.size() == 1 ? " pair" : " pairs");
       const std::string damage = damageOf(list);
       if (!damage.empty()) {

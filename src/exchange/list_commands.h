@@ -30,6 +30,22 @@ enum class CommandStatus : int {
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
 
+// The one rule of list numbers for every command. FileName: the text the number prompt takes
+// names the list's file as typed ("02" names RUSS02.DAT, "2" RUSS2.DAT), as export and import
+// take it. Plain: a number in plain decimal digits, as the tests read lists by number (so the
+// review record holds cards of RUSS2.DAT, never of RUSS02.DAT), for --split and the record's
+// commands. True, with the refusal and the usage hint on `report`, when the text is refused;
+// `asker` ("--split", "due") names who needs a plain number.
+enum class ListNumberUse { FileName, Plain };
+bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,
+                       std::ostream& report);
+
+// A command's end as its standard output has it: `out` pushed out, and a command that did its
+// work but whose output could not be written (a full disk, /dev/full, a closed stream) ends
+// with one line on `report` and FileError. A pipe closed by its reader ends the program with
+// SIGPIPE at the push, as any program that writes to it. Any other status stands as it is.
+CommandStatus finishedOutput(std::ostream& out, std::ostream& report, CommandStatus status);
+
 // The line after every usage error of the command line.
 inline constexpr const char* kUsageHint = "Try 'quillow --help' for more information.";
 

@@ -1,12 +1,17 @@
 // The due and history commands over the review record.
 #include "exchange/record_commands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <vector>
 
+#include "console/errors.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/review_choice.h"
 #include "record/record_time.h"
 #include "schedule/schedule_names.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/list_size.h"
 
 namespace quillow {
@@ -45,17 +50,37 @@ std::string tsvField(const std::string& text) {
   return field;
 }
 
-ListChoice recordListChoice(const std::optional<std::string>& numberText, std::ostream& report) {
+ListChoice recordListChoice(const std::optional<std::string>& numberText,
+                            const std::string& command, std::ostream& report) {
   if (!numberText) return {};
-  const std::string& text = *numberText;
-  const bool digits = !text.empty() && text.size() <= 3 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
-  const int number = digits ? std::stoi(text) : 0;
-  if (number < 1) {
-    report << "quillow: \"" << text << "\" is no list number (" << listNumbersText() << ").\n";
+  if (refusedListNumber(*numberText, ListNumberUse::Plain, command, report))
     return {std::nullopt, true};
+  return {std::stoi(*numberText), false};
+}
+
+bool refusedTwoFiles(Console& console, std::optional<int> list, std::ostream& report) {
+  std::map<int, std::vector<std::string>> files;
+  try {
+    for (const std::string& name : console.files().FileNames()) {
+      const std::optional<std::string> text = listNumberTextOf(name);
+      const bool plain =
+          text && !text->empty() && text->size() <= 3 && (*text)[0] != '0' &&
+          std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
+      const std::optional<int> number = plain ? std::optional<int>(std::stoi(*text)) : std::nullopt;
+      if (number && (!list || *number == *list)) files[*number].push_back(name);
+    }
+  } catch (const ErrorRaised&) {
+    return false;  // a folder that cannot be listed: each read says what it meets
   }
-  return {number, false};
+  for (auto& [number, names] : files) {
+    if (names.size() < 2) continue;
+    std::sort(names.begin(), names.end());
+    report << "quillow: " << names.size() << " files stand for list " << number << " (";
+    for (std::size_t k = 0; k < names.size(); ++k) report << (k == 0 ? "" : ", ") << names[k];
+    report << "); rename or remove all but one.\n";
+    return true;
+  }
+  return false;
 }
 
 const char* directionName(CardDirection direction) {
@@ -74,7 +99,7 @@ void reportRecordNotice(const ReviewRecord& record, std::ostream& report) {
 }
 
 CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report) {
-  if (record.isOpen() || record.problem().empty()) return CommandStatus::Done;
+  if (!record.readFailed()) return CommandStatus::Done;
   report << record.problem() << "\n";
   return CommandStatus::FileError;
 }
@@ -82,6 +107,7 @@ CommandStatus recordReadStatus(const ReviewRecord& record, std::ostream& report)
 CommandStatus printDue(ReviewRecord& record, ListPairs& lists, std::optional<int> list, bool all,
                        std::int64_t now, std::ostream& out, std::ostream& report) {
   reportRecordNotice(record, report);
+  if (record.readFailed()) return recordReadStatus(record, report);
   out << "due\tlist\tdirection\tenglish\trussian\tstate\tstability\tdifficulty\tcard\n";
   record.visitCards(now, all, list, [&](const CardEntry& card) {
     if (!lists.holds(card.key)) return true;
@@ -98,6 +124,7 @@ CommandStatus printDue(ReviewRecord& record, ListPairs& lists, std::optional<int
 CommandStatus printHistory(ReviewRecord& record, std::optional<int> list, std::ostream& out,
                            std::ostream& report) {
   reportRecordNotice(record, report);
+  if (record.readFailed()) return recordReadStatus(record, report);
   out << "time\tlist\tdirection\tenglish\trussian\ttest\tanswer\trating\tcard\n";
   record.visitAnswers(list, [&out](const AnswerEntry& answer) {
     out << isoUtc(answer.time) << '\t' << answer.card.list << '\t'

@@ -13,12 +13,17 @@
 namespace quillow {
 
 // The list a record command was given: nothing for all lists; a usage error (reported) for a
-// text that is no list number.
+// text that is no plain list number (refusedListNumber).
 struct ListChoice {
   std::optional<int> list;
   bool refused = false;
 };
-ListChoice recordListChoice(const std::optional<std::string>& numberText, std::ostream& report);
+ListChoice recordListChoice(const std::optional<std::string>& numberText,
+                            const std::string& command, std::ostream& report);
+// Whether two or more files (RUSS2.DAT and russ2.dat) stand for `list`, or for any list when
+// none is given: the one line that says so is on `report`, as `lists` and `export` refuse them,
+// so that no command reads one of them as the list.
+bool refusedTwoFiles(Console& console, std::optional<int> list, std::ostream& report);
 
 // "en-ru" or "ru-en".
 const char* directionName(CardDirection direction);

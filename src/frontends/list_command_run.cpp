@@ -41,6 +41,7 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
     status = importDeck(console, request, std::cerr);
   }
   console.CloseAll();
+  status = finishedOutput(std::cout, std::cerr, status);
   // An import that reports its lists written wrote them all: a stop that fell on a failure it
   // passes over stopped nothing. A listing that a stop cut short ends as stopped.
   const bool listingCut = line.kind == CommandKind::Lists && files.stoppedWork();

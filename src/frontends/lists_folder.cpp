@@ -92,12 +92,12 @@ std::vector<std::string> namesOf(PosixHostFiles& files) {
 }
 
 // The older folder's interrupted appends and rewrites settled, as its next start would have.
-void settleOldFolder(const fs::path& old) {
+void settleOldFolder(const fs::path& old, std::ostream& notes) {
   HeadlessDisplay display;
   PosixHostFiles files(old.string());
   SystemClock clock;
   Console console(display, files, clock);
-  recoverListsFolder(console);
+  for (const std::string& notice : recoverListsFolder(console)) notes << notice << "\n";
   console.CloseAll();
 }
 
@@ -124,7 +124,7 @@ void takeOverOldLists(const fs::path& old, const fs::path& lists, std::ostream& 
   } catch (const ErrorRaised&) {
     return;
   }
-  settleOldFolder(old);
+  settleOldFolder(old, notes);
   oldNames = namesOf(oldFiles);
   std::vector<std::string> newNames = namesOf(newFiles);
   int moved = 0;

@@ -22,6 +22,7 @@
 #include "frontends/sdl_display.h"
 #include "frontends/startup_report.h"
 #include "frontends/terminal_display.h"
+#include "record/record_time.h"
 
 namespace {
 
@@ -126,12 +127,19 @@ int main(int argc, char** argv) {
     case quillow::CommandKind::Help:
     case quillow::CommandKind::Version:
       std::cout << line.text << (line.text.ends_with('\n') ? "" : "\n");
-      return 0;
+      return static_cast<int>(
+          quillow::finishedOutput(std::cout, std::cerr, quillow::CommandStatus::Done));
     case quillow::CommandKind::UsageError:
       std::cerr << line.text << "\n" << quillow::kUsageHint << "\n";
       return static_cast<int>(quillow::CommandStatus::Usage);
     default:
       break;
+  }
+  if (const char* now = std::getenv("QUILLOW_NOW"); now != nullptr && !quillow::parseIsoUtc(now)) {
+    std::cerr << "quillow: QUILLOW_NOW=\"" << now
+              << "\" is no time (a UTC time like 2027-01-05T10:20:00Z, or seconds since 1970, "
+                 "from year 0 to 9999).\n";
+    return static_cast<int>(quillow::CommandStatus::Usage);
   }
   std::string why;
   const std::string folder = quillow::usableListsFolder(line, why, std::cerr);

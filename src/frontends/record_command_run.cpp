@@ -30,7 +30,10 @@ RecordClock recordClock() {
 
 int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const RecordRequest& request = line.recordRequest;
-  const ListChoice choice = recordListChoice(request.numberText, std::cerr);
+  const char* command = line.kind == CommandKind::Due       ? "due"
+                        : line.kind == CommandKind::History ? "history"
+                                                            : "progress";
+  const ListChoice choice = recordListChoice(request.numberText, command, std::cerr);
   if (choice.refused) return static_cast<int>(CommandStatus::Usage);
   HeadlessDisplay display;
   PosixHostFiles files(folder);
@@ -40,7 +43,9 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, std::cerr, status);
   if (!lock) return static_cast<int>(status);
-  ReviewRecord record(folder, recordClock());
+  if (line.kind != CommandKind::History && refusedTwoFiles(console, choice.list, std::cerr))
+    return static_cast<int>(CommandStatus::FileError);
+  ReviewRecord record(folder, recordClock(), RecordUse::Read);
   if (line.kind == CommandKind::Due) {
     ListPairs pairs(console);
     status = printDue(record, pairs, choice.list, request.all, record.now(), std::cout, std::cerr);
@@ -53,7 +58,7 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
     status = runProgress(console, record, progress, std::cout, std::cerr);
   }
   console.CloseAll();
-  return static_cast<int>(status);
+  return static_cast<int>(finishedOutput(std::cout, std::cerr, status));
 }
 
 namespace {
@@ -62,10 +67,10 @@ namespace {
 // line on standard error) when a number is refused or FIRST comes after LAST.
 std::optional<ListRange> reviewRange(const RecordRequest& request) {
   ListRange range;
-  const ListChoice first = recordListChoice(request.numberText, std::cerr);
+  const ListChoice first = recordListChoice(request.numberText, "review", std::cerr);
   if (first.refused) return std::nullopt;
-  const ListChoice last =
-      recordListChoice(request.lastText ? request.lastText : request.numberText, std::cerr);
+  const ListChoice last = recordListChoice(request.lastText ? request.lastText : request.numberText,
+                                           "review", std::cerr);
   if (last.refused) return std::nullopt;
   if (first.list) range.first = *first.list;
   if (last.list) range.last = *last.list;
@@ -91,7 +96,7 @@ void reportDueLeft(const CommandLine& line, const std::string& folder, const Run
   const std::optional<FolderLock> lock =
       lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
   if (!lock || !range) return;
-  ReviewRecord record(folder, request.clock);
+  ReviewRecord record(folder, request.clock, RecordUse::Read);
   ListPairs pairs(lists);
   const int left = duePairCount(record, pairs, record.now(), *range);
   lists.CloseAll();
@@ -117,16 +122,23 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
   CommandStatus lockStatus = CommandStatus::Done;
   std::optional<ReviewSet> review;
   {
+    // The program's own start: what stopped writes left is settled first, as every start does.
     const std::optional<FolderLock> lock =
-        lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
+        lockedFolder(lists, HostLockKind::Exclusive, std::cerr, lockStatus);
     if (!lock) {
       status = static_cast<int>(lockStatus);
       return std::nullopt;
     }
-    ReviewRecord record(folder, request.clock);
-    review = prepareReview(lists, record, record.now(), std::cout, *range, request.moreDue);
+    if (refusedTwoFiles(lists, std::nullopt, std::cerr)) {
+      status = static_cast<int>(CommandStatus::FileError);
+      return std::nullopt;
+    }
+    ReviewRecord record(folder, request.clock, RecordUse::Read);
+    review = record.readFailed()
+                 ? std::nullopt
+                 : prepareReview(lists, record, record.now(), std::cout, *range, request.moreDue);
     lists.CloseAll();
-    if (!review) {
+    if (!review || record.readFailed()) {
       status = recordReadStatus(record, std::cerr) != CommandStatus::Done
                    ? static_cast<int>(CommandStatus::FileError)
                    : 0;

@@ -2,6 +2,7 @@
 #include "plot/picture_file.h"
 
 #include <cstring>
+#include <vector>
 
 namespace quillow {
 
@@ -31,6 +32,57 @@ std::string kindText(HostFileKind kind) {
   }
 }
 
+// "<name>.QUILLOW.<n>.TMP": a scratch file of the picture `name`, from a run that made it.
+std::string scratchName(const std::string& name, int n) {
+  return name + ".QUILLOW." + std::to_string(n) + ".TMP";
+}
+
+bool isScratchOf(const std::string& entry, const std::string& name) {
+  const std::string head = name + ".QUILLOW.";
+  const std::string tail = ".TMP";
+  if (entry.size() <= head.size() + tail.size() || !entry.starts_with(head) ||
+      !entry.ends_with(tail))
+    return false;
+  const std::string number = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+  return number.size() <= 9 && number.front() != '0' &&
+         number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Removes the scratch files of the picture that a stopped run left beside it: a plain file of
+// such a name whose lock nobody holds (a run that writes a picture holds its scratch file's
+// lock from just after making it to its rename). A link, any other kind of file, one whose lock
+// is held or that cannot be locked at all stays.
+void removeStaleScratchFiles(HostFiles& files, const std::string& name) {
+  std::vector<HostEntry> entries;
+  if (files.listNames(entries) != 0) return;
+  bool removed = false;
+  for (const HostEntry& entry : entries) {
+    if (!entry.plainFile || !isScratchOf(entry.name, name)) continue;
+    HostFileFacts facts;
+    if (files.lookUp(entry.name, facts) != 0 || facts.kind != HostFileKind::Regular) continue;
+    int handle = -1;
+    if (files.open(entry.name, HostOpenMode::Read, handle) != 0) continue;
+    if (files.lockFile(handle, false) == 0 && files.remove(entry.name) == 0) removed = true;
+    files.close(handle);
+  }
+  if (removed) files.flushFolder(name);
+}
+
+// Makes the picture's scratch file under the first free name and takes its lock; a file that
+// another run's clearing removed between the making and the lock is made again.
+int makeScratchFile(HostFiles& files, const std::string& name, std::string& scratch, int& handle) {
+  for (int n = 1; n <= kScratchTries; ++n) {
+    scratch = scratchName(name, n);
+    const int made = files.open(scratch, HostOpenMode::CreateNew, handle);
+    if (made == EEXIST) continue;
+    if (made != 0) return made;
+    // On a file system without locks there is nothing to wait for, and no clearing removes it.
+    if (files.lockFile(handle, true) != ENOENT) return 0;
+    files.close(handle);  // removed as stale before the lock: on to the next name
+  }
+  return EEXIST;
+}
+
 }  // namespace
 
 std::string folderOfPath(const std::string& path) {
@@ -55,28 +107,33 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   if (facts.kind != HostFileKind::Missing && facts.kind != HostFileKind::Regular)
     return path + ": is " + kindText(facts.kind) + ", not replaced by a picture";
 
+  removeStaleScratchFiles(files, name);
   std::string scratch;
   int handle = -1;
-  int made = EEXIST;
-  for (int n = 1; n <= kScratchTries && made == EEXIST; ++n) {
-    scratch = name + ".QUILLOW." + std::to_string(n) + ".TMP";
-    made = files.open(scratch, HostOpenMode::CreateNew, handle);
+  const int made = makeScratchFile(files, name, scratch, handle);
+  if (made == EEXIST) {
+    return path + ": no file can be made beside it: the scratch names " + scratchName(name, 1) +
+           " to " + scratchName(name, kScratchTries) +
+           " are all taken (by pictures being written now, or by what is no plain file)";
   }
   if (made != 0)
     return path + ": no file can be made in " + folderOfPath(path) + " (" + hostText(made) + ")";
 
   const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : modeOfNewFile;
+  // Renamed while still open, so that its lock keeps a clearing run off it until it has the
+  // picture's name.
   int failed = files.write(handle, bytes);
   if (failed == 0) failed = files.setMode(handle, mode);
   if (failed == 0) failed = files.flush(handle);
-  const int closed = files.close(handle);
-  if (failed == 0) failed = closed;
   if (failed == 0) failed = files.renameReplace(scratch, name);
   if (failed != 0) {
     files.remove(scratch);
+    files.close(handle);
     files.flushFolder(scratch);
     return path + ": the picture could not be written (" + hostText(failed) + ")";
   }
+  if (const int closed = files.close(handle); closed != 0)
+    return path + ": written, but it could not be closed (" + hostText(closed) + ")";
   if (const int flushed = files.flushFolder(name); flushed != 0)
     return path + ": written, but its folder could not be pushed to the disk (" +
            hostText(flushed) + ")";

@@ -135,6 +135,9 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
 CommandStatus runProgress(Console& console, ReviewRecord& record, const ProgressRequest& request,
                           std::ostream& out, std::ostream& report) {
   reportRecordNotice(record, report);
+  // Progress reads the whole record anyway: the whole of it is checked first.
+  record.openIfThere();
+  if (!record.checkWhole()) return recordReadStatus(record, report);
   const ProgressTally tally = progressTally(console, record, request.list);
   const CommandStatus status = recordReadStatus(record, report);
   if (status != CommandStatus::Done) return status;

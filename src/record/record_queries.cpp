@@ -54,6 +54,17 @@ CardSchedule ReviewRecord::scheduleOf(const CardKey& key) {
 
 bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
   if (!configured()) return false;
+  int code = writeAnswer(answer);
+  // Damage the opening's bounded check did not reach, met now: the record is set aside as at
+  // opening, and the answer goes to the fresh one.
+  if (!done(code) && setAsideAfterDamage(code)) code = writeAnswer(answer);
+  if (done(code)) return true;
+  if (problem_.empty() || db_ != nullptr) fail("write", code);
+  ++lostAnswers_;
+  return false;
+}
+
+int ReviewRecord::writeAnswer(const AnswerEntry& answer) {
   int code = ensureOpen() ? SQLITE_OK : SQLITE_CANTOPEN;
   if (code == SQLITE_OK && !batch_)
     code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -98,10 +109,7 @@ bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
       batch_ = false;
     }
   }
-  if (done(code)) return true;
-  if (problem_.empty() || db_ != nullptr) fail("write", code);
-  ++lostAnswers_;
-  return false;
+  return code;
 }
 
 bool ReviewRecord::beginBatch() {

@@ -1,6 +1,8 @@
 // ISO 8601 UTC times and local days for the record's commands.
 #include "record/record_time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,25 +24,38 @@ std::string isoUtc(std::int64_t seconds) {
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm utc{};
   gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900,
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
   return text;
 }
 
 std::optional<std::int64_t> parseIsoUtc(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hour, &minute,
-                  &second, &used) == 6 &&
-      used == static_cast<int>(text.size()) && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-      hour < 24 && minute < 60 && second < 61) {
+  const bool shaped = text.size() == 20 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
+                      text[13] == ':' && text[16] == ':' && text[19] == 'Z';
+  if (shaped && std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hour,
+                            &minute, &second, &used) == 6) {
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    bool digits = true;
+    for (std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+      digits = digits && std::isdigit(static_cast<unsigned char>(text[at]));
+    if (!digits || used != 20 || !date.ok() || hour > 23 || minute > 59 || second > 59)
+      return std::nullopt;
     return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
            hour * 3600 + minute * 60 + second;
   }
-  long long plain = 0;
-  if (std::sscanf(text.c_str(), "%lld%n", &plain, &used) == 1 &&
-      used == static_cast<int>(text.size()))
-    return plain;
-  return std::nullopt;
+  // A plain count: an optional minus and at most 12 digits, so that it cannot overflow.
+  const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == first || text.size() - first > 12 ||
+      !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                   [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const std::int64_t plain = std::stoll(text);
+  if (plain < kEarliestRecordTime || plain > kLatestRecordTime) return std::nullopt;
+  return plain;
 }
 
 std::int64_t localDay(std::int64_t seconds) {

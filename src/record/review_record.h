@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "console/host_files.h"
 #include "record/record_clock.h"
 #include "schedule/fsrs.h"
 
@@ -51,16 +53,23 @@ struct AnswerEntry {
 // Wrong is Again; right is Good, by multiple choice as typed.
 Rating ratingOf(AnswerTest test, bool right);
 
+// How a program uses the record: a reader (the due, history and progress commands, the choice
+// of a review's cards) opens it read-only and never migrates, switches or sets it aside; only
+// a writer (the program's run, under the folder's exclusive lock) does.
+enum class RecordUse { Write, Read };
+
 class ReviewRecord {
  public:
   // No record: nothing is read or written (the tests of the screens run so).
   ReviewRecord() = default;
-  // The record in `folder`, opened now if it is there and made when it is first written. A
-  // damaged one is set aside under a new name first, with `notice()` saying so; one in a
-  // folder that cannot be written is opened to be read as it stands.
-  ReviewRecord(std::string folder, RecordClock clock);
+  // The record in `folder`, opened now if it is there and, for writing, made when it is first
+  // written. A writer sets a damaged one aside under a new name first, with `notice()` saying
+  // so, and opens one in a folder that cannot be written to be read as it stands. A name
+  // QUILLOW.DB (or its -wal, -shm or -journal) that is not a plain file, and a database that
+  // another program made, are never opened to be written nor changed: `problem()` says so.
+  ReviewRecord(std::string folder, RecordClock clock, RecordUse use = RecordUse::Write);
   // Gives a record made without one its folder, as the constructor above does.
-  void attach(std::string folder, RecordClock clock);
+  void attach(std::string folder, RecordClock clock, RecordUse use = RecordUse::Write);
   ~ReviewRecord();
   ReviewRecord(const ReviewRecord&) = delete;
   ReviewRecord& operator=(const ReviewRecord&) = delete;
@@ -74,9 +83,13 @@ class ReviewRecord {
   bool openIfThere();
   // The line that says what is wrong with the record, empty while nothing is.
   const std::string& problem() const { return problem_; }
-  // The line that says a damaged record was set aside, empty when none was.
+  // The line a writer says on leaving: a damaged record set aside, or a record it left alone
+  // (not a plain file, another program's database, a newer schema); empty when neither.
   const std::string& notice() const { return notice_; }
   std::int64_t now() const { return clock_.now(); }
+  // Whether a read of the record failed (at the open, or a statement after it): the answer a
+  // command gave from it is not whole.
+  bool readFailed() const { return readFailed_; }
   // How many answers could not be written in this run.
   int lostAnswers() const { return lostAnswers_; }
 
@@ -99,6 +112,11 @@ class ReviewRecord {
   void visitCards(std::int64_t now, bool all, std::optional<int> list,
                   const std::function<bool(const CardEntry&)>& visit,
                   std::optional<int> lastList = std::nullopt);
+  // Checks every page of the record (the opening checks only its header and schema), for a
+  // reader that reads it all anyway: false, with problem() saying it is damaged and the record
+  // closed, when it is. True when there is no record or it is whole.
+  bool checkWhole();
+
   // Every answer of `list` or of all, in the order they were given (which a clock set back
   // makes other than the order of their times), one by one while `visit` returns true.
   void visitAnswers(std::optional<int> list, const std::function<bool(const AnswerEntry&)>& visit);
@@ -114,7 +132,12 @@ class ReviewRecord {
 
  private:
   bool openDatabase(bool create);
+  bool openToRead(const std::string& path);
   bool setAsideDamaged();
+  bool setAsideLeftLog();
+  // After a write met damage in the open record: set aside and a fresh one opened, once a run.
+  bool setAsideAfterDamage(int code);
+  int writeAnswer(const AnswerEntry& answer);
 
   std::string folder_;
   RecordClock clock_;
@@ -122,9 +145,13 @@ class ReviewRecord {
   std::string problem_;
   std::string notice_;
   int lostAnswers_ = 0;
+  RecordUse use_ = RecordUse::Write;
   bool setAside_ = false;
   bool batch_ = false;
+  bool readFailed_ = false;
   int readProblem_ = 0;  // why a record open only to be read could not be opened to write
+  int readProblemHost_ = 0;
+  std::unique_ptr<HostFiles> files_;  // the lists folder's files, for the record's own names
 };
 
 }  // namespace quillow

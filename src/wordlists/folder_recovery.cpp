@@ -2,17 +2,25 @@
 #include "wordlists/folder_recovery.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "console/errors.h"
+#include "wordlists/file_number_prompt.h"
 #include "wordlists/import_note.h"
+#include "wordlists/list_file_name.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow {
 
-void recoverListsFolder(Console& console) {
-  console.files().RecoverInterruptedAppends();
+std::vector<std::string> recoverListsFolder(Console& console) {
+  std::vector<std::string> notices;
+  console.files().RecoverInterruptedAppends([](std::string_view name) {
+    const std::optional<std::string> number = listNumberTextOf(name);
+    return number && isAcceptedNumberText(*number);
+  });
   recoverInterruptedRewrites(console);
-  recoverInterruptedImport(console);
+  recoverInterruptedImport(console, notices);
   // A note that could not be undone now keeps its copies, which are scratch files, for the
   // next time.
   bool noted = true;
@@ -22,6 +30,7 @@ void recoverListsFolder(Console& console) {
     if (raised.number() == error::kStoppedBySignal) throw;
   }
   if (!noted) removeStaleScratchFiles(console);
+  return notices;
 }
 
 bool recoveryPending(Console& console) {

@@ -1,6 +1,9 @@
 // What stopped writes left in the lists folder: finished or undone under the folder's lock.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 
 namespace quillow {
@@ -9,8 +12,9 @@ namespace quillow {
 // writing command): appends cut back to their notes, rewrites' copies put back, a killed
 // import undone by its note (recoverInterruptedImport), stale scratch files removed (not while
 // an import's note stays, whose copies are scratch files). Never raises but for a stop by a signal
-// (77), which ends the command; what cannot be done now waits for the next time.
-void recoverListsFolder(Console& console);
+// (77), which ends the command; what cannot be done now waits for the next time. Gives the lines
+// to tell the user: a file of the note's name that was no note, set aside.
+std::vector<std::string> recoverListsFolder(Console& console);
 
 // Whether a killed import left its note, or a stopped in-place rewrite its copy beside its
 // list, which recoverListsFolder would undo or write back: a command that only reads refuses

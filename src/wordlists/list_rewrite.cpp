@@ -47,14 +47,14 @@ void removeQuietly(Console& console, const std::string& name) {
 }
 
 void replaceByRename(Console& console, const std::string& name, const HostFileFacts& facts,
-                     const std::string& contents) {
+                     const std::string& contents, ScratchSearch* search) {
   FileServices& files = console.files();
   // The real file: a link is followed, so the link stays and the file it names is edited.
   const std::string real =
       facts.kind == HostFileKind::Link ? files.RealPath(name) : files.HostName(name);
   std::optional<std::string> scratch;
   try {
-    ScratchFile made = openScratchFile(console, folderOf(real));
+    ScratchFile made = openScratchFile(console, folderOf(real), search);
     scratch = made.name;
     files.CopyOwnerAndMode(made.file.channel(), facts);
     writeAndClose(console, made.file, contents);
@@ -115,11 +115,13 @@ bool isScratchName(const std::string& name) {
          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-ScratchFile openScratchFile(Console& console, const std::string& folder) {
-  for (int n = 1;; ++n) {
+ScratchFile openScratchFile(Console& console, const std::string& folder, ScratchSearch* search) {
+  const int first = search != nullptr ? search->next : 1;
+  for (int n = first;; ++n) {
     std::string name = folder + rewriteScratchName(n);
     try {
       ChannelFile file(console, name, FileMode::CreateNew, kListChannel);
+      if (search != nullptr) search->next = n + 1;
       return ScratchFile{std::move(name), std::move(file)};
     } catch (const ErrorRaised& raised) {
       if (raised.number() != error::kFileAlreadyExists &&
@@ -127,15 +129,16 @@ ScratchFile openScratchFile(Console& console, const std::string& folder) {
         throw;
       }
       // A taken scratch name is never reported as if the name of a list were taken.
-      if (n == kScratchTries) raiseError(error::kDeviceIoError);
+      if (n - first + 1 == kScratchTries) raiseError(error::kDeviceIoError);
     }
   }
 }
 
-std::string keepCompleteCopy(Console& console, const std::string& bytes) {
+std::string keepCompleteCopy(Console& console, const std::string& bytes, const std::string& folder,
+                             ScratchSearch* search) {
   std::optional<std::string> scratch;
   try {
-    ScratchFile made = openScratchFile(console, "");
+    ScratchFile made = openScratchFile(console, folder, search);
     scratch = made.name;
     writeAndClose(console, made.file, bytes);
   } catch (const ErrorRaised&) {
@@ -151,7 +154,8 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
   rewriteListBytes(console, name, joinedRecords(pairs));
 }
 
-void rewriteListBytes(Console& console, const std::string& name, const std::string& contents) {
+void rewriteListBytes(Console& console, const std::string& name, const std::string& contents,
+                      ScratchSearch* search) {
   // The list itself must take writes, as when it was rewritten in place; opening it for
   // appending tests that without changing a byte of it.
   ChannelFile(console, name, FileMode::Append, kListChannel).close();
@@ -159,7 +163,7 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
   if (facts.links > 1) {
     rewriteInPlace(console, name, contents);
   } else {
-    replaceByRename(console, name, facts, contents);
+    replaceByRename(console, name, facts, contents, search);
   }
 }
 
@@ -181,11 +185,12 @@ void writeNewList(Console& console, const std::string& name, const std::vector<W
   writeNewFile(console, name, joinedRecords(pairs));
 }
 
-void writeNewFile(Console& console, const std::string& name, const std::string& bytes) {
+void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
+                  ScratchSearch* search) {
   std::optional<std::string> scratch;
   bool renaming = false;
   try {
-    ScratchFile made = openScratchFile(console, folderOf(name));
+    ScratchFile made = openScratchFile(console, folderOf(name), search);
     scratch = made.name;
     // Made private, the scratch file takes the mode of the program's own files once named.
     console.files().GiveNewFileMode(made.file.channel());
@@ -234,11 +239,14 @@ void recoverInterruptedRewrites(Console& console) {
 
 void removeStaleScratchFiles(Console& console) {
   try {
+    // Each by its full path, which needs no listing of the folder: however many there are, the
+    // folder is listed once.
+    const std::string folder = console.files().host().folderName() + "/";
     for (const std::string& name : console.files().FileNames()) {
       if (!isScratchName(name)) continue;
       try {
-        if (console.files().LookUpFile(name).kind == HostFileKind::Regular) {
-          console.RemoveFile(name);
+        if (console.files().LookUpFile(folder + name).kind == HostFileKind::Regular) {
+          console.RemoveFile(folder + name);
         }
       } catch (const ErrorRaised& raised) {
         passOver(raised);  // what the disk will not remove now goes at the next start

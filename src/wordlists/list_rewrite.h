@@ -23,16 +23,26 @@ struct ScratchFile {
   ChannelFile file;
 };
 
-// Makes a new scratch file in `folder` (a path ending in a slash, or empty for the working
-// folder) under the first free scratch name, exclusively, never through a link, and opens it
-// on the list channel. However many names are taken, a free one is found; a taken scratch name
-// is never reported as a taken name (58).
-ScratchFile openScratchFile(Console& console, const std::string& folder);
+// Where the search for a free scratch name starts. A writer that makes many scratch files in
+// one folder (an import and its undoing) goes on after the last one it made, so that the
+// names its own files hold are not tried again for each one.
+struct ScratchSearch {
+  int next = 1;
+};
 
-// Writes `bytes` to a new scratch file in the working folder (openScratchFile), pushes them
-// to the disk and closes it; returns its name. A failure raises with the scratch file removed
-// where the host allows it.
-std::string keepCompleteCopy(Console& console, const std::string& bytes);
+// Makes a new scratch file in `folder` (a path ending in a slash, or empty for the working
+// folder) under the first free scratch name (from `search`, when given, which then goes on past
+// the name taken), exclusively, never through a link, and opens it on the list channel.
+// However many names are taken, a free one is found; a taken scratch name is never reported as
+// a taken name (58).
+ScratchFile openScratchFile(Console& console, const std::string& folder,
+                            ScratchSearch* search = nullptr);
+
+// Writes `bytes` to a new scratch file in `folder` (openScratchFile), pushes them to the disk
+// and closes it; returns its name (with the folder). A failure raises with the scratch file
+// removed where the host allows it.
+std::string keepCompleteCopy(Console& console, const std::string& bytes,
+                             const std::string& folder = "", ScratchSearch* search = nullptr);
 
 // The bytes of a list holding `pairs` as the rewrite writes them (rewrittenRecordText each).
 std::string listBytes(const std::vector<WordPair>& pairs);
@@ -53,7 +63,9 @@ inline constexpr const char* kRewriteBackupSuffix = ".QUILLOW-BACKUP";
 void rewriteList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
 
 // rewriteList with the list's bytes given whole: a list put back exactly as it was.
-void rewriteListBytes(Console& console, const std::string& name, const std::string& bytes);
+// A name with its folder's full path is reached without listing the folder.
+void rewriteListBytes(Console& console, const std::string& name, const std::string& bytes,
+                      ScratchSearch* search = nullptr);
 
 // Makes the new list `name` holding `pairs`: the records go to a scratch file in the list's
 // folder (the working folder for a plain name), pushed to the disk and closed, which then takes the
@@ -63,7 +75,8 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
 void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
 
 // writeNewList with the file's bytes given whole (an exported list in another folder).
-void writeNewFile(Console& console, const std::string& name, const std::string& bytes);
+void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
+                  ScratchSearch* search = nullptr);
 
 // Under the folder's exclusive lock, at start-up and before a command writes: a copy left by
 // an in-place rewrite that was stopped (the program killed, the machine off) is written back

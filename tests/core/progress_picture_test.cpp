@@ -3,7 +3,9 @@
 #include "plot/progress_picture.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -436,8 +438,12 @@ TEST(ProgressPictureFile, ExistingFileIsReplacedWholeKeepingItsMode) {
   const auto file = folder.path() / "p.png";
   writeFile(file, "the old picture");
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  // Another run writing the same picture now holds its scratch file's lock.
   writeFile(folder.path() / "p.png.QUILLOW.1.TMP", "someone else's scratch file");
+  const int held = ::open((folder.path() / "p.png.QUILLOW.1.TMP").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ASSERT_EQ(drawProgressPicture(oneDay(), PictureFormat::Png, file), "");
+  ::close(held);
   EXPECT_EQ(readFile(file), pngBytes());
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -501,6 +507,53 @@ TEST(ProgressPictureFile, AnyFailedOperationLeavesTheOldFileOrTheNewWhole) {
     }
     EXPECT_EQ(folder.names(), std::vector<std::string>{"p.png"}) << n << "\n" << files.logText();
   }
+}
+
+// What killed runs leave beside a picture, its scratch files, is cleared by the next write: as
+// many as the names it tries, and more. A scratch file whose lock another run holds (it is
+// writing that picture now), a link, a folder, another picture's scratch file and a name of
+// another form stay.
+TEST(ProgressPictureFile, ScratchFilesOfStoppedRunsAreClearedAndNoOtherFile) {
+  TempFolder folder;
+  TempFolder outside;
+  outside.write("mine", "not a picture");
+  folder.write("p.png", "the old picture");
+  for (int n = 1; n <= 120; ++n) folder.write("p.png.QUILLOW." + std::to_string(n) + ".TMP", "x");
+  const int held = ::open((folder.path() / "p.png.QUILLOW.7.TMP").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::filesystem::remove(folder.path() / "p.png.QUILLOW.8.TMP");
+  std::filesystem::create_symlink(outside.path() / "mine", folder.path() / "p.png.QUILLOW.8.TMP");
+  std::filesystem::remove(folder.path() / "p.png.QUILLOW.9.TMP");
+  std::filesystem::create_directory(folder.path() / "p.png.QUILLOW.9.TMP");
+  folder.write("q.png.QUILLOW.1.TMP", "another picture's");
+  folder.write("p.png.QUILLOW.01.TMP", "not of that form");
+  PosixHostFiles files(folder.path());
+  EXPECT_EQ(writePictureFile(files, (folder.path() / "p.png").string(), "the new picture", 0644),
+            "");
+  ::close(held);
+  EXPECT_EQ(folder.read("p.png"), "the new picture");
+  EXPECT_EQ(folder.names(),
+            (std::vector<std::string>{"p.png", "p.png.QUILLOW.01.TMP", "p.png.QUILLOW.7.TMP",
+                                      "p.png.QUILLOW.8.TMP", "p.png.QUILLOW.9.TMP",
+                                      "q.png.QUILLOW.1.TMP"}));
+  EXPECT_EQ(outside.read("mine"), "not a picture");
+}
+
+// Every scratch name taken by what no clearing removes: the line says so, and not that no file
+// can be made in the folder.
+TEST(ProgressPictureFile, ScratchNamesAllTakenAreNamedAsTheCause) {
+  TempFolder folder;
+  for (int n = 1; n <= 100; ++n)
+    std::filesystem::create_directory(folder.path() /
+                                      ("p.png.QUILLOW." + std::to_string(n) + ".TMP"));
+  PosixHostFiles files(folder.path());
+  const std::string line = writePictureFile(files, (folder.path() / "p.png").string(), "new", 0644);
+  EXPECT_NE(
+      line.find("the scratch names p.png.QUILLOW.1.TMP to p.png.QUILLOW.100.TMP are all taken"),
+      std::string::npos)
+      << line;
+  EXPECT_FALSE(folder.exists("p.png"));
 }
 
 }  // namespace

@@ -253,9 +253,11 @@ TEST(Progress, TheRecordCommandsOnTheCommandLine) {
   for (const std::vector<std::string>& wrong :
        std::vector<std::vector<std::string>>{{"review", "1", "2", "3"},
                                              {"progress", "--plot", "p.gif"},
+                                             {"progress", "--plot", ".png"},
+                                             {"progress", "--plot", "pictures/.SVG"},
                                              {"progress", "--format", "csv"},
                                              {"due", "--plot", "x.png"}}) {
-    EXPECT_EQ(parseCommandLine(wrong, "v").kind, CommandKind::UsageError) << wrong[1];
+    EXPECT_EQ(parseCommandLine(wrong, "v").kind, CommandKind::UsageError) << wrong.back();
   }
 }
 

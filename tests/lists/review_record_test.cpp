@@ -15,6 +15,7 @@
 #include "frontends/headless_display.h"
 #include "harness.h"
 #include "list_screens.h"
+#include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record_pairs.h"
 #include "tester_harness.h"
@@ -318,6 +319,85 @@ TEST(ReviewRecord, ADamagedRecordIsSetAsideUntouchedAndAFreshOneStarted) {
     EXPECT_EQ(folder.read("QUILLOW-DAMAGED-20270105T102000Z.DB"), c.bytes);
     EXPECT_EQ(record.answers(std::nullopt).size(), 1u);
   }
+}
+
+AnswerEntry answerTo(int list, const std::string& english, std::int64_t time = kStart) {
+  return AnswerEntry{time,
+                     CardKey{list, english,
+                             "\x86"
+                             "a"},
+                     AnswerTest::Typed, true, Rating::Good};
+}
+
+// A record of 3,000 answers whose pages past the first (the header and the schema) are
+// overwritten: the bounded check at opening does not see it, the first write meets it and sets
+// the record aside byte for byte, and the answer goes to a fresh record; a whole check (as
+// progress runs) finds it, and progress says so.
+TEST(ReviewRecord, DamagePastTheSchemaIsSetAsideWhenAWriteMeetsIt) {
+  TempFolder folder;
+  {
+    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    ASSERT_TRUE(record.beginBatch());
+    for (int k = 0; k < 3000; ++k)
+      record.recordAnswer(answerTo(1 + k % 50, "word" + std::to_string(k)));
+    ASSERT_TRUE(record.endBatch());
+  }
+  std::string bytes = folder.read(kRecordFileName);
+  ASSERT_GT(bytes.size(), 40000u);
+  for (std::size_t at = 4096; at < bytes.size(); ++at) bytes[at] = '\x5a';
+  folder.write(kRecordFileName, bytes);
+  {
+    ReviewRecord reader(folder.path().string(), RecordClock(kStart));
+    EXPECT_TRUE(reader.isOpen()) << "the opening reads only the header and the schema";
+    EXPECT_FALSE(reader.checkWhole());
+    EXPECT_EQ(reader.problem(), "Quillow cannot read its review record QUILLOW.DB: it is damaged.");
+  }
+  EXPECT_TRUE(folder.read(kRecordFileName) == bytes) << "a check writes nothing";
+  {
+    PosixHostFiles host(folder.path().string());
+    HeadlessConsole headless(host);
+    ReviewRecord reader(folder.path().string(), RecordClock(kStart));
+    std::ostringstream out, report;
+    EXPECT_EQ(runProgress(headless.console, reader, ProgressRequest{}, out, report),
+              CommandStatus::FileError);
+    EXPECT_EQ(report.str(), "Quillow cannot read its review record QUILLOW.DB: it is damaged.\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  EXPECT_TRUE(record.recordAnswer(answerTo(1, "yes"))) << record.problem();
+  EXPECT_EQ(record.notice(),
+            "Quillow found its review record QUILLOW.DB damaged, set it aside as "
+            "QUILLOW-DAMAGED-20270105T102000Z.DB and started a new one.");
+  EXPECT_TRUE(folder.read("QUILLOW-DAMAGED-20270105T102000Z.DB") == bytes) << "byte for byte";
+  EXPECT_EQ(record.answers(std::nullopt).size(), 1u);
+  EXPECT_EQ(record.lostAnswers(), 0);
+}
+
+// A record's log left without the record (a damaged record set aside by a run that was stopped
+// before its log followed it) holds the last answers of that record: it is set aside byte for
+// byte before a fresh record is made beside it, and the fresh record holds only what was written
+// to it.
+TEST(ReviewRecord, ALogLeftWithoutItsRecordNeverGoesIntoAFreshOne) {
+  TempFolder other;
+  std::string log;
+  {
+    ReviewRecord record(other.path().string(), RecordClock(kStart));
+    for (int k = 0; k < 20; ++k)
+      ASSERT_TRUE(record.recordAnswer(answerTo(2, "w" + std::to_string(k))));
+    log = other.read(std::string(kRecordFileName) + "-wal");  // while it is open: not yet played
+  }
+  ASSERT_GT(log.size(), 4096u);
+  TempFolder folder;
+  folder.write(std::string(kRecordFileName) + "-wal", log);
+  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  EXPECT_TRUE(record.recordAnswer(answerTo(1, "yes"))) << record.problem();
+  const std::vector<AnswerEntry> answers = record.answers(std::nullopt);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].card.english, "yes");
+  EXPECT_TRUE(folder.read("QUILLOW-LEFT-20270105T102000Z.DB-wal") == log) << "byte for byte";
+  EXPECT_EQ(record.notice(),
+            "Quillow found the log of its review record QUILLOW.DB without the record, set it "
+            "aside as QUILLOW-LEFT-20270105T102000Z.DB-wal and started a new one.");
 }
 
 TEST(ReviewRecord, TheSchemaIsVersionedAndANewerOneIsLeftAlone) {

@@ -257,5 +257,41 @@ TEST(CrashStates, TheNextStartUndoesPartOfAnAppendAndKeepsAWholeOne) {
   }
 }
 
+// Notes of appends that no append made, naming what is no list (the record, a file of another
+// folder) with bytes that fit it, or larger than any append's note: the start cuts nothing.
+TEST(CrashStates, TheNextStartCutsBackOnlyAList) {
+  TempFolder outside;
+  const std::string record = "SQLite format 3 and every answer";
+  outside.write("mine.txt", record);
+  const std::string mine = (outside.path() / "mine.txt").string();
+  const auto noteOf = [&](const std::string& file) {
+    return file + "\n10\n" + std::to_string(record.size() - 10 + 1) + "\n" + record.substr(10) +
+           "!";
+  };
+  const struct {
+    const char* what;
+    std::string note;
+  } cases[] = {
+      {"the record", noteOf("QUILLOW.DB")},
+      {"a file of another folder", noteOf(mine)},
+      {"a list, in a note longer than any append's",
+       "RUSS1.DAT\n1\n" + std::to_string(kMostAppendNoteBytes + 5) + "\nne,o," +
+           std::string(kMostAppendNoteBytes, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.write("QUILLOW.DB", record);
+    folder.write("RUSS1.DAT", "one,o,");
+    folder.write("QUILLOW.1.ADD", c.note);
+    TesterRun restart(folder);
+    EXPECT_EQ(restart.run("{Esc}"), ExitStatus::Normal) << restart.message();
+    EXPECT_EQ(folder.read("QUILLOW.DB"), record);
+    EXPECT_EQ(outside.read("mine.txt"), record);
+    EXPECT_EQ(folder.read("RUSS1.DAT"), "one,o,");
+    EXPECT_FALSE(folder.exists("QUILLOW.1.ADD"));
+  }
+}
+
 }  // namespace
 }  // namespace quillow::testing

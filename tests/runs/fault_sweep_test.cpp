@@ -33,18 +33,18 @@ struct SweepFigures {
   std::size_t unnoticed;   // runs whose failure passed unnoticed
 };
 const SweepFigures kSweepFigures[] = {
-    {"new list", 32, 18},
-    {"taken name, E", 24, 36},
-    {"taken name, Esc", 11, 30},
-    {"adding", 28, 18},
-    {"editing", 23, 12},
-    {"editing a linked list", 21, 12},
-    {"editing a list of two names", 34, 18},
-    {"adding to a cut-short list", 38, 18},
-    {"looking", 5, 12},
-    {"directory listing", 3, 6},
-    {"loading a test range", 13, 24},
-    {"directory listing in the tester", 3, 6},
+    {"new list", 33, 24},
+    {"taken name, E", 25, 42},
+    {"taken name, Esc", 12, 36},
+    {"adding", 29, 24},
+    {"editing", 24, 18},
+    {"editing a linked list", 22, 18},
+    {"editing a list of two names", 35, 24},
+    {"adding to a cut-short list", 39, 24},
+    {"looking", 6, 18},
+    {"directory listing", 4, 12},
+    {"loading a test range", 14, 30},
+    {"directory listing in the tester", 4, 12},
 };
 
 void sweepAndReport(const Workflow& workflow) {

@@ -1,5 +1,6 @@
 // What stopped writes leave, settled under the folder's lock before anything is written: a
-// rewrite's copy only over the list it was made for, any number of stale scratch files; two
+// rewrite's copy only over the list it was made for, any number of stale scratch files, a
+// killed import's note by `review` too, and what is no note at the note's name set aside; two
 // files for one list named, never one chosen; the list that failed named.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include "harness.h"
 #include "quillow_binary.h"
 #include "timed_run.h"
+#include "wordlists/import_note.h"
 #include "wordlists/list_rewrite.h"
 
 namespace quillow::testing {
@@ -42,6 +44,59 @@ TEST(FolderRecovery, AnOutOfDateCopyNeverUndoesALaterImport) {
   ASSERT_TRUE(start.finished);
   EXPECT_EQ(folder.read("RUSS1.DAT"), imported);
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"RUSS1.DAT", "deck.tsv"}));
+}
+
+// A killed import's note makes the readers wait for a start; `review` is the program's own
+// start, and settles the folder as one: the list written over is its old self again.
+TEST(FolderRecovery, ReviewSettlesAKilledImportAsAStartDoes) {
+  TempFolder folder;
+  const std::string old = "old,pAPA,";
+  const std::string imported = "imp,pAPA,";
+  folder.write("RUSS2.DAT", imported);
+  folder.write("QUILLOW.1.TMP", old);
+  folder.write(kImportNoteName, importNoteText({{"RUSS2.DAT", "QUILLOW.1.TMP", fingerprintOf(old),
+                                                 fingerprintOf(imported)}}));
+  const Ran refused = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(refused.status, 74) << refused.err;
+  EXPECT_NE(refused.err.find("not yet undone"), std::string::npos) << refused.err;
+  const Ran review = runQuillowBinary(folder, {"review"});
+  EXPECT_EQ(review.status, 0) << review.err;
+  EXPECT_NE(review.out.find("Nothing is due"), std::string::npos) << review.out;
+  EXPECT_EQ(folder.read("RUSS2.DAT"), old);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"RUSS2.DAT"});
+  EXPECT_EQ(runQuillowBinary(folder, {"lists"}).status, 0);
+}
+
+// A folder or a link at the note's name: the readers go on, and an import sets it aside with
+// one line naming it and writes its list.
+TEST(FolderRecovery, AFileOfTheNotesNameThatIsNoNoteBlocksNeitherReadersNorAnImport) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to a file" : "a folder");
+    TempFolder folder;
+    TempFolder outside;
+    outside.write("notes.txt", "my own notes");
+    folder.write("RUSS1.DAT", "cat,KOT,");
+    folder.write("deck.tsv", kDeck);
+    const fs::path note = folder.path() / kImportNoteName;
+    if (link) {
+      fs::create_symlink(outside.path() / "notes.txt", note);
+    } else {
+      fs::create_directory(note);
+    }
+    const Ran lists = runQuillowBinary(folder, {"lists"});
+    EXPECT_EQ(lists.status, 0) << lists.err;
+    EXPECT_NE(lists.out.find("1   1 pair"), std::string::npos) << lists.out;
+    const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "5"});
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(
+        import.err.find("Quillow set QUILLOW.IMPORT in " + folder.path().string() + " aside as " +
+                        setAsideNoteName(1) + ": it is " + (link ? "a symbolic link" : "a folder")),
+        std::string::npos)
+        << import.err;
+    EXPECT_EQ(folder.read("RUSS5.DAT").substr(0, 6), "house,");
+    EXPECT_EQ(outside.read("notes.txt"), "my own notes");
+    EXPECT_EQ(fs::is_symlink(folder.path() / setAsideNoteName(1)), link);
+  }
 }
 
 // A copy of a list that still has its two names is what the stopped write replaced: the import
@@ -154,6 +209,31 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
                               ": the disk is full; nothing written.\n");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
+}
+
+// A folder of the note's name that cannot be set aside: the recovery says what to remove, and
+// the import names the note's name and what stands there, not a list.
+TEST(FolderRecovery, ANoteNameThatCannotBeSetAsideIsNamedByTheImport) {
+  TempFolder folder;
+  folder.write("deck.tsv", kDeck);
+  fs::create_directory(folder.path() / kImportNoteName);
+  PosixHostFiles posix(folder.path().string());
+  FaultInjectingFiles files(posix);
+  files.failNext(FileOperation::RenameNoReplace, EACCES);  // the setting aside
+  HeadlessConsole headless(files, 0);
+  ImportRequest request;
+  request.file = (folder.path() / "deck.tsv").string();
+  request.numberText = "5";
+  std::ostringstream report;
+  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
+  const std::string dir = folder.path().string();
+  EXPECT_EQ(report.str(), "Quillow left QUILLOW.IMPORT in " + dir +
+                              " alone: it is a folder, not the note of an import; it cannot be "
+                              "set aside (Permission denied): remove it.\n"
+                              "quillow: cannot write QUILLOW.IMPORT (a folder that is no import's "
+                              "note) in " +
+                              dir + ": the name is taken; nothing written.\n");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"QUILLOW.IMPORT", "deck.tsv"}));
 }
 
 // Standard output that takes nothing (a full disk, or closed): export says so in one line.

@@ -1,6 +1,9 @@
 // The progress picture written by the real program, as PNG or SVG.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "harness.h"
 #include "quillow_binary.h"
 #include "record/record_time.h"
@@ -34,6 +37,35 @@ TEST(Progress, ThePictureIsWrittenAsPngOrSvg) {
       testing::runQuillowBinary(folder, {"progress", "--plot", "no-such/p.png"});
   EXPECT_EQ(refused.status, 74);
   EXPECT_NE(refused.err.find("cannot draw no-such/p.png"), std::string::npos) << refused.err;
+}
+
+// A plot killed as it names its picture leaves its scratch file beside it; a hundred and one
+// such kills in a row each get as far as that again (no scratch name is ever used up), and the
+// next plot writes the picture and leaves no scratch file.
+TEST(Progress, APlotKilledAtItsRenameLeavesNothingThatStopsTheNext) {
+  testing::TempFolder folder;
+  sample::SampleShape shape;
+  shape.end = kNow;
+  std::string why;
+  ASSERT_TRUE(sample::writeSampleRecord(folder.path().string(), shape, why)) << why;
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> killed = {
+      std::string("LD_PRELOAD=") + QUILLOW_KILL_AT_PICTURE_RENAME_SHIM,
+      "QUILLOW_KILL_AT_PICTURE_RENAME=1", "QUILLOW_NOW=2027-03-01T12:00:00Z",
+      // The sanitizers' run-time must otherwise be the first library of the process.
+      std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
+  for (int run = 1; run <= 101; ++run) {
+    const testing::Ran ran =
+        testing::runQuillowBinary(folder, {"progress", "--plot", "p.png"}, killed);
+    ASSERT_EQ(ran.status, 128 + SIGKILL) << "run " << run << ": " << ran.err;
+  }
+  EXPECT_FALSE(folder.exists("p.png"));
+  const testing::Ran ran = testing::runQuillowBinary(folder, {"progress", "--plot", "p.png"},
+                                                     {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(folder.read("p.png").substr(1, 3), "PNG");
+  for (const std::string& name : folder.names())
+    EXPECT_EQ(name.find(".QUILLOW."), std::string::npos) << name;
 }
 
 }  // namespace

@@ -123,16 +123,39 @@ TEST(RecordFaults, ADamagedRecordChangesNoScreenIsSetAsideAndTheAnswersGoToAFres
   EXPECT_EQ(history.status, 0) << history.err;
   EXPECT_EQ(std::count(history.out.begin(), history.out.end(), '\n'), 9) << history.out;
 
-  // A record damaged while no program runs: the command says so in one line and reads the
-  // fresh one it starts.
+  // A record damaged while no program runs: a reading command says so in one line and leaves
+  // it for the next start, which sets it aside.
   folder.write(kRecordFileName, damaged);
   const Ran due = runQuillowBinary(folder, {"due", "--all"}, {"QUILLOW_NOW=2027-01-06T10:20:00Z"});
-  EXPECT_EQ(due.status, 0);
-  EXPECT_EQ(due.err.rfind("Quillow found its review record QUILLOW.DB damaged, set it aside as "
-                          "QUILLOW-DAMAGED-20270106T102000Z.DB",
-                          0),
-            0u)
-      << due.err;
+  EXPECT_EQ(due.status, 74);
+  EXPECT_EQ(due.err,
+            "Quillow cannot read its review record QUILLOW.DB: it is damaged; the next start of "
+            "Quillow sets it aside and begins a new one.\n");
+  EXPECT_EQ(due.out, "");
+  EXPECT_TRUE(folder.read(kRecordFileName) == damaged);
+  EXPECT_FALSE(folder.exists("QUILLOW-DAMAGED-20270106T102000Z.DB"));
+}
+
+// However little room a full disk leaves (none, part of a page, a few pages), the first write
+// of a new record fails with the reason that is true, and no file but the record's is left.
+TEST(RecordFaults, AFullDiskAtTheFirstOpenIsNamedAsFull) {
+  for (const std::uintmax_t spare : {0u, 700u, 4096u, 9000u, 20000u}) {
+    SmallDisk disk("size=64k,mode=0755");
+    SKIP_UNLESS_MOUNTED(disk);
+    TempFolder& folder = disk.folder();
+    disk.fill(spare);
+    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    bool written = true;
+    for (int k = 0; k < 200 && written; ++k) {
+      written = record.recordAnswer(
+          AnswerEntry{kStart + k, CardKey{1, "yes" + std::to_string(k), russian("да")},
+                      AnswerTest::Typed, true, Rating::Good});
+    }
+    ASSERT_FALSE(written) << spare << " bytes spare took 200 answers";
+    EXPECT_EQ(record.problem(),
+              "Quillow cannot write its review record QUILLOW.DB: the disk is full.")
+        << spare << " bytes spare";
+  }
 }
 
 }  // namespace

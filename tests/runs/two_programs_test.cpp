@@ -6,10 +6,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/command_line.h"
 #include "console/clock.h"
@@ -22,6 +26,7 @@
 #include "harness.h"
 #include "paused_run.h"
 #include "quillow_binary.h"
+#include "record/review_record.h"
 #include "terminal_tmux.h"
 #include "timed_run.h"
 
@@ -84,8 +89,10 @@ std::function<int(HostFiles&, std::ostream&)> commandLine(const TempFolder& fold
 
 // While the program is held in the middle of saving a pair to list 3 (its note on the disk,
 // the record not yet written), a second program cannot start (its start-up recovery would
-// take the note away), and neither an import --replace of list 3 nor `lists` can have the
-// folder. Let go, the program saves the pair; then the import goes through.
+// take the note away), and an import --replace of list 3 cannot have the folder; `lists` and
+// `export` read beside it at once, the confirmed pairs alone (a record half written at the
+// list's end is the pair being saved, not damage). Let go, the program saves the pair; then
+// the import goes through.
 TEST(TwoPrograms, WhileTheProgramSavesAPairNoOtherProgramOrCommandHasTheFolder) {
   TempFolder folder;
   TempFolder elsewhere;
@@ -107,9 +114,17 @@ TEST(TwoPrograms, WhileTheProgramSavesAPairNoOtherProgramOrCommandHasTheFolder) 
   EXPECT_EQ(replace.status, 75);
   EXPECT_EQ(replace.err, "quillow: " + inUse(folder) + "; nothing done.\n");
   const Ran listed = runQuillowBinary(folder, {"lists"});
-  EXPECT_EQ(listed.status, 75);
-  EXPECT_EQ(listed.out, "");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "3   2 pairs  one = \xD0\xB0\n");
   EXPECT_EQ(folder.read("RUSS3.DAT"), kList3);
+  // The pair as a writer is half way through it: readers still see the two confirmed ones.
+  folder.write("RUSS3.DAT", kList3 + "c,");
+  const Ran half = runQuillowBinary(folder, {"lists"});
+  EXPECT_EQ(half.out, "3   2 pairs  one = \xD0\xB0\n") << half.err;
+  const Ran exported = runQuillowBinary(folder, {"export", "--plain", "3"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "one\t\xD0\xB0\ntwo\t\xD0\xAC\n");
+  folder.write("RUSS3.DAT", kList3);
 
   const ChildEnd end = adding.goOn();
   ASSERT_TRUE(end.ended);
@@ -202,8 +217,9 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
 }
 
 // The review record's commands are readers too: beside another reader they run, and a writer
-// (the program for its whole run, an import) keeps them out, as it keeps `lists` out; the
-// choice of a review's cards waits in the same way before any display opens.
+// that keeps the readers out (an import, the program while it starts) keeps them out, as it
+// keeps `lists` out; the choice of a review's cards waits in the same way before any display
+// opens.
 TEST(TwoPrograms, TheRecordsCommandsReadBesideReadersAndWaitForAWriter) {
   TempFolder folder;
   folder.write("RUSS3.DAT", kList3);
@@ -226,10 +242,10 @@ TEST(TwoPrograms, TheRecordsCommandsReadBesideReadersAndWaitForAWriter) {
   EXPECT_FALSE(folder.exists("QUILLOW.DB"));
 }
 
-// The program in a real terminal (tmux) making list 3 keeps the folder for its whole run: the
-// commands are refused while it waits for the next pair, a second program cannot start, the
-// pair confirmed before and the one after are both in the list; once it has ended the import
-// goes through.
+// The program in a real terminal (tmux) making list 3 keeps the folder for its whole run: an
+// import is refused while it waits for the next pair and a second program cannot start, while
+// every reading command answers at once with what it has confirmed; the pair confirmed before
+// and the one after are both in the list; once it has ended the import goes through.
 TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
   TempFolder folder;
   TempFolder elsewhere;
@@ -248,6 +264,23 @@ TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
   };
   typePair("yes");
   if (HasFatalFailure()) return;
+  for (const std::vector<std::string>& reader :
+       std::vector<std::vector<std::string>>{{"lists"},
+                                             {"export", "--plain", "3"},
+                                             {"due", "--all"},
+                                             {"history"},
+                                             {"progress"},
+                                             {"review"}}) {
+    const auto started = std::chrono::steady_clock::now();
+    const Ran ran = runQuillowBinary(folder, reader);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << reader[0];
+    EXPECT_EQ(ran.status, 0) << reader[0] << ": " << ran.err;
+    if (reader[0] == "lists") {
+      EXPECT_EQ(ran.out.substr(0, 10), "3   1 pair");
+    } else if (reader[0] == "export") {
+      EXPECT_EQ(ran.out, "yes\t\xD0\xB4\xD0\xB0\n");
+    }
+  }
   const Ran replace = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
   EXPECT_EQ(replace.status, 75);
   EXPECT_EQ(replace.err, "quillow: " + inUse(folder) + "; nothing done.\n");
@@ -262,6 +295,122 @@ TEST(TwoPrograms, TheProgramInTheTerminalKeepsTheFolderForItsWholeRun) {
             "a,");
   const Ran after = runQuillowBinary(folder, {"import", "--replace", deck, "3"});
   EXPECT_EQ(after.status, 0) << after.err;
+}
+
+// Readers run over and over beside the program in a terminal while it makes list 3 pair by
+// pair: every export they give is the list's confirmed pairs so far, whole and in order, never
+// fewer than an earlier one gave, and the last has every pair typed.
+TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedPairWholeAndNoneLost) {
+  TempFolder folder;
+  TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
+  ASSERT_TRUE(startNewList(tmux, "3", "Russ3.DAT"));
+  constexpr int kPairs = 12;
+  std::string expected;
+  for (int k = 1; k <= kPairs; ++k) expected += wordOf(k) + "\t\xD0\xB4\xD0\xB0\n";
+  std::atomic<bool> typing{true};
+  std::vector<Ran> reads;
+  std::thread reader([&] {
+    while (typing.load()) reads.push_back(runQuillowBinary(folder, {"export", "--plain", "3"}));
+  });
+  for (int k = 1; k <= kPairs && !HasFatalFailure(); ++k) {
+    tmux.sendText(wordOf(k));
+    tmux.sendKeys("Enter");
+    EXPECT_TRUE(tmux.waitFor("Type Russian word or expression: _")) << tmux.screen();
+    tmux.sendKeys("F3 a Enter");
+    EXPECT_TRUE(tmux.waitFor("Press <Enter> for yes or <N> for no.")) << tmux.screen();
+    tmux.sendKeys("Enter");
+    EXPECT_TRUE(tmux.waitFor("Type English word or expression: _")) << tmux.screen();
+  }
+  typing = false;
+  reader.join();
+  ASSERT_TRUE(quitFromEnglishField(tmux)) << tmux.screen();
+  std::size_t seen = 0;
+  int between = 0;
+  for (const Ran& read : reads) {
+    if (read.status == 74 && read.err.find("no such file") != std::string::npos) continue;
+    ASSERT_EQ(read.status, 0) << read.err;
+    ASSERT_EQ(expected.compare(0, read.out.size(), read.out), 0)
+        << "not the confirmed pairs: " << read.out;
+    ASSERT_TRUE(read.out.empty() || read.out.back() == '\n') << read.out;
+    ASSERT_GE(read.out.size(), seen) << "a confirmed pair was lost";
+    seen = read.out.size();
+    if (!read.out.empty() && read.out.size() < expected.size()) ++between;
+  }
+  EXPECT_GT(between, 0) << "no read fell while the list was being made (" << reads.size()
+                        << " reads)";
+  const Ran last = runQuillowBinary(folder, {"export", "--plain", "3"});
+  EXPECT_EQ(last.out, expected);
+}
+
+// A writer that has let the readers in (as the program does once started) records answer after
+// answer in a child process while `history` and `due --all` run over and over: each gives the
+// answers and cards confirmed so far, every row whole, never fewer than before; the last
+// history has every answer.
+TEST(TwoPrograms, ReadersBesideTheProgramSeeEveryConfirmedAnswerWholeAndNoneLost) {
+  TempFolder folder;
+  constexpr int kAnswers = 150;
+  std::string list;
+  for (int k = 0; k < kAnswers; ++k) list += wordOf(k) + ",a,";
+  folder.write("RUSS3.DAT", list);
+  const std::int64_t start = 1798453200;  // 2026-12-28T10:20:00Z
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    ::close(ready[0]);
+    PosixHostFiles host(folder.path().string());
+    FolderLock lock(host, HostLockKind::Exclusive, std::chrono::milliseconds(0));
+    lock.letReadersIn();
+    ReviewRecord record(folder.path().string(), RecordClock(start));
+    if (::write(ready[1], "r", 1) != 1) ::_exit(2);
+    for (int k = 0; k < kAnswers; ++k) {
+      const CardKey card{3, wordOf(k), "a", static_cast<CardDirection>(k % 2)};
+      if (!record.recordAnswer(
+              AnswerEntry{start + k, card, AnswerTest::Typed, k % 3 != 0, Rating::Good}))
+        ::_exit(3);
+      ::usleep(5000);
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  std::size_t answers = 0;
+  std::size_t cards = 0;
+  int between = 0;
+  int status = 0;
+  const auto rowsOf = [](const Ran& ran, std::size_t columns) {
+    std::istringstream lines(ran.out);
+    std::string line;
+    std::size_t rows = 0;
+    while (std::getline(lines, line)) {
+      EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')), columns - 1)
+          << line;
+      ++rows;
+    }
+    return rows - 1;  // the header
+  };
+  while (::waitpid(writer, &status, WNOHANG) == 0) {
+    const Ran history = runQuillowBinary(folder, {"history"});
+    const Ran due = runQuillowBinary(folder, {"due", "--all"});
+    ASSERT_EQ(history.status, 0) << history.err;
+    ASSERT_EQ(due.status, 0) << due.err;
+    const std::size_t nowAnswers = rowsOf(history, 9);
+    const std::size_t nowCards = rowsOf(due, 9);
+    ASSERT_GE(nowAnswers, answers) << "an answer was lost";
+    ASSERT_GE(nowCards, cards) << "a card was lost";
+    answers = nowAnswers;
+    cards = nowCards;
+    if (answers > 0 && answers < static_cast<std::size_t>(kAnswers)) ++between;
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_GT(between, 0) << "no read fell while the answers were written";
+  const Ran history = runQuillowBinary(folder, {"history"});
+  EXPECT_EQ(rowsOf(history, 9), static_cast<std::size_t>(kAnswers));
+  EXPECT_EQ(rowsOf(runQuillowBinary(folder, {"due", "--all"}), 9),
+            static_cast<std::size_t>(kAnswers));
 }
 
 // Ctrl+C (SIGINT), SIGTERM or SIGHUP in the middle of an import --split of ten lists (one of

@@ -46,6 +46,7 @@ class ForwardingFiles : public HostFiles {
     return inner_->lockFolder(kind, waitMilliseconds, handle);
   }
   int unlockFolder(int handle) override { return inner_->unlockFolder(handle); }
+  int lockFile(int handle, bool wait) override { return inner_->lockFile(handle, wait); }
 
  protected:
   HostFiles& inner() { return *inner_; }
