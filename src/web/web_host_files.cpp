@@ -59,4 +59,6 @@ int WebHostFiles::unlockFolder(int handle) {
   return 0;
 }
 
+int WebHostFiles::lockFile(int handle, bool wait) { return files_.lockFile(handle, wait); }
+
 }  // namespace quillow

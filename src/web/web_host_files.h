@@ -24,8 +24,8 @@ class OriginLock {
 //   origin's lock keeps every other page of the origin out and the program is one thread;
 // - a file's mode bits are kept as set (and stored with its bytes); there is no other owner, so
 //   setOwner has nothing to do and succeeds;
-// - the folder's lock is the origin's lock, for a run and a command alike; a command the page
-//   runs beside the program shares the program's hold on it.
+// - the folder's lock is the origin's lock, for a run and a command alike and whatever its kind;
+//   a command the page runs beside the program shares the program's hold on it.
 class WebHostFiles : public HostFiles {
  public:
   WebHostFiles(std::string folder, OriginLock& lock);
@@ -49,6 +49,9 @@ class WebHostFiles : public HostFiles {
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
+  // The memory file system's flock, which always succeeds: the page's program is the origin's
+  // one program, so no other holds a lock on its files.
+  int lockFile(int handle, bool wait) override;
 
  private:
   PosixHostFiles files_;
