@@ -17,6 +17,7 @@
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "wordlists/folder_recovery.h"
 
 namespace quillow {
 
@@ -123,8 +124,12 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
   std::optional<ReviewSet> review;
   {
     // The program's own start: what stopped writes left is settled first, as every start does.
-    const std::optional<FolderLock> lock =
-        lockedFolder(lists, HostLockKind::Exclusive, std::cerr, lockStatus);
+    // A folder with nothing to settle is read under the shared lock, so that beside a running
+    // program a review with nothing due says so at once (and one with cards due meets the
+    // program's lock when it starts).
+    const HostLockKind kind =
+        recoveryPending(lists) ? HostLockKind::Exclusive : HostLockKind::Shared;
+    const std::optional<FolderLock> lock = lockedFolder(lists, kind, std::cerr, lockStatus);
     if (!lock) {
       status = static_cast<int>(lockStatus);
       return std::nullopt;
