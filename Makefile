@@ -1,5 +1,5 @@
-# The three commands: `make run`, `make check` (the fast inner loop) and `make test` (everything
-# CI runs). Everything else is CMake's.
+# The three commands: `make run` (the program alone), `make check` (the fast inner loop) and
+# `make test` (everything CI runs). Everything else is CMake's.
 # `make fuzz` fuzzes every target for FUZZ_SECONDS each, all at once; `make package` makes the
 # Debian package in a build folder of its own, with only what building the package needs.
 BUILD ?= build
@@ -11,10 +11,13 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test web-bench clean
+.PHONY: deps run-deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test web-bench clean
 
 deps:
 	@bash tools/install-deps.sh
+
+run-deps:
+	@bash tools/install-deps.sh run
 
 package-deps:
 	@bash tools/install-deps.sh package
@@ -25,7 +28,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what running needs: the program alone, and no test tools installed. A build folder the tests
+# made already keeps its tests; a new one is made without them.
+run: run-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target quillow
 	@mkdir -p lists
 	@cd lists && ../$(BUILD)/quillow
 
@@ -44,9 +51,10 @@ test: build
 
 # The Debian package, build-package/quillow_<version>_<arch>.deb, for the program installed
 # under /usr: the program and its desktop files, without the tests and their toolchain, built
-# with Debian's hardening flags.
+# with Debian's hardening flags. `make package QUILLOW_MAINTAINER="Name <address>"` names the
+# maintainer, and the build folder keeps it.
 package: package-deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DQUILLOW_DEBIAN_FLAGS=ON >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DQUILLOW_DEBIAN_FLAGS=ON $(if $(QUILLOW_MAINTAINER),"-DQUILLOW_MAINTAINER=$(QUILLOW_MAINTAINER)") >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target quillow quillow_desktop_files
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 

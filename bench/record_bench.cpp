@@ -106,7 +106,12 @@ void ReadTwoHundredLists(benchmark::State& state) {
   for (auto _ : state) {
     BenchConsole bench(folder);
     ListPairs lists(bench.console);
-    for (int list = 1; list <= 200; ++list) benchmark::DoNotOptimize(lists.of(list));
+    for (int list = 1; list <= 200; ++list) {
+      // The list's address, held in a variable the benchmark may change: the const-reference
+      // form of DoNotOptimize is deprecated in newer Google Benchmark.
+      const std::vector<WordPair>* pairs = &lists.of(list);
+      benchmark::DoNotOptimize(pairs);
+    }
   }
 }
 BENCHMARK(ReadTwoHundredLists)->Unit(benchmark::kMillisecond);
@@ -118,7 +123,7 @@ void ChooseDueCardsAmong100000(benchmark::State& state) {
   for (auto _ : state) {
     BenchConsole bench(folder);
     ListPairs lists(bench.console);
-    const ReviewChoice choice = chooseReview(record, lists, kNow);
+    ReviewChoice choice = chooseReview(record, lists, kNow);
     if (choice.pairs.size() != 200) state.SkipWithError("not 200 pairs due");
     benchmark::DoNotOptimize(choice);
   }
@@ -133,7 +138,7 @@ void ChooseDueCardsOfTenListsAmong100000(benchmark::State& state) {
   for (auto _ : state) {
     BenchConsole bench(folder);
     ListPairs lists(bench.console);
-    const ReviewChoice choice = chooseReview(record, lists, kNow, ListRange{101, 110});
+    ReviewChoice choice = chooseReview(record, lists, kNow, ListRange{101, 110});
     if (choice.pairs.size() != 200) state.SkipWithError("not 200 pairs due");
     benchmark::DoNotOptimize(choice);
   }
@@ -184,7 +189,7 @@ void ProgressTextOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
-    const std::string text =
+    std::string text =
         progressText(progressTally(bench.console, record, std::nullopt).figures(), false, false);
     benchmark::DoNotOptimize(text);
   }
@@ -201,7 +206,7 @@ void ProgressPlotOfAYear(benchmark::State& state) {
     std::string why;
     const ProgressTally tally = progressTally(bench.console, record, std::nullopt);
     if (!drawProgressPlot(tally.series(), tally.figures(), "Quillow progress: all lists", picture,
-                          why))
+                          true, why))
       state.SkipWithError(why.c_str());
   }
 }

@@ -37,6 +37,19 @@ add_custom_command(OUTPUT ${QUILLOW_WINDOW_ICON_SOURCE}
   COMMENT "Drawing the window's icon")
 target_sources(quillow_sdl PRIVATE ${QUILLOW_WINDOW_ICON_SOURCE})
 
+# The time the package's files are dated by (the manual's date, every file time in the package):
+# SOURCE_DATE_EPOCH where the builder gives it, else the time of the last commit, so that two
+# package builds of one commit are the same bytes. Without either the build's own time is taken.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(QUILLOW_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+elseif(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE QUILLOW_SOURCE_DATE_EPOCH
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT QUILLOW_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  string(TIMESTAMP QUILLOW_SOURCE_DATE_EPOCH "%s" UTC)
+endif()
 # The manual page, from its scdoc source, and gzipped as Debian keeps manuals and changelogs.
 find_program(SCDOC scdoc REQUIRED)
 find_program(GZIP gzip REQUIRED)
@@ -54,9 +67,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/wordlists/list_size.h)
 set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
 configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.scd @ONLY)
+# The page is dated by its source, so that two builds of one commit give the same page: scdoc
+# takes the date from SOURCE_DATE_EPOCH (QUILLOW_SOURCE_DATE_EPOCH above).
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}
-  COMMAND ${SCDOC} < ${CMAKE_BINARY_DIR}/quillow.1.scd > ${QUILLOW_MANUAL}
-  DEPENDS ${CMAKE_BINARY_DIR}/quillow.1.scd
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUILLOW_SOURCE_DATE_EPOCH}
+          ${CMAKE_SOURCE_DIR}/tools/make_manual.sh ${SCDOC} ${CMAKE_BINARY_DIR}/quillow.1.scd
+          ${QUILLOW_MANUAL}
+  DEPENDS ${CMAKE_BINARY_DIR}/quillow.1.scd ${CMAKE_SOURCE_DIR}/tools/make_manual.sh
   COMMENT "Making the manual page")
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}.gz
   COMMAND ${GZIP} -9n -c ${QUILLOW_MANUAL} > ${QUILLOW_MANUAL}.gz
@@ -65,6 +82,20 @@ configure_file(dist/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
   COMMAND ${GZIP} -9n -c ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/dist/changelog.in)
+# AppStream 1.0 (Debian 13) names the developer in a <developer> block and notes the older
+# <developer_name> as deprecated; the validator of AppStream 0.16 (Debian 12) knows only the
+# older tag. The metainfo takes the form of the AppStream installed, the newer where none is.
+find_program(APPSTREAMCLI appstreamcli)
+set(QUILLOW_METAINFO_DEVELOPER
+    "<developer id=\"org.quillow\">\n    <name>The Quillow developers</name>\n  </developer>")
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE QUILLOW_APPSTREAM_VERSION
+                  ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+" QUILLOW_APPSTREAM_VERSION "${QUILLOW_APPSTREAM_VERSION}")
+  if(QUILLOW_APPSTREAM_VERSION AND QUILLOW_APPSTREAM_VERSION VERSION_LESS 1.0)
+    set(QUILLOW_METAINFO_DEVELOPER "<developer_name>The Quillow developers</developer_name>")
+  endif()
+endif()
 set(QUILLOW_METAINFO ${CMAKE_BINARY_DIR}/${QUILLOW_APPSTREAM_ID}.metainfo.xml)
 configure_file(dist/quillow.metainfo.xml.in ${QUILLOW_METAINFO} @ONLY)
 
@@ -84,11 +115,13 @@ if(NOT QUILLOW_TESTS)
 endif()
 add_dependencies(quillow_tests quillow_desktop_files)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
-find_program(APPSTREAMCLI appstreamcli REQUIRED)
+if(NOT APPSTREAMCLI)
+  message(FATAL_ERROR "appstreamcli (the package appstream) is needed for the tests")
+endif()
 add_test(NAME DesktopFiles.LauncherIsValid
   COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/quillow.desktop)
 add_test(NAME DesktopFiles.MetainfoIsValid
-  COMMAND ${APPSTREAMCLI} validate --pedantic ${QUILLOW_METAINFO})
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check_metainfo.sh ${QUILLOW_METAINFO})
 add_test(NAME DesktopFiles.LicenceIsStatedAlike
   COMMAND ${CMAKE_SOURCE_DIR}/tools/check_licence.sh ${CMAKE_SOURCE_DIR} ${QUILLOW_METAINFO})
 add_test(NAME DesktopFiles.ManualShowsWithoutWarnings

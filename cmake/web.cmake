@@ -34,8 +34,13 @@ file(GLOB_RECURSE QUILLOW_WEB_CORE_SOURCES CONFIGURE_DEPENDS
   src/console/*.cpp src/schedule/*.cpp src/record/*.cpp
   src/kit/*.cpp src/cyrillic/*.cpp src/wordlists/*.cpp
   src/exchange/*.cpp src/selftest/*.cpp src/app/*.cpp)
+# The desktop opens SQLite with dlopen at its first call (src/record/sqlite_library.cpp) and
+# every other library the same way (src/console/shared_library.cpp); the page links the
+# amalgamation itself and opens nothing.
 list(REMOVE_ITEM QUILLOW_WEB_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/app/command_line.cpp
-     ${CMAKE_SOURCE_DIR}/src/app/command_help.cpp)
+     ${CMAKE_SOURCE_DIR}/src/app/command_help.cpp ${CMAKE_SOURCE_DIR}/src/app/shell_completion.cpp
+     ${CMAKE_SOURCE_DIR}/src/record/sqlite_library.cpp
+     ${CMAKE_SOURCE_DIR}/src/console/shared_library.cpp)
 add_library(quillow_core STATIC ${QUILLOW_WEB_CORE_SOURCES})
 target_include_directories(quillow_core PUBLIC src ${QUILLOW_GENERATED_INCLUDE_DIR})
 target_link_libraries(quillow_core PUBLIC quillow_utf8proc quillow_pugixml quillow_sqlite)

@@ -11,6 +11,16 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+# The page has tables: its first line asks for tbl, as man and lintian expect of such a page.
+[ "$(zcat -f "$page" | head -n 1)" = "'\\\" t" ] || { echo "the page's first line does not ask for tbl ('\\\" t)"; exit 1; }
+# Option names and paths are shown whole and as typed, at any width: no line ends inside one
+# (a word that opens with - or holds a /, broken at a hyphen), and their hyphens stay ASCII.
+for width in 80 64 48; do
+  broken=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -l "$page" 2>/dev/null |
+           grep -E '(^|[[:space:][(])(-[^[:space:]]*|[^[:space:]]*/[^[:space:]]*)-$' || true)
+  [ -z "$broken" ] || { echo "at $width columns a line breaks inside an option or a path:"; echo "$broken"; exit 1; }
+done
+grep -qF -- "--russian-column" <<<"$shown" || { echo "the option --russian-column is not shown as typed"; exit 1; }
 # A page that shows nothing, or lost its sections, is no manual.
 for section in NAME SYNOPSIS DESCRIPTION QUITTING "WHERE THE LISTS ARE KEPT" TERMINALS OPTIONS \
                SUBCOMMANDS KEYS FILES "EXIT STATUS" ENVIRONMENT; do

@@ -1,5 +1,5 @@
 // Measures Quillow's window beside a bare SDL window under a private X server: start-up to the
-// first picture, peak memory and the CPU taken while idle at a menu.
+// first picture, peak memory, key to frame and the CPU taken while idle at a menu.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,11 +30,20 @@ using quillow::xsession::XClient;
 constexpr std::uint32_t kCyan = 0x00AAAA;  // the title screen's background, the bare window's fill
 constexpr std::uint32_t kBlack = 0x000000;
 
+// A key whose frame changes one known pixel to black: in Quillow "2" in the main menu (the file
+// menu's taller shadow, below the main menu's), in the bare window any key.
+struct EchoKey {
+  const char* key;
+  int x;
+  int y;
+};
+
 struct Program {
   std::string name;
   std::string path;
   std::string title;
   bool isQuillow = false;
+  EchoKey echo;
 };
 
 struct RunResult {
@@ -42,6 +51,7 @@ struct RunResult {
   long peakKiB = 0;
   double idlePercent = -1;  // of one core; -1 when not measured in this run
   double idleCpuMs = 0;
+  double keyToFrameMs = -1;
   int status = -1;
 };
 
@@ -77,7 +87,8 @@ bool waitForPixel(XClient& client, unsigned long window, int x, int y, std::uint
 }
 
 // One run in an X server of its own, so that no run sees what an earlier one left behind.
-RunResult runOnce(const Program& program, const std::string& xvfb, double idleSeconds) {
+RunResult runOnce(const Program& program, const std::string& xvfb, double idleSeconds,
+                  const std::string& seed) {
   RunResult result;
   quillow::xsession::XvfbServer server;
   std::string why;
@@ -90,6 +101,7 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quillow-measure-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
+  if (!seed.empty()) std::filesystem::copy(seed, folder, std::filesystem::copy_options::recursive);
   const auto start = Clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -132,7 +144,25 @@ RunResult runOnce(const Program& program, const std::string& xvfb, double idleSe
     result.idlePercent = 100.0 * static_cast<double>(after - before) / wall;
     result.idleCpuMs = static_cast<double>(after - before) / 1e6;
   }
-  if (ok) client.typeKey(window, "Escape");
+  if (ok) {
+    // Key to frame: from the key sent until the echoing pixel shows its new colour, polled
+    // through the X protocol every 0.1 ms.
+    std::this_thread::sleep_for(300ms);
+    const auto sent = Clock::now();
+    client.typeKey(window, program.echo.key);
+    const auto until = sent + 5s;
+    while (!pixelIs(client, window, program.echo.x, program.echo.y, kBlack) && Clock::now() < until)
+      std::this_thread::sleep_for(100us);
+    if (Clock::now() < until) {
+      result.keyToFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+    } else {
+      ok = false;
+    }
+  }
+  if (ok) {
+    client.typeKey(window, "Escape");
+    if (program.isQuillow) client.typeKey(window, "Escape");  // the file menu, then the main one
+  }
   int status = 0;
   rusage usage{};
   const auto end = Clock::now() + 10s;
@@ -167,15 +197,19 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: quillow_measure_window QUILLOW BARE_WINDOW [RUNS] [IDLE_SECONDS]\n";
+    std::cerr << "usage: quillow_measure_window QUILLOW BARE_WINDOW [RUNS] [IDLE_SECONDS] "
+                 "[FOLDER]\n"
+                 "  FOLDER: files copied into each run's lists folder (a large record, say)\n";
     return 2;
   }
   const std::string quillowPath = std::filesystem::absolute(argv[1]).string();
   const std::string barePath = std::filesystem::absolute(argv[2]).string();
-  const std::vector<Program> programs = {{"quillow", quillowPath, quillow::kProgramTitle, true},
-                                         {"bare window", barePath, "Bare window", false}};
+  const std::vector<Program> programs = {
+      {"quillow", quillowPath, quillow::kProgramTitle, true, {"2", 600, 570}},
+      {"bare window", barePath, "Bare window", false, {"space", 4, 4}}};
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
   const double idleSeconds = argc > 4 ? std::atof(argv[4]) : 10.0;
+  const std::string seed = argc > 5 ? std::filesystem::absolute(argv[5]).string() : "";
 
   const std::string xvfb = quillow::xsession::findXvfb();
   if (xvfb.empty()) {
@@ -183,21 +217,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::vector<double>> startup(programs.size()), peak(programs.size());
+  std::vector<std::vector<double>> startup(programs.size()), peak(programs.size()),
+      keyToFrame(programs.size());
   std::vector<double> idle(programs.size(), -1), idleMs(programs.size(), 0);
   bool failed = false;
   // A warm-up run of each (page cache, X server), then the runs proper, taking turns.
-  for (const Program& program : programs) runOnce(program, xvfb, 0);
+  for (const Program& program : programs) runOnce(program, xvfb, 0, seed);
   for (int run = 0; run < runs; ++run) {
     for (std::size_t k = 0; k < programs.size(); ++k) {
       const std::size_t p = (run % 2 == 0) ? k : programs.size() - 1 - k;
-      const RunResult r = runOnce(programs[p], xvfb, run == 0 ? idleSeconds : 0);
+      const RunResult r = runOnce(programs[p], xvfb, run == 0 ? idleSeconds : 0, seed);
       if (r.status != 0) {
         std::cerr << programs[p].name << " run " << run + 1 << " did not end cleanly\n";
         failed = true;
       }
       startup[p].push_back(r.startupMs);
       peak[p].push_back(static_cast<double>(r.peakKiB));
+      keyToFrame[p].push_back(r.keyToFrameMs);
       if (r.idlePercent >= 0) {
         idle[p] = r.idlePercent;
         idleMs[p] = r.idleCpuMs;
@@ -208,23 +244,28 @@ int main(int argc, char** argv) {
   std::printf(
       "%d runs each, taking turns, each in a fresh Xvfb 1600x900x24, idle measured over %.0f s\n",
       runs, idleSeconds);
-  std::printf("%-12s %14s %14s %14s %12s %14s\n", "program", "start-up ms", "(min-max)",
-              "peak RSS KiB", "idle CPU %", "idle CPU ms");
+  std::printf("%-12s %14s %14s %14s %14s %12s %14s\n", "program", "start-up ms", "(min-max)",
+              "peak RSS KiB", "key-frame ms", "idle CPU %", "idle CPU ms");
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const auto [low, high] = std::minmax_element(startup[p].begin(), startup[p].end());
     char range[32];
     std::snprintf(range, sizeof range, "%.1f-%.1f", *low, *high);
-    std::printf("%-12s %14.1f %14s %14.0f %12.4f %14.2f\n", programs[p].name.c_str(),
-                median(startup[p]), range, median(peak[p]), idle[p], idleMs[p]);
+    std::printf("%-12s %14.1f %14s %14.0f %14.2f %12.4f %14.2f\n", programs[p].name.c_str(),
+                median(startup[p]), range, median(peak[p]), median(keyToFrame[p]), idle[p],
+                idleMs[p]);
   }
   const double startupRatio = median(startup[0]) / median(startup[1]);
   const double peakRatio = median(peak[0]) / median(peak[1]);
-  // The targets: start-up and peak memory each at most 1.15 times the bare window's.
-  constexpr double kStartupTarget = 1.15, kPeakTarget = 1.15;
+  const double keyRatio = median(keyToFrame[0]) / median(keyToFrame[1]);
+  // The targets: a start no slower and no larger than a bare window's, within 1.05 and 1.10,
+  // and a key's frame no later than the bare echo window's.
+  constexpr double kStartupTarget = 1.05, kPeakTarget = 1.10, kKeyTarget = 1.00;
   std::printf("start-up ratio %.2f (target at most %.2f): %s\n", startupRatio, kStartupTarget,
               startupRatio <= kStartupTarget ? "met" : "MISSED");
   std::printf("peak memory ratio %.2f (target at most %.2f): %s\n", peakRatio, kPeakTarget,
               peakRatio <= kPeakTarget ? "met" : "MISSED");
+  std::printf("key to frame ratio %.2f (target at most %.2f): %s\n", keyRatio, kKeyTarget,
+              keyRatio <= kKeyTarget ? "met" : "MISSED");
   std::printf("quillow idle CPU %.4f %% of a core (target under 0.1): %s\n", idle[0],
               idle[0] >= 0 && idle[0] < 0.1 ? "met" : "MISSED");
   return failed ? 1 : 0;

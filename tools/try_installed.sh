@@ -62,7 +62,10 @@ echo "the installed quillow ran from an empty folder with the installed blank1.r
 mount -t tmpfs -o size=256k,mode=0755 tmpfs "$readOnly"
 printf 'yes,\x86a,no,\x95e\x98,' > "$readOnly/RUSS1.DAT"
 mount -o remount,ro "$readOnly"
-before=$(ls -la --time-style=+ "$readOnly"; sha256sum "$readOnly/RUSS1.DAT")
+# The folder as ls shows it without its ".." line: the parent's link count moves whenever any
+# other program makes a folder in the temporary folder.
+folderState() { ls -la --time-style=+ "$readOnly" | grep -v ' \.\.$'; sha256sum "$readOnly/RUSS1.DAT"; }
+before=$(folderState)
 listed=$(cd "$readOnly" && "$program" lists)
 [ "$listed" = "1   2 pairs  yes = да" ] || { echo "quillow lists in the read-only folder gave: $listed"; exit 1; }
 start "$readOnly"
@@ -79,6 +82,6 @@ step Escape "<4> look at a word list?"
 step Escape "<2> do file management?"
 tmux_ send-keys -t q Escape
 ended
-[ "$(ls -la --time-style=+ "$readOnly"; sha256sum "$readOnly/RUSS1.DAT")" = "$before" ] ||
+[ "$(folderState)" = "$before" ] ||
   { echo "the read-only folder changed"; exit 1; }
 echo "the installed quillow looked at a read-only folder and refused to write in it"

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/shell_completion.h"
+
 namespace quillow {
 
 namespace {
@@ -77,6 +79,61 @@ std::string commandUsage(const CLI::App* command) {
   return usage;
 }
 
+// The edits (a letter left out, put in, changed, or two letters swapped) between two words.
+std::size_t editsBetween(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The name a mistyped word was most likely meant to be: at most two edits away, and fewer
+// than half its letters; "" when none is so near.
+std::string nearestName(const std::string& word, const std::vector<std::string>& names) {
+  std::string nearest;
+  std::size_t fewest = std::min<std::size_t>(3, (word.size() + 1) / 2);
+  for (const std::string& name : names) {
+    const std::size_t edits = editsBetween(word, name);
+    if (edits < fewest) {
+      fewest = edits;
+      nearest = name;
+    }
+  }
+  return nearest;
+}
+
+// "; did you mean X?" for the nearest of the names, or "".
+std::string didYouMean(const std::string& word, const std::vector<std::string>& names) {
+  const std::string nearest = nearestName(word, names);
+  return nearest.empty() ? "" : "; did you mean " + nearest + "?";
+}
+
+// The options a word on the command line may name: the program's, and the command's.
+std::vector<std::string> optionNames(const CLI::App* app, const CLI::App* command) {
+  std::vector<std::string> names;
+  for (const CLI::App* each : {app, command}) {
+    if (each == nullptr) continue;
+    for (const CLI::Option* option : each->get_options()) {
+      for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> commandNames(const CLI::App* app) {
+  std::vector<std::string> names;
+  for (const CLI::App* command : app->get_subcommands({})) names.push_back(command->get_name());
+  return names;
+}
+
 std::string inWords(const CLI::App* app, const CLI::Error& error) {
   const std::string text = error.what();
   const CLI::App* command = commandInProgress(app);
@@ -90,10 +147,20 @@ std::string inWords(const CLI::App* app, const CLI::Error& error) {
     for (const std::string& extra : extras) allOptions = allOptions && extra.starts_with("-");
     const std::string them = joined(extras, ", ", " and ");
     const bool one = extras.size() == 1;
-    if (allOptions) return them + (one ? " is not an option" : " are not options") + ofCommand;
+    if (allOptions) {
+      return them + (one ? " is not an option" : " are not options") + ofCommand +
+             (one ? didYouMean(extras.front().substr(0, extras.front().find('=')),
+                               optionNames(app, command))
+                  : "");
+    }
     if (command)
       return them + (one ? " was" : " were") + " not expected by the " + command->get_name() +
              " command";
+    // A mistyped command: what follows it is its own.
+    if (!extras.front().starts_with("-")) {
+      const std::string meant = nearestName(extras.front(), commandNames(app));
+      if (!meant.empty()) return extras.front() + " is not a command; did you mean " + meant + "?";
+    }
     return them + (one ? " is not a command" : " are not commands");
   }
   if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
@@ -261,7 +328,12 @@ CLI::Validator oneOf(const std::vector<std::string>& names) {
         }
         return value + " is not " + joined(names, ", ", " or ");
       },
-      "");
+      "", kChoicesCheckName + (" " + joined(names, " ", " ")));
+}
+
+CLI::Validator offering(const std::vector<std::string>& names) {
+  return CLI::Validator([](std::string&) { return std::string(); }, "",
+                        kChoicesCheckName + (" " + joined(names, " ", " ")));
 }
 
 std::string refusedCommandLine(const CLI::App* app, const CLI::Error& error) {

@@ -44,6 +44,9 @@ std::string wrapText(const std::string& text, std::size_t firstColumn, std::size
 // nothing to the help.
 CLI::Validator wholeNumberFrom(int low, int high);
 CLI::Validator oneOf(const std::vector<std::string>& names);
+// A check that takes any value (the option checks it itself) and offers these words to the
+// shell's completion.
+CLI::Validator offering(const std::vector<std::string>& names);
 
 // The line for a command line that CLI11 refused, for App::failure_message: "quillow: " and
 // what is wrong in words, naming the option or argument and the command it belongs to.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_help.h"
+#include "app/shell_completion.h"
 #include "console/file_services.h"
 #include "console/version.h"
 #include "wordlists/list_size.h"
@@ -48,6 +49,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   app.set_help_flag("-h,--help", "Show this help, then end");
   app.footer(
       "Without a command Quillow starts at its title screen; Esc in the main menu ends it.\n"
+      "F12 speaks the Russian on the screen (espeak-ng's Russian voice, if installed).\n"
       "'quillow COMMAND --help' shows one command alone.");
   std::string listsFolder;
   bool userLists = false;
@@ -66,11 +68,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::Option* terminalFlag = app.add_flag("--terminal", terminal, "Use the terminal");
   windowFlag->excludes(terminalFlag);
   app.add_option("--scale", line.window.scale,
-                 "Show each pixel of the screen as N x N, N from 1 to 8 (default 2)")
+                 "Show each pixel of the screen as N x N, N from 1 to 8 (default: the largest at "
+                 "which the window takes at most about two thirds of the screen's height)")
       ->check(wholeNumberFrom(1, 8))
       ->type_name("N");
   app.add_flag("--fullscreen", line.window.fullscreen, "Start the window full screen");
+  app.add_flag("--speak", line.speak, "Speak the pair's Russian by itself on every answer screen");
   app.add_flag("--version", showVersion, "Show the version, then end");
+  std::string completionShell;
+  CLI::Option* completion =
+      app.add_option("--completion", completionShell,
+                     "Show the completion of these options and commands for SHELL (bash), "
+                     "then end")
+          ->check(oneOf({"bash"}))
+          ->type_name("SHELL");
   app.require_subcommand(0, 1);
   app.fallthrough();
 
@@ -84,7 +95,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
       ->add_option("N", line.exportRequest.numberText, "The list's number as typed (7, 07)")
       ->required();
   CLI::Option* exportFileOption = exportCommand->add_option(
-      "FILE", exportFile, "The file to write: .tsv or .txt, .csv, or .kvtml");
+      "FILE", exportFile, "The file to write: .tsv or .txt, .csv, or .kvtml; - for the output");
   const std::vector<std::string> formats = {"tsv", "csv", "kvtml"};
   exportCommand
       ->add_option("--format", exportFormat, "tsv, csv or kvtml, whatever FILE's name says")
@@ -97,7 +108,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::App* importCommand = app.add_subcommand("import", "Read the pairs of FILE into list N");
   ImportRequest& import = line.importRequest;
   std::string importFormat;
-  importCommand->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file")->required();
+  importCommand
+      ->add_option("FILE", import.file, "A .tsv or .txt, .csv or .kvtml file; - for the input")
+      ->required();
   importCommand->add_option("N", import.numberText, "The list's number as typed (7, 07)")
       ->required();
   importCommand
@@ -114,10 +127,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                    "Take the English from column K (default: the one English can hold)")
       ->check(wholeNumberFrom(1, 64))
       ->type_name("K");
+  std::string importEncoding;
+  CLI::Option* encodingOption =
+      importCommand
+          ->add_option("--encoding", importEncoding,
+                       std::string("Read FILE as ") + encodingNamesText() +
+                           " (default: what its bytes tell)")
+          ->check(offering({"utf-8", "windows-1251", "koi8-r", "cp866"}))
+          ->type_name("NAME");
   importCommand->add_flag("--replace", import.replace, "Write over a list that exists");
   importCommand->add_flag(
       "--split", import.split,
       "More than " + mostPairsText() + " pairs: lists N, N+1, ... of " + mostPairsText() + " each");
+  importCommand->add_flag("--html", import.html,
+                          "Read the fields as HTML (<br> a blank), whatever FILE's header says");
   importCommand->add_flag("--strict", import.strict, "Write nothing if any row is refused");
   importCommand->add_flag("--dry-run", import.dryRun, "Report, and write nothing");
 
@@ -142,14 +165,35 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   CLI::Option* plot =
       progressCommand->add_option("--plot", plotFile, "Draw the picture: .png or .svg")
           ->type_name("FILE");
+  progressCommand->add_flag("--replace", record.replace, "Write over a picture FILE that exists");
   std::string progressFormat = "text";
   progressCommand->add_option("--format", progressFormat, "text (the default) or tsv")
-      ->check(CLI::IsMember({"text", "tsv"}));
+      ->check(oneOf({"text", "tsv"}));
+
+  CLI::App* sayCommand =
+      app.add_subcommand("say", "Speak the Russian of every pair of list N, in order");
+  SayRequest& say = line.sayRequest;
+  sayCommand->add_option("N", say.numberText, "The list's number as typed (7, 07)")->required();
+  sayCommand->add_flag("--ipa", say.ipa,
+                       "Print english, russian and espeak-ng's IPA, tab-separated, instead");
+  std::string wavFile;
+  CLI::Option* wav =
+      sayCommand->add_option("--wav", wavFile, "Write the speech to a WAV file instead")
+          ->type_name("FILE");
+  sayCommand->add_flag("--replace", say.replace, "Write over a FILE that exists");
+  wav->excludes(sayCommand->get_option("--ipa"));
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
+    // The help is no reason to pass over a word that is no option or command.
+    if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
+      CommandLine refused;
+      refused.kind = CommandKind::UsageError;
+      refused.text = refusedCommandLine(&app, CLI::ExtrasError(extras));
+      return refused;
+    }
     line.kind = CommandKind::Help;
     line.text = app.help("", CLI::AppFormatMode::All);
     return line;
@@ -163,6 +207,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     refused.text = refusal.str();
     while (refused.text.ends_with('\n')) refused.text.pop_back();
     return refused;
+  }
+  if (completion->count() > 0) {
+    line.kind = CommandKind::Help;
+    line.text = bashCompletionScript(app);
+    return line;
   }
   if (showVersion) {
     line.kind = CommandKind::Version;
@@ -183,13 +232,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     line.kind = CommandKind::Lists;
   } else if (exportCommand->parsed()) {
     line.kind = CommandKind::Export;
-    if (exportFileOption->count() > 0) line.exportRequest.file = exportFile;
+    // `export N -` writes to the standard output, as without FILE.
+    if (exportFileOption->count() > 0 && exportFile != "-") line.exportRequest.file = exportFile;
     line.exportRequest.format = formatNamed(exportFormat);
   } else if (importCommand->parsed()) {
     line.kind = CommandKind::Import;
     import.format = formatNamed(importFormat);
+    if (encodingOption->count() > 0) {
+      import.encoding = encodingOfName(importEncoding);
+      if (!import.encoding) {
+        return usageError("--encoding: " + importEncoding + " is not " + encodingNamesText());
+      }
+    }
     if (import.englishColumn > 0 && import.englishColumn == import.russianColumn)
       return usageError("--english-column and --russian-column name the same column");
+  } else if (sayCommand->parsed()) {
+    line.kind = CommandKind::Say;
+    if (wav->count() > 0) {
+      if (wavFile.empty()) return usageError("--wav: the file's name is empty");
+      say.wav = wavFile;
+    }
   } else if (reviewCommand->parsed()) {
     line.kind = CommandKind::Review;
     if (reviewFirst->count() > 0) record.numberText = recordList;

@@ -7,6 +7,7 @@
 
 #include "app/window_options.h"
 #include "exchange/list_commands.h"
+#include "speech/say_command.h"
 
 namespace quillow {
 
@@ -19,6 +20,7 @@ enum class CommandKind {
   Due,
   History,
   Progress,
+  Say,
   Help,
   Version,
   UsageError
@@ -37,6 +39,7 @@ struct RecordRequest {
   std::optional<std::string> lastText;
   bool all = false;
   std::optional<std::string> plotFile;
+  bool replace = false;  // progress --plot: write over a picture that exists
   bool tsv = false;
 };
 
@@ -46,9 +49,11 @@ struct CommandLine {
   std::string listsFolder;  // for ListsPlace::Folder
   DisplayChoice display = DisplayChoice::WindowOrTerminal;
   WindowOptions window;
+  bool speak = false;  // every answer screen speaks its pair's Russian by itself
   ExportRequest exportRequest;
   ImportRequest importRequest;
   RecordRequest recordRequest;
+  SayRequest sayRequest;
   std::string text;  // Help: the usage; Version: the line; UsageError: the line naming it
 };
 

@@ -16,14 +16,12 @@
 
 namespace quillow {
 
-namespace {
-
 // The folder's lock for the whole run; a second program in the folder cannot start.
-FolderLock lockForTheRun(Console& console) {
+FolderLock lockForTheRun(HostFiles& host) {
   try {
-    return FolderLock(console.files().host(), HostLockKind::Exclusive, kProgramLockWait);
+    return FolderLock(host, HostLockKind::Exclusive, kProgramLockWait);
   } catch (const ErrorRaised& raised) {
-    const std::string folder = console.files().host().folderName();
+    const std::string folder = host.folderName();
     if (raised.number() == error::kFolderInUse) {
       throw StartupFailure{"another Quillow is using the lists folder " + folder + "."};
     }
@@ -31,6 +29,8 @@ FolderLock lockForTheRun(Console& console) {
                          std::to_string(raised.number()) + ")."};
   }
 }
+
+namespace {
 
 // The record's lines for the standard error stream: a damaged record set aside, answers lost.
 std::string recordLines(const ReviewRecord& record) {
@@ -58,14 +58,19 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   std::optional<FolderLock> lock;
   std::vector<std::string> notices;
   try {
-    lock.emplace(lockForTheRun(console));
-    // The record is opened, and a damaged one set aside, only under the folder's lock.
-    if (!request.recordFolder.empty()) state->record.attach(request.recordFolder, request.clock);
+    FolderLock& runLock = request.heldLock != nullptr
+                              ? *request.heldLock
+                              : lock.emplace(lockForTheRun(console.files().host()));
+    // The record is opened, and a damaged one set aside, only under the folder's lock, and only
+    // when it is first needed (an answer, a review, an edited pair), not for the title screen.
+    if (!request.recordFolder.empty()) {
+      state->record.attachUnopened(request.recordFolder, request.clock);
+    }
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
     notices = recoverListsFolder(console);
     // Settled: from here on every write is one a reader may see at any moment.
-    lock->letReadersIn();
+    runLock.letReadersIn();
     runPlaces(Place{titleScreen}, session);
   } catch (const ProgramExit& exit) {
     if (exit.reason() == ExitReason::Signal) {
@@ -90,6 +95,12 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   console.CloseAll();
   console.PresentIfChanged();
   console.display().restore();
+  // A run that never needed the record still says what is wrong with it (or sets a damaged
+  // one aside), now that the screens are done and while the folder is still locked: opened
+  // here, it costs the start nothing.
+  if (state->record.configured() && !state->record.isOpen() && state->record.problem().empty()) {
+    state->record.openIfThere();
+  }
   std::string lines;
   for (const std::string& notice : notices) lines += (lines.empty() ? "" : "\n") + notice;
   const std::string record = recordLines(state->record);

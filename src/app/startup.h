@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/folder_lock.h"
 #include "record/record_clock.h"
 #include "selftest/tester_state.h"
 
@@ -21,13 +22,19 @@ constexpr ExitStatus exitStatusForSignal(int signalNumber) {
 }
 
 // What a run keeps beside the screens: the folder of the review record (none: no record),
-// its clock, and the due cards of a review started from the command line (none: the main menu).
+// its clock, the due cards of a review started from the command line (none: the main menu),
+// and the folder's lock when the caller already holds it.
 struct RunRequest {
   std::string recordFolder;
   RecordClock clock;
   ReviewSet review;
-  bool moreDue = false;  // the review leaves out pairs that are due
+  bool moreDue = false;            // the review leaves out pairs that are due
+  FolderLock* heldLock = nullptr;  // taken by the caller before its display opened
 };
+
+// The folder's exclusive lock for a whole run, waited for as long as a start waits; throws
+// StartupFailure with the words of the refusal when another program keeps the folder.
+FolderLock lockForTheRun(HostFiles& host);
 
 // Runs the program from the title screen. `blankFileFolders` are the folders after the working
 // one where the blank picture file is looked for. Every way out closes the files and restores

@@ -51,6 +51,7 @@ void Console::ClearScreen() {
   column_ = 1;
   text_.cursorRow = 1;
   text_.cursorColumn = 1;
+  spoken_.clear();
   changed();
 }
 
@@ -148,8 +149,17 @@ KeyPress Console::WaitKey() {
   PresentIfChanged();
   for (;;) {
     KeyPress key = display_->waitKey();
+    if (key.isScanCode(keys::kF12)) {
+      if (speaker_ != nullptr && !spoken_.empty()) speaker_->speak(spoken_);
+      continue;
+    }
     if (!key.empty()) return key;
   }
+}
+
+void Console::ShowAnswerRussian(std::string_view stored) {
+  spoken_.assign(stored);
+  if (speaker_ != nullptr) speaker_->answerShown(spoken_);
 }
 
 void Console::ListFiles(const std::string& pattern) {

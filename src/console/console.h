@@ -14,6 +14,7 @@
 #include "console/graphics_screen.h"
 #include "console/key_press.h"
 #include "console/screen_mode.h"
+#include "console/speaker.h"
 #include "console/text_screen.h"
 
 namespace quillow {
@@ -45,8 +46,18 @@ class Console {
   void BlitXor(int x, int y, std::span<const std::uint8_t> image);
 
   // Keyboard. PollKey never blocks; WaitKey presents the screen and blocks on the display.
+  // WaitKey takes F12 itself: it speaks the screen's Russian and waits on, so that no screen
+  // sees the key.
   KeyPress PollKey();
   KeyPress WaitKey();
+
+  // Speech. The Russian (stored bytes) that F12 speaks on the screen now; ClearScreen forgets
+  // it, so a new screen speaks nothing until it names its own.
+  void SetSpokenRussian(std::string_view stored) { spoken_.assign(stored); }
+  // An answer screen's Russian: F12 speaks it, and the speaker may speak it at once.
+  void ShowAnswerRussian(std::string_view stored);
+  const std::string& spokenRussian() const { return spoken_; }
+  void setSpeaker(Speaker* speaker) { speaker_ = speaker; }
 
   // Files.
   void OpenFile(const std::string& name, FileMode mode, int channel) {
@@ -99,6 +110,8 @@ class Console {
   Display* display_;
   FileServices files_;
   Clock* clock_;
+  Speaker* speaker_ = nullptr;
+  std::string spoken_;
   ScreenMode mode_ = ScreenMode::TextScreen;
   TextScreen text_;
   GraphicsScreen graphics_;

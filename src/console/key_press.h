@@ -10,6 +10,12 @@ namespace quillow {
 
 struct KeyPress {
   std::string bytes;  // "" when no key waits
+  // A window whose keyboard layout is not the US one: `bytes` is the character the layout
+  // gives (where the PC has it); usPosition the key press the same key gives on the US layout,
+  // by whose fixed positions the Russian field types, when it differs; typedLetter a letter the
+  // layout gives that no PC key has (a Cyrillic one, in UTF-8), `bytes` then the US position's.
+  std::string usPosition = {};
+  std::string typedLetter = {};
 
   static KeyPress character(std::uint8_t c) {
     return KeyPress{std::string(1, static_cast<char>(c))};

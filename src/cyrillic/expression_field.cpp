@@ -38,6 +38,7 @@ FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs,
                                  ExpressionField& field) {
   for (;;) {
     if (static_cast<int>(field.text.size()) > kMaxExpressionLength) return FieldOutcome::Overflow;
+    if (field.language == FieldLanguage::Russian) console.SetSpokenRussian(field.text);
     const KeyPress key = console.WaitKey();
     if (key.isCharacter(keys::kEnter)) {
       if (field.text.empty()) continue;

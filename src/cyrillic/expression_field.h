@@ -38,7 +38,8 @@ void startExpressionField(Console& console, ExpressionField& field);
 
 // The key loop of one field, in white on blue. Ends with Finished (Enter with text; the
 // English field then prints a blank over its cursor), Esc, or Overflow once the text holds
-// more than the longest expression (the byte that made it too long is shown first).
+// more than the longest expression (the byte that made it too long is shown first). While a
+// Russian field is edited, F12 speaks the Russian typed so far.
 FieldOutcome editExpressionField(Console& console, const GlyphTable& glyphs,
                                  ExpressionField& field);
 

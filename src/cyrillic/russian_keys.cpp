@@ -54,6 +54,13 @@ RussianKeyResult russianKeyResultOf(std::string_view letter) {
 
 RussianKeyResult classifyRussianKey(const KeyPress& key) {
   if (key.empty()) return RussianKeyResult::Ignored();
+  // A Russian letter the keyboard's layout typed is that letter; any other key types by its
+  // place on the US layout, which the template shows.
+  if (!key.typedLetter.empty()) {
+    const RussianKeyResult letter = russianKeyResultOf(key.typedLetter);
+    if (letter.kind != RussianKeyResult::Kind::Ignored) return letter;
+  }
+  if (!key.usPosition.empty()) return classifyRussianKey(KeyPress{key.usPosition, "", ""});
   // 1. Look-alike Latin characters stand for themselves.
   if (isOneOf(key, kLookAlikeKeys))
     return RussianKeyResult::Plain(static_cast<std::uint8_t>(key.bytes[0]));

@@ -26,7 +26,8 @@ struct RussianKeyResult {
 // its letter code, `Plain` with the Latin byte it is stored as; `Ignored` for anything else.
 RussianKeyResult russianKeyResultOf(std::string_view letter);
 
-// Classifies one key press (never Enter, Backspace or Esc; the caller handles those).
+// Classifies one key press (never Enter, Backspace or Esc; the caller handles those): by its
+// Russian letter where the keyboard's layout typed one, else by its US position.
 RussianKeyResult classifyRussianKey(const KeyPress& key);
 
 // Shows the result in the cell at (row, column) of the graphics screen, where the field's

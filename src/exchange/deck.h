@@ -30,6 +30,7 @@ struct Deck {
   std::vector<ColumnRole> roles;  // what the file's header says of column k (may be shorter)
   std::vector<DeckRow> rows;
   bool html = false;               // cells hold HTML: tags and entities
+  bool htmlStated = false;         // the file's header says whether they do
   bool ownExport = false;          // written by this program's export: every blank is the field's
   const char* rowWord = "line";    // how a row is named in reports: "line", "entry"
   bool translationIds = false;     // KVTML 2: column k holds translation id k - 1

@@ -1,6 +1,7 @@
-// Telling what encoding an imported file is in, and reading UTF-16 as UTF-8.
+// Telling what encoding an imported file is in, and reading UTF-16 and the code pages as UTF-8.
 #include "exchange/deck_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "exchange/deck.h"
@@ -54,26 +55,53 @@ bool looksLikeUtf16(std::string_view bytes) {
   return nuls > 0 && (even * 10 >= nuls * 9 || odd * 10 >= nuls * 9);
 }
 
+// The bytes in the code page, or the refusal that names the line it has no character for.
+std::string codePageTextOrRefusal(std::string_view bytes, TextEncoding codePage) {
+  std::size_t badLine = 0;
+  std::optional<std::string> text = codePageText(bytes, codePage, badLine);
+  if (!text) {
+    throw DeckRefused(std::string("not valid ") + encodingName(codePage) + " (line " +
+                      std::to_string(badLine) + ")");
+  }
+  return std::move(*text);
+}
+
 }  // namespace
 
-std::string deckTextOf(std::string_view bytes) {
-  std::string text;
-  if (bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark)) {
+DeckText decodedDeckText(std::string_view bytes, std::optional<TextEncoding> forced) {
+  DeckText read;
+  std::string& text = read.text;
+  const bool utf16 = bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark);
+  if (utf16 && (!forced || *forced == TextEncoding::Utf8)) {
     text = utf8OfUtf16(bytes.substr(2), bytes.starts_with(kUtf16LittleMark));
   } else if (bytes.find('\0') != std::string_view::npos) {
     throw DeckRefused(looksLikeUtf16(bytes) ? "UTF-16 without a byte-order mark (save it as UTF-8)"
                                             : "it holds NUL bytes, so it is no text file");
-  } else {
-    if (const std::size_t line = firstInvalidUtf8Line(bytes)) {
-      throw DeckRefused("not valid UTF-8 (line " + std::to_string(line) + ")");
+  } else if (forced && *forced != TextEncoding::Utf8) {
+    text = codePageTextOrRefusal(bytes, *forced);
+    read.codePage = forced;
+  } else if (const std::size_t line = firstInvalidUtf8Line(bytes)) {
+    const std::optional<TextEncoding> codePage = forced ? std::nullopt : russianCodePageOf(bytes);
+    if (!codePage) {
+      throw DeckRefused(
+          "not valid UTF-8 (line " + std::to_string(line) + ")" +
+          (forced ? std::string() : std::string(", nor Russian in Windows-1251, KOI8-R or CP866")));
     }
+    text = codePageTextOrRefusal(bytes, *codePage);
+    read.codePage = codePage;
+  } else {
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     text = std::string(bytes);
   }
+  // An old Mac ends its lines with a carriage return alone.
+  if (text.find('\r') != std::string::npos && text.find('\n') == std::string::npos)
+    std::replace(text.begin(), text.end(), '\r', '\n');
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
     throw DeckRefused(text.empty() ? "the file is empty" : "the file holds only blanks");
   }
-  return text;
+  return read;
 }
+
+std::string deckTextOf(std::string_view bytes) { return decodedDeckText(bytes).text; }
 
 }  // namespace quillow

@@ -169,15 +169,49 @@ std::string deckCellText(const Deck& deck, const std::string& raw, int& marks, i
   return normalisedText(deck.html ? textOfHtml(raw, breaks) : raw, marks);
 }
 
-DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request) {
+namespace {
+
+// Whether a cell holds a <br> element (<br>, <br/>, <br /> in any letter case).
+bool holdsBreaks(const Deck& deck) {
+  for (const DeckRow& row : deck.rows) {
+    for (const std::string& cell : row.cells) {
+      for (std::size_t at = cell.find('<'); at != std::string::npos; at = cell.find('<', at + 1)) {
+        if (at + 3 > cell.size() || (cell[at + 1] | 0x20) != 'b' || (cell[at + 2] | 0x20) != 'r')
+          continue;
+        const std::size_t end = cell.find('>', at);
+        if (end == std::string::npos) continue;
+        const std::string_view rest = std::string_view(cell).substr(at + 3, end - at - 3);
+        if (rest.find_first_not_of(" /") == std::string_view::npos) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request,
+                        bool html) {
   const std::string text = deckTextOf(bytes);
   bytes = text;
-  const Deck deck = format == DeckFormat::Kvtml ? readKvtmlDeck(bytes)
-                    : format == DeckFormat::Csv ? readCsvDeck(bytes)
-                                                : readTsvDeck(bytes);
+  Deck deck = format == DeckFormat::Kvtml ? readKvtmlDeck(bytes)
+              : format == DeckFormat::Csv ? readCsvDeck(bytes)
+                                          : readTsvDeck(bytes);
+  const bool delimited = format != DeckFormat::Kvtml;
+  bool recognised = false;
+  if (delimited && html && !deck.html) {
+    deck.html = true;
+  } else if (delimited && !deck.html && !deck.htmlStated && holdsBreaks(deck)) {
+    deck.html = true;
+    recognised = true;
+  }
   const DeckColumns columns = chooseColumns(deck, request);
   DeckPairs result;
   result.notes = deck.notes;
+  if (recognised)
+    result.notes.push_back(
+        "its fields hold <br> breaks and no header line says they are not HTML: "
+        "read as HTML");
   result.columnsTaken = columnsText(deck, columns);
   for (const DeckRow& row : deck.rows) {
     PairCheck check;

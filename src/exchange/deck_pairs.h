@@ -57,7 +57,11 @@ std::string textOfHtml(std::string_view html);
 // Reads the file's bytes as `format`: a file that deckTextOf refuses, not the format, or with no
 // column that holds Russian letters is refused (DeckRefused). The columns are chosen as
 // chooseColumns says.
-DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request = {});
+// The cells of a tab- or comma-separated file are read as HTML where its header says so, or
+// `html` does, or where no header says and a cell holds a <br> break (a flash-card program's
+// own export writes them without a header): the notes then say so.
+DeckPairs readDeckPairs(std::string_view bytes, DeckFormat format, ColumnRequest request = {},
+                        bool html = false);
 
 // The pairs written as `format`: a KVTML document titled `title`, CSV or tab-separated text
 // (without the lines that name the columns when Plain).

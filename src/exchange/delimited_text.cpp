@@ -292,6 +292,7 @@ Deck readTsvDeck(std::string_view text) {
         if (separator == '\0') throw DeckRefused(lineRefusal("an unknown #separator", line));
       } else if (key == "html") {
         deck.html = lowered(value) == "true";
+        deck.htmlStated = true;
       } else if (key == "columns") {
         columnNames = split(value, separator);
       } else if (key.size() > 7 && key.compare(key.size() - 7, 7, " column") == 0) {

@@ -77,8 +77,8 @@ std::string damageOf(const ReadList& list) {
 // that --strict stopped would have written without it.
 enum class SummaryOf { Written, DryRun, StoppedByStrict };
 
-void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written,
-                   SummaryOf what) {
+void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t written, SummaryOf what,
+                   std::optional<TextEncoding> codePage) {
   report << deck.columnsTaken << "\n";
   report << (what == SummaryOf::Written ? "Wrote " : "Would write ") << written
          << (written == 1 ? " pair" : " pairs")
@@ -105,6 +105,7 @@ void reportSummary(std::ostream& report, const DeckPairs& deck, std::size_t writ
     report << "; trimmed the blanks at the ends of " << deck.blankEndsTrimmed
            << (deck.blankEndsTrimmed == 1 ? " field" : " fields");
   }
+  if (codePage) report << "; read the file as " << encodingName(*codePage);
   report << ".\n";
 }
 
@@ -325,26 +326,7 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
 // to a plain file); a folder, a device or a pipe is never written into.
 CommandStatus writeExportFile(Console& console, const ExportRequest& request,
                               const std::string& text, std::ostream& report) {
-  const std::string& file = *request.file;
-  const std::string& shown = request.shownFile.empty() ? file : request.shownFile;
-  try {
-    const HostFileFacts facts = console.files().LookUpFile(file);
-    if (facts.kind == HostFileKind::Missing) {
-      writeNewFile(console, file, text);
-    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
-      raiseError(error::kNotPlainFile);
-    } else if (!request.replace) {
-      report << "quillow: " << shown << " exists; --replace writes over it.\n";
-      return CommandStatus::NothingWritten;
-    } else {
-      rewriteListBytes(console, file, text);
-    }
-  } catch (const ErrorRaised& raised) {
-    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
-           << "; nothing written.\n";
-    return CommandStatus::FileError;
-  }
-  return CommandStatus::Done;
+  return writeCommandFile(console, *request.file, request.shownFile, request.replace, text, report);
 }
 
 // The refusal of a command whose list number the number prompt would not take, or whose
@@ -377,6 +359,17 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
            << kMostPairsInList << " pairs); nothing written.\n";
     status = CommandStatus::NothingWritten;
   };
+  if (request.standardInput) {
+    // Read no further than one byte past the bound: its size is not known.
+    if (request.inputBytes.size() > kMostImportBytes) {
+      report << "quillow: " << shown << " is refused: it holds more than the " << kMostImportBytes
+             << " bytes an import reads (" << kLastListNumber << " lists of " << kMostPairsInList
+             << " pairs); nothing written.\n";
+      status = CommandStatus::NothingWritten;
+      return std::nullopt;
+    }
+    return request.inputBytes;
+  }
   try {
     const HostFileFacts facts = console.files().LookUpFile(request.file);
     if (facts.bytes > kMostImportBytes) {
@@ -402,26 +395,37 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
                               const std::string& bytes, std::ostream& report) {
   // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
+  std::optional<TextEncoding> codePage;
   try {
     // The content is sniffed in UTF-8, whatever the file was in.
-    const std::string text = deckTextOf(bytes);
-    if (!request.format && isTextFileName(request.file)) format = sniffedTextFormat(text);
+    const DeckText read = decodedDeckText(bytes, request.encoding);
+    const std::string& text = read.text;
+    codePage = read.codePage;
+    if (!request.format && (request.standardInput || isTextFileName(request.file)))
+      format = sniffedTextFormat(text);
     if (!request.format && format == DeckFormat::Csv) format = sniffedCsvFormat(text);
-    deck = readDeckPairs(bytes, *format, {request.englishColumn, request.russianColumn});
+    deck =
+        readDeckPairs(text, *format, {request.englishColumn, request.russianColumn}, request.html);
   } catch (const DeckRefused& refused) {
     report << "quillow: " << shown << " is refused: " << refused.what() << "; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   for (const std::string& note : deck.notes) report << shown << ": " << note << "\n";
-  for (const RowRefusal& row : deck.refusals)
-    report << shown << ": " << rowRefusalText(row) << "\n";
+  // A file of thousands of refused rows would bury the summary: the first ones show why.
+  const std::size_t listed = std::min(deck.refusals.size(), kMostRefusalsListed);
+  for (std::size_t k = 0; k < listed; ++k)
+    report << shown << ": " << rowRefusalText(deck.refusals[k]) << "\n";
+  if (deck.refusals.size() > listed) {
+    const std::size_t more = deck.refusals.size() - listed;
+    report << shown << ": and " << more << " more refused " << (more == 1 ? "row" : "rows") << "\n";
+  }
   if (deck.pairs.empty()) {
-    reportSummary(report, deck, 0, SummaryOf::DryRun);
+    reportSummary(report, deck, 0, SummaryOf::DryRun, codePage);
     report << "quillow: " << shown << " holds no pair to import; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
   if (request.strict && !deck.refusals.empty()) {
-    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict);
+    reportSummary(report, deck, deck.pairs.size(), SummaryOf::StoppedByStrict, codePage);
     report << "quillow: --strict and " << deck.refusals.size()
            << " refused rows; nothing written.\n";
     return CommandStatus::NothingWritten;
@@ -472,7 +476,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     }
   }
   reportSummary(report, deck, deck.pairs.size(),
-                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written);
+                request.dryRun ? SummaryOf::DryRun : SummaryOf::Written, codePage);
   report << (request.dryRun ? "(dry run) list" : "List") << (targets->size() == 1 ? " " : "s ")
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;
@@ -486,7 +490,7 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
 CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
   const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
   std::optional<DeckFormat> format = request.format;
-  if (!format) format = formatOfName(request.file);
+  if (!format) format = request.standardInput ? DeckFormat::Tsv : formatOfName(request.file);
   if (const auto refused = refusedRequest(request.numberText, format.has_value(), shown, report)) {
     return *refused;
   }
@@ -544,8 +548,15 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " holds a byte that has no Unicode letter; nothing written.\n";
     return CommandStatus::NothingWritten;
   }
-  const std::string text = deckText(*format, "Quillow list " + request.numberText, *pairs,
-                                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  std::string text;
+  try {
+    text = deckText(*format, "Quillow list " + request.numberText, *pairs,
+                    request.plain ? DeckHeader::Plain : DeckHeader::Written);
+  } catch (const DeckRefused& refused) {  // the library that writes the format is missing
+    report << "quillow: cannot export list " << request.numberText << ": " << refused.what()
+           << "; nothing written.\n";
+    return CommandStatus::NothingWritten;
+  }
   if (!request.file) {
     out << text;
     out.flush();
@@ -555,6 +566,62 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
     return CommandStatus::FileError;
   }
   return writeExportFile(console, request, text, report);
+}
+
+CommandStatus writeCommandFile(Console& console, const std::string& file,
+                               const std::string& shownFile, bool replace, const std::string& bytes,
+                               std::ostream& report) {
+  const std::string& shown = shownFile.empty() ? file : shownFile;
+  try {
+    const HostFileFacts facts = console.files().LookUpFile(file);
+    if (facts.kind == HostFileKind::Missing) {
+      writeNewFile(console, file, bytes);
+    } else if (facts.kind != HostFileKind::Regular && facts.kind != HostFileKind::Link) {
+      raiseError(error::kNotPlainFile);
+    } else if (!replace) {
+      report << "quillow: " << shown << " exists; --replace writes over it.\n";
+      return CommandStatus::NothingWritten;
+    } else {
+      rewriteListBytes(console, file, bytes);
+    }
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot write " << shown << ": " << errorText(raised.number())
+           << "; nothing written.\n";
+    return CommandStatus::FileError;
+  }
+  return CommandStatus::Done;
+}
+
+std::optional<std::vector<UnicodePair>> unicodeListPairs(Console& console,
+                                                         const std::string& numberText,
+                                                         std::ostream& report,
+                                                         CommandStatus& status) {
+  if (const auto refused = refusedRequest(numberText, true, "", report)) {
+    status = *refused;
+    return std::nullopt;
+  }
+  std::string name = listFileName(numberText, ListNameCase::Stored);
+  const std::optional<FolderLock> lock =
+      lockedFolder(console, HostLockKind::Shared, report, status);
+  if (!lock) return std::nullopt;
+  std::vector<WordPair> stored;
+  try {
+    name = console.files().HostName(name);
+    stored = storedPairs(readWholeFile(console, name));
+  } catch (const ErrorRaised& raised) {
+    report << "quillow: cannot read list " << numberText << " (" << name
+           << "): " << errorText(raised.number()) << ".\n";
+    status = failureStatus(raised);
+    return std::nullopt;
+  }
+  std::size_t bad = 0;
+  auto pairs = unicodePairs(stored, bad);
+  if (!pairs) {
+    report << "quillow: pair " << bad << " of " << name
+           << " holds a byte that has no Unicode letter.\n";
+    status = CommandStatus::NothingWritten;
+  }
+  return pairs;
 }
 
 bool refusedListNumber(const std::string& text, ListNumberUse use, const std::string& asker,

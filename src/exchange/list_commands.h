@@ -5,21 +5,25 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "exchange/deck.h"
+#include "exchange/russian_code_pages.h"
 #include "wordlists/list_size.h"
 
 namespace quillow {
 
 // The exit status of a command: done, a usage error, nothing written (the input refused), a file
-// that could not be read or written (or no memory for it), the folder kept by another program
+// that could not be read or written (or no memory for it), speech that cannot be had (no
+// library, Russian voice or sound device), the folder kept by another program
 // for longer than the command waits; Stopped: a signal stopped it, and what it had written is
 // undone (the program's status is then 128 + the signal's number).
 enum class CommandStatus : int {
   Done = 0,
   Usage = 64,
   NothingWritten = 65,
+  Unavailable = 69,
   FileError = 74,
   FolderInUse = 75,
   Stopped = 128
@@ -29,6 +33,9 @@ enum class CommandStatus : int {
 // 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup
 // (over 670 bytes a row). A larger file is refused before it is read.
 inline constexpr std::uint64_t kMostImportBytes = 128ull * 1024 * 1024;
+
+// The refused rows an import lists one by one before its summary; the rest are counted.
+inline constexpr std::size_t kMostRefusalsListed = 20;
 
 // The one rule of list numbers for every command. FileName: the text the number prompt takes
 // names the list's file as typed ("02" names RUSS02.DAT, "2" RUSS2.DAT), as export and import
@@ -54,12 +61,18 @@ struct ImportRequest {
   std::string shownName;   // the file as the user named it, for the reports; empty: `file`
   std::string numberText;  // the list, as typed: 7, 07
   std::optional<DeckFormat> format;
-  int russianColumn = 0;  // from 1; 0: found by the header or the content
-  int englishColumn = 0;  // likewise
+  std::optional<TextEncoding> encoding;  // --encoding; nothing: told by the bytes
+  int russianColumn = 0;                 // from 1; 0: found by the header or the content
+  int englishColumn = 0;                 // likewise
   bool replace = false;
   bool split = false;
   bool strict = false;
   bool dryRun = false;
+  bool html = false;  // --html: the cells hold HTML, whatever the file says
+  // `import -`: the bytes were read from the standard input (at most kMostImportBytes + 1 of
+  // them) instead of from `file`; their format is told by --format or by their content.
+  bool standardInput = false;
+  std::string inputBytes;
 };
 
 // Reads the file into list N (or, with split, lists N, N+1, ... of 200 pairs each), reporting
@@ -83,6 +96,19 @@ struct ExportRequest {
 // renamed over it.
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report);
+
+// Writes `bytes` to `file` whole: a new file, or over one that exists only with `replace`
+// (else refused, status NothingWritten); a failure leaves the file as it was and says so.
+CommandStatus writeCommandFile(Console& console, const std::string& file,
+                               const std::string& shownFile, bool replace, const std::string& bytes,
+                               std::ostream& report);
+
+// The pairs of list N with the Russian in real Cyrillic, read under a shared lock; nothing,
+// the line on `report` and the status, when the number is refused or the list unreadable.
+std::optional<std::vector<UnicodePair>> unicodeListPairs(Console& console,
+                                                         const std::string& numberText,
+                                                         std::ostream& report,
+                                                         CommandStatus& status);
 
 // One line per list on `out`: the number text, the pairs, the first pair in Cyrillic, or what
 // is wrong with a damaged list, or the two files that stand for one list; under a shared lock.

@@ -1,7 +1,11 @@
 // The word-list commands of the command line: files only, no display, stopped by a signal.
 #include "frontends/list_command_run.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "console/clock.h"
@@ -10,11 +14,45 @@
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "frontends/lists_folder.h"
+#include "frontends/sdl_sound.h"
 #include "frontends/signal_watcher.h"
+#include "speech/say_command.h"
 
 namespace quillow {
 
+namespace {
+
+// The standard input's bytes, up to one past `most`; false when it cannot be read. Read before
+// the signals are watched: a signal then ends the program at once, before anything is written.
+bool readStandardInput(std::uint64_t most, std::string& bytes, int& failure) {
+  char block[65536];
+  while (bytes.size() <= most) {
+    const ssize_t got = ::read(0, block, sizeof block);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      return false;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+  bytes.resize(most + 1);
+  return true;
+}
+
+}  // namespace
+
 int runListCommand(const CommandLine& line, HostFiles& host) {
+  ImportRequest import = line.importRequest;
+  if (line.kind == CommandKind::Import && import.file == "-") {
+    import.standardInput = true;
+    import.shownName = "the standard input";
+    int failure = 0;
+    if (!readStandardInput(kMostImportBytes, import.inputBytes, failure)) {
+      std::cerr << "quillow: cannot read the standard input: " << std::strerror(failure) << ".\n";
+      return static_cast<int>(CommandStatus::FileError);
+    }
+  }
   std::atomic<int> signalTaken{0};
   const SignalWatcher watcher([&signalTaken](int signal) {
     int none = 0;
@@ -34,11 +72,20 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
       request.file = fromCurrentFolder(*request.file);
     }
     status = exportList(console, request, std::cout, std::cerr);
+  } else if (line.kind == CommandKind::Say) {
+    SayRequest request = line.sayRequest;
+    if (request.wav) {
+      request.shownWav = *request.wav;
+      request.wav = fromCurrentFolder(*request.wav);
+    }
+    SdlSound sound;
+    status = sayList(console, request, sound, std::cout, std::cerr);
   } else {
-    ImportRequest request = line.importRequest;
-    request.shownName = request.file;
-    request.file = fromCurrentFolder(request.file);
-    status = importDeck(console, request, std::cerr);
+    if (!import.standardInput) {
+      import.shownName = import.file;
+      import.file = fromCurrentFolder(import.file);
+    }
+    status = importDeck(console, import, std::cerr);
   }
   console.CloseAll();
   status = finishedOutput(std::cout, std::cerr, status);

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/blank_file.h"
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "console/clock.h"
@@ -20,9 +22,11 @@
 #include "frontends/lists_folder.h"
 #include "frontends/record_command_run.h"
 #include "frontends/sdl_display.h"
+#include "frontends/sdl_sound.h"
 #include "frontends/startup_report.h"
 #include "frontends/terminal_display.h"
 #include "record/record_time.h"
+#include "speech/russian_speaker.h"
 
 namespace {
 
@@ -60,7 +64,7 @@ void takeClosedStandardStreams() {
 
 // The display the command line asks for; nullptr and the line that says why when none opens.
 std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
-                                              std::string& failure) {
+                                              std::string& failure, bool& terminal) {
   std::string noWindow;
   std::unique_ptr<quillow::Display> display;
   if (line.display != quillow::DisplayChoice::Terminal) {
@@ -77,6 +81,7 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
   }
   std::string terminalWhy;
   display = quillow::openTerminalDisplay(terminalWhy);
+  terminal = display != nullptr;
   if (display) return display;
   if (line.display == quillow::DisplayChoice::Terminal) {
     failure = "Quillow cannot use the terminal (" + terminalWhy + ").";
@@ -90,21 +95,41 @@ std::unique_ptr<quillow::Display> openDisplay(const quillow::CommandLine& line,
 // reportStartupFailure, on standard error and, started from a desktop, in a message box.
 int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   int ended = 0;
-  const std::optional<quillow::RunRequest> request =
-      quillow::programRunRequest(line, folder, ended);
+  std::optional<quillow::RunRequest> request = quillow::programRunRequest(line, folder, ended);
   if (!request) return ended;
+  quillow::PosixHostFiles files(folder);
+  // The folder's lock before any window opens: a program refused on a busy folder says so
+  // without showing an empty window while it waits.
+  std::optional<quillow::FolderLock> lock;
+  try {
+    lock.emplace(quillow::lockForTheRun(files));
+  } catch (const quillow::StartupFailure& failure) {
+    quillow::reportStartupFailure("Quillow cannot start: " + failure.message, std::cerr);
+    return static_cast<int>(quillow::ExitStatus::CannotStart);
+  }
+  request->heldLock = &*lock;
   std::string failure;
-  std::unique_ptr<quillow::Display> display = openDisplay(line, failure);
+  bool terminal = false;
+  std::unique_ptr<quillow::Display> display = openDisplay(line, failure, terminal);
   if (!display) {
     quillow::reportStartupFailure(failure, std::cerr);
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  quillow::PosixHostFiles files(folder);
   quillow::SystemClock clock;
   quillow::Console console(*display, files, clock);
+  // Declared after the display, so the sound device closes before the display ends SDL. A
+  // line of the speech written into the terminal's screen would stay there among its cells:
+  // it waits until the terminal is given back.
+  quillow::SdlSound sound;
+  std::ostringstream speechLater;
+  const bool speechWaits = terminal && ::isatty(STDERR_FILENO) == 1;
+  quillow::RussianSpeaker speaker(sound, speechWaits ? speechLater : std::cerr, line.speak);
+  console.setSpeaker(&speaker);
   const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);
+  lock.reset();  // the run is over: what follows reads the folder as a command does
+  std::cerr << speechLater.str();
   if (status == quillow::ExitStatus::CannotStart) {
     quillow::reportStartupFailure(message, std::cerr);
   } else if (!message.empty()) {

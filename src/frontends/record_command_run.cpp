@@ -1,6 +1,7 @@
 // The review record's commands and a review's cards, each read under the folder's shared lock.
 #include "frontends/record_command_run.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +30,20 @@ RecordClock recordClock() {
   return RecordClock();
 }
 
+namespace {
+
+// The columns of the terminal on the standard output: as the terminal says, else as COLUMNS
+// says (a shell sets it for its children), else 0.
+int terminalColumns() {
+  winsize size{};
+  if (::ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  const char* columns = std::getenv("COLUMNS");
+  const int given = columns != nullptr ? std::atoi(columns) : 0;
+  return given > 0 ? given : 0;
+}
+
+}  // namespace
+
 int runRecordCommand(const CommandLine& line, const std::string& folder) {
   const RecordRequest& request = line.recordRequest;
   const char* command = line.kind == CommandKind::Due       ? "due"
@@ -53,8 +68,9 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   } else if (line.kind == CommandKind::History) {
     status = printHistory(record, choice.list, std::cout, std::cerr);
   } else {
-    ProgressRequest progress{choice.list, request.plotFile, request.plotFile.value_or(""),
-                             request.tsv, ::isatty(1) == 1};
+    ProgressRequest progress{choice.list,      request.plotFile, request.plotFile.value_or(""),
+                             request.tsv,      ::isatty(1) == 1, request.replace,
+                             terminalColumns()};
     if (progress.plotFile) progress.plotFile = fromCurrentFolder(*progress.plotFile);
     status = runProgress(console, record, progress, std::cout, std::cerr);
   }

@@ -141,10 +141,14 @@ void setWindowIcon(SDL_Window* window) {
 }
 
 // The scale asked for, or the largest whole one below it at which the window fits the usable
-// area of the desktop it opens on (the screen less the panels), so its title bar stays in reach.
+// area of the desktop it opens on (the screen less the panels), so its title bar stays in reach;
+// none asked for (0), the one that takes about two thirds of its height (defaultScale).
 int scaleThatFits(int asked, std::string* notice) {
   SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return asked;
+  const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0;
+  if (asked == 0)
+    return defaultScale(kFrameWidth, kFrameHeight, known ? area.w : 0, known ? area.h : 0);
+  if (!known) return asked;
   const int scale = fittingScale(asked, kFrameWidth, kFrameHeight, area.w, area.h);
   if (scale < asked && notice != nullptr) {
     *notice = "Quillow: scale " + std::to_string(asked) + " does not fit the desktop (" +

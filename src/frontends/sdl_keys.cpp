@@ -3,6 +3,7 @@
 #include "frontends/sdl_keys.h"
 
 #include <cctype>
+#include <iterator>
 
 namespace quillow {
 
@@ -95,6 +96,30 @@ PhysicalKey physicalKey(SDL_Scancode code) {
   }
 }
 
+// The key of the main block at an X key code, by its place (the Linux key codes, 8 below the X
+// server's), whatever layout names it; None for any other key.
+PhysicalKey mainBlockKeyAt(unsigned keycode) {
+  using K = PhysicalKey;
+  static constexpr PhysicalKey kByLinuxCode[58] = {
+      K::None,   K::None,      K::Digit1, K::Digit2, K::Digit3,    K::Digit4,      K::Digit5,
+      K::Digit6, K::Digit7,    K::Digit8, K::Digit9, K::Digit0,    K::Minus,       K::Equals,
+      K::None,   K::None,      K::Q,      K::W,      K::E,         K::R,           K::T,
+      K::Y,      K::U,         K::I,      K::O,      K::P,         K::LeftBracket, K::RightBracket,
+      K::None,   K::None,      K::A,      K::S,      K::D,         K::F,           K::G,
+      K::H,      K::J,         K::K,      K::L,      K::Semicolon, K::Apostrophe,  K::Grave,
+      K::None,   K::Backslash, K::Z,      K::X,      K::C,         K::V,           K::B,
+      K::N,      K::M,         K::Comma,  K::Period, K::Slash,     K::None,        K::None,
+      K::None,   K::Space};
+  if (keycode < 8 || keycode - 8 >= std::size(kByLinuxCode)) return PhysicalKey::None;
+  return kByLinuxCode[keycode - 8];
+}
+
+// A key whose character the keyboard's layout decides: the main block's, but for Space.
+bool isLayoutKey(PhysicalKey key) {
+  return key != PhysicalKey::None && key != PhysicalKey::Space &&
+         static_cast<int>(key) <= static_cast<int>(PhysicalKey::Slash);
+}
+
 bool isModifierKey(SDL_Scancode code) {
   return (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) ||
          code == SDL_SCANCODE_CAPSLOCK || code == SDL_SCANCODE_NUMLOCKCLEAR ||
@@ -141,13 +166,19 @@ Modifiers WindowKeyReader::modifiersOf(const SDL_KeyboardEvent& key, bool& capsL
 }
 
 WindowCommand WindowKeyReader::keyDown(const SDL_KeyboardEvent& event, std::deque<KeyPress>& out) {
+  flushLayoutKey(out);
   bool capsLock = false;
   const Modifiers modifiers = modifiersOf(event, capsLock);
+  const bool fromX = haveXState_;
+  const unsigned keycode = xState_.keycode;
   haveXState_ = false;
   awaitingText_ = false;
   const SDL_Scancode code = event.keysym.scancode;
   if (isModifierKey(code)) return WindowCommand::None;
-  const PhysicalKey physical = physicalKey(code);
+  // On X the key's place is read from its key code: SDL may know no key for a place whose
+  // layout it does not know (a Russian one).
+  const PhysicalKey atPlace = fromX ? mainBlockKeyAt(keycode) : PhysicalKey::None;
+  const PhysicalKey physical = atPlace != PhysicalKey::None ? atPlace : physicalKey(code);
   if (physical == PhysicalKey::None) {
     // A key the server has no place for (an on-screen keyboard's, a remote desktop's): its
     // character comes as the text that follows.
@@ -165,16 +196,48 @@ WindowCommand WindowKeyReader::keyDown(const SDL_KeyboardEvent& event, std::dequ
     composing_ = true;
     return WindowCommand::None;
   }
-  KeyPress key = pcKeyPress(physical, modifiers);
-  if (capsLock && !modifiers.ctrl && key.bytes.size() == 1 &&
-      std::isalpha(static_cast<unsigned char>(key.bytes[0]))) {
-    key.bytes[0] = static_cast<char>(key.bytes[0] ^ 0x20);
+  KeyPress key = usKeyPress(physical, modifiers, capsLock);
+  // The layout's character of a character key comes as the text that follows.
+  if (fromX && isLayoutKey(physical) && !modifiers.ctrl && !modifiers.alt && !key.empty()) {
+    layoutKey_ = key;
+    return WindowCommand::None;
   }
   if (!key.empty()) out.push_back(key);
   return WindowCommand::None;
 }
 
+KeyPress WindowKeyReader::usKeyPress(PhysicalKey physical, Modifiers modifiers, bool capsLock) {
+  KeyPress key = pcKeyPress(physical, modifiers);
+  if (capsLock && !modifiers.ctrl && key.bytes.size() == 1 &&
+      std::isalpha(static_cast<unsigned char>(key.bytes[0]))) {
+    key.bytes[0] = static_cast<char>(key.bytes[0] ^ 0x20);
+  }
+  return key;
+}
+
+void WindowKeyReader::flushLayoutKey(std::deque<KeyPress>& out) {
+  if (!layoutKey_) return;
+  out.push_back(*layoutKey_);
+  layoutKey_.reset();
+}
+
+void WindowKeyReader::layoutText(KeyPress key, const char* text, std::deque<KeyPress>& out) {
+  const std::string typed = text;
+  const auto first = static_cast<unsigned char>(typed.empty() ? 0 : typed[0]);
+  if (typed.size() == 1 && first >= 0x20 && first < 0x7F) {
+    // A character the PC has: the English field and the menus take it, the Russian field
+    // the US place of its key.
+    if (key.bytes != typed) key.usPosition = key.bytes;
+    key.bytes = typed;
+  } else if (!typed.empty() && first >= 0x80) {
+    key.typedLetter = typed;  // a letter no PC key gives: the Russian field may take it
+  }
+  out.push_back(key);
+}
+
 void WindowKeyReader::keyUp(const SDL_KeyboardEvent& event, std::deque<KeyPress>& out) {
+  // A key whose text never came (a dead key's): its US character, as before.
+  flushLayoutKey(out);
   if (!isAltKey(event.keysym.scancode) || !composing_) return;
   const int code = composed_ % 256;
   composing_ = false;
@@ -183,8 +246,24 @@ void WindowKeyReader::keyUp(const SDL_KeyboardEvent& event, std::deque<KeyPress>
 }
 
 void WindowKeyReader::text(const char* text, std::deque<KeyPress>& out) {
+  if (layoutKey_) {
+    const KeyPress key = *layoutKey_;
+    layoutKey_.reset();
+    layoutText(key, text, out);
+    return;
+  }
   if (!awaitingText_) return;
   awaitingText_ = false;
+  // A key SDL knows no key for, at a place of the main block: its US press and the text.
+  if (haveXState_) {
+    const PhysicalKey physical = mainBlockKeyAt(xState_.keycode);
+    haveXState_ = false;
+    if (isLayoutKey(physical)) {
+      const Modifiers modifiers{xState_.shift, xState_.ctrl, xState_.alt, xState_.numLock};
+      layoutText(usKeyPress(physical, modifiers, xState_.capsLock), text, out);
+      return;
+    }
+  }
   // Only a character of the PC's keys is taken; any other (another script) is dropped.
   PhysicalKey key = PhysicalKey::None;
   bool shifted = false;

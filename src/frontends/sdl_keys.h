@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 
 #include "console/key_press.h"
 #include "frontends/pc_keyboard.h"
@@ -29,6 +30,11 @@ class WindowKeyReader {
   WindowCommand keyDown(const SDL_KeyboardEvent& key, std::deque<KeyPress>& out);
   void keyUp(const SDL_KeyboardEvent& key, std::deque<KeyPress>& out);
   void text(const char* text, std::deque<KeyPress>& out);
+  // The press of a key by its US place, Caps Lock heeded for letters.
+  static KeyPress usKeyPress(PhysicalKey physical, Modifiers modifiers, bool capsLock);
+  // The key's press with the layout's text for it (see KeyPress).
+  static void layoutText(KeyPress key, const char* text, std::deque<KeyPress>& out);
+  void flushLayoutKey(std::deque<KeyPress>& out);
   Modifiers modifiersOf(const SDL_KeyboardEvent& key, bool& capsLock) const;
 
   XModifierBits bits_;
@@ -37,6 +43,8 @@ class WindowKeyReader {
   bool awaitingText_ = false;  // a key of no known place: its character follows as text
   bool composing_ = false;     // Alt is held and keypad digits were typed with it
   int composed_ = 0;
+  // A character key on X, held until the text with the layout's character for it comes.
+  std::optional<KeyPress> layoutKey_;
 };
 
 }  // namespace quillow

@@ -36,8 +36,9 @@ bool xKeyPressState(const SDL_Event& event, XModifierBits bits, XKeyState& state
     return false;
   }
   const unsigned mask = event.syswm.msg->msg.x11.event.xkey.state;
-  state = XKeyState{(mask & ShiftMask) != 0, (mask & ControlMask) != 0, (mask & bits.alt) != 0,
-                    (mask & bits.numLock) != 0, (mask & LockMask) != 0};
+  state = XKeyState{(mask & ShiftMask) != 0, (mask & ControlMask) != 0,
+                    (mask & bits.alt) != 0,  (mask & bits.numLock) != 0,
+                    (mask & LockMask) != 0,  event.syswm.msg->msg.x11.event.xkey.keycode};
   return true;
 }
 

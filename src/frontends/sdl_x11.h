@@ -14,6 +14,7 @@ struct XKeyState {
   bool alt = false;
   bool numLock = false;
   bool capsLock = false;
+  unsigned keycode = 0;  // the X key code: the key's place, whatever the layout
 };
 
 // Which bits of the X modifier state stand for Alt and NumLock on the window's server.

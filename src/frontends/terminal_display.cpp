@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <sstream>
@@ -124,7 +125,11 @@ class TerminalDisplay : public Display {
         pipeWrite_(pipeWrite),
         previous_(std::move(previous)),
         parser_(describedKeys()) {
-    if (has_colors() && start_color() == OK) {
+    // NO_COLOR set to anything but nothing asks every program for text without colour: the
+    // screens are then drawn as on a terminal that has none, light on dark or reversed.
+    const char* noColour = std::getenv("NO_COLOR");
+    const bool colourWanted = noColour == nullptr || *noColour == '\0';
+    if (colourWanted && has_colors() && start_color() == OK) {
       if (COLORS >= 16 && COLOR_PAIRS > 256) {
         depth_ = ColourDepth::Sixteen;
         for (int fg = 0; fg < 16; ++fg) {

@@ -23,6 +23,9 @@ std::string paintedPicture(PictureFormat format, const std::function<void(cairo_
       format == PictureFormat::Svg
           ? cairo_svg_surface_create_for_stream(appendBytes, &bytes, kPictureWidth, kPictureHeight)
           : cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
+  // Pixels, as the PNG's: cairo's default unit is pt on some versions and none on others, which
+  // would make the same picture a third larger or smaller from one release to the next.
+  if (format == PictureFormat::Svg) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cairo = cairo_create(surface);
   paint(cairo);
   cairo_status_t status = cairo_status(cairo);

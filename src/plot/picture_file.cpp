@@ -98,7 +98,7 @@ std::string nameInPath(const std::string& path) {
 }
 
 std::string writePictureFile(HostFiles& files, const std::string& path, std::string_view bytes,
-                             std::uint32_t modeOfNewFile) {
+                             std::uint32_t modeOfNewFile, bool replace) {
   const std::string name = nameInPath(path);
   if (name.empty() || name == "." || name == "..") return path + ": names no file";
   HostFileFacts facts;
@@ -106,6 +106,7 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
     return path + ": cannot be looked at (" + hostText(looked) + ")";
   if (facts.kind != HostFileKind::Missing && facts.kind != HostFileKind::Regular)
     return path + ": is " + kindText(facts.kind) + ", not replaced by a picture";
+  if (!replace && facts.kind != HostFileKind::Missing) return path + ": exists";
 
   removeStaleScratchFiles(files, name);
   std::string scratch;
@@ -125,7 +126,8 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   int failed = files.write(handle, bytes);
   if (failed == 0) failed = files.setMode(handle, mode);
   if (failed == 0) failed = files.flush(handle);
-  if (failed == 0) failed = files.renameReplace(scratch, name);
+  if (failed == 0)
+    failed = replace ? files.renameReplace(scratch, name) : files.renameNoReplace(scratch, name);
   if (failed != 0) {
     files.remove(scratch);
     files.close(handle);

@@ -72,14 +72,14 @@ std::optional<PictureFormat> pictureFormatOfName(const std::string& name) {
 }
 
 std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat format,
-                                const std::string& path) {
+                                const std::string& path, bool replace) {
   try {
     std::string why;
     const std::string bytes = renderedBytes(picture, format, why);
     if (!why.empty()) return path + ": " + why;
     PosixHostFiles files(folderOfPath(path));
     // A picture is a document: read and write for all, less the user's file mode mask.
-    return writePictureFile(files, path, bytes, newFileMode(0666));
+    return writePictureFile(files, path, bytes, newFileMode(0666), replace);
   } catch (const std::exception& failure) {
     return path + ": the picture could not be made (" + failure.what() + ")";
   }

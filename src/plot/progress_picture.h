@@ -46,8 +46,9 @@ std::optional<PictureFormat> pictureFormatOfName(const std::string& name);
 
 // Draws the picture into `path`. Returns an empty string on success, else one line saying
 // what went wrong (never throws; never leaves a half-written file at `path`: draws to a
-// scratch file beside it made exclusively, then renames).
+// scratch file beside it made exclusively, then renames). Unless `replace`, a file that
+// exists at `path` is refused ("<path>: exists") and left as it was.
 std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat format,
-                                const std::string& path);
+                                const std::string& path, bool replace = true);
 
 }  // namespace quillow

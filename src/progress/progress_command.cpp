@@ -1,6 +1,7 @@
 // Gathering the progress figures and writing them out.
 #include "progress/progress_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
@@ -32,6 +33,31 @@ std::string chartCell(const std::optional<double>& share) {
   const int level = std::min(7, static_cast<int>(*share * 8.0));
   return blocks[level];
 }
+
+// The lines of plain ASCII text, each broken at blanks into lines of at most `width` columns
+// (0: as they are).
+std::string wrapped(const std::string& text, int width) {
+  if (width <= 0) return text;
+  std::string out;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    std::string line = text.substr(from, end - from);
+    while (line.size() > static_cast<std::size_t>(width)) {
+      const std::size_t cut = line.rfind(' ', static_cast<std::size_t>(width));
+      if (cut == std::string::npos || cut == 0) break;
+      out += line.substr(0, cut) + "\n";
+      line = line.substr(cut + 1);
+    }
+    out += line + "\n";
+    from = end == std::string::npos ? text.size() : end + 1;
+  }
+  return out;
+}
+
+// The columns of a row of the text table, and the fewest days a chart beside it shows.
+constexpr int kRowColumns = 75;
+constexpr std::size_t kFewestChartDays = 7;
 
 std::string shareText(int right, int of, bool tsv) {
   if (of == 0) return tsv ? "" : "-";
@@ -90,7 +116,8 @@ ProgressTally progressTally(Console& console, ReviewRecord& record, std::optiona
   return tally;
 }
 
-std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal) {
+std::string progressText(const std::vector<ListProgress>& figures, bool tsv, bool terminal,
+                         int width) {
   std::string text = tsv ? "list\tpairs\tseen\tdue\tlearned\tanswers_30d\tright_30d\tstreak"
                            "\treviews_choice_30d\tretention_choice_30d\treviews_typed_30d"
                            "\tretention_typed_30d\n"
@@ -118,16 +145,24 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
                   shareText(typed.right, typed.reviews, false).c_str());
     text += line;
     if (terminal && entry.list) {
-      text += "  ";
-      for (const auto& share : entry.recentShare) text += chartCell(share);
+      // The row, two blanks, then the days that fit: the most recent ones.
+      const std::size_t room =
+          width > 0 ? static_cast<std::size_t>(std::max(0, width - kRowColumns - 2)) : 9999;
+      const std::size_t days = std::min(room, entry.recentShare.size());
+      if (days >= kFewestChartDays || days == entry.recentShare.size()) {
+        text += "  ";
+        for (std::size_t k = entry.recentShare.size() - days; k < entry.recentShare.size(); ++k)
+          text += chartCell(entry.recentShare[k]);
+      }
     }
     text += "\n";
   }
   if (!tsv) {
-    text +=
+    text += wrapped(
         "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n"
         "Choice and typed: right of the reviews of cards past their learning steps, the last 30 "
-        "days.\n";
+        "days.\n",
+        width);
   }
   return text;
 }
@@ -146,15 +181,20 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
     const std::string title = request.list
                                   ? "Quillow progress: list " + std::to_string(*request.list)
                                   : std::string("Quillow progress: all lists");
-    if (!drawProgressPlot(tally.series(), tally.figures(), title, *request.plotFile, why)) {
-      report << "quillow: cannot draw "
-             << (request.plotName.empty() ? *request.plotFile : request.plotName) << ": " << why
-             << ".\n";
+    const std::string& shown = request.plotName.empty() ? *request.plotFile : request.plotName;
+    if (!drawProgressPlot(tally.series(), tally.figures(), title, *request.plotFile,
+                          request.replace, why)) {
+      // As an export: a file that is there is the learner's until --replace says otherwise.
+      if (why == "exists") {
+        report << "quillow: " << shown << " exists; --replace writes over it.\n";
+        return CommandStatus::NothingWritten;
+      }
+      report << "quillow: cannot draw " << shown << ": " << why << ".\n";
       return CommandStatus::FileError;
     }
     return CommandStatus::Done;
   }
-  out << progressText(tally.figures(), request.tsv, request.terminal);
+  out << progressText(tally.figures(), request.tsv, request.terminal, request.width);
   return CommandStatus::Done;
 }
 

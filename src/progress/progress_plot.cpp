@@ -9,7 +9,8 @@
 namespace quillow {
 
 bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
-                      const std::string& title, const std::string& file, std::string& why) {
+                      const std::string& title, const std::string& file, bool replace,
+                      std::string& why) {
   const std::optional<PictureFormat> format = pictureFormatOfName(file);
   if (!format) {
     why = "a picture's name ends in .png or .svg";
@@ -48,7 +49,7 @@ bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgre
     picture.note = "The record goes back to " + isoDate(*series.recordStart) +
                    "; the panels show its last " + std::to_string(series.answers.size()) + " days.";
   }
-  const std::string failure = drawProgressPicture(picture, *format, file);
+  const std::string failure = drawProgressPicture(picture, *format, file, replace);
   if (failure.empty()) return true;
   // The picture's line names the file first; the command names it as the user typed it.
   const std::string named = file + ": ";

@@ -137,6 +137,14 @@ void ReviewRecord::attach(std::string folder, RecordClock clock, RecordUse use) 
   }
 }
 
+void ReviewRecord::attachUnopened(std::string folder, RecordClock clock) {
+  if (db_ != nullptr) return;
+  folder_ = std::move(folder);
+  clock_ = clock;
+  use_ = RecordUse::Write;
+  if (!folder_.empty()) files_ = std::make_unique<PosixHostFiles>(folder_);
+}
+
 ReviewRecord::~ReviewRecord() {
   if (db_ == nullptr) return;
   if (use_ == RecordUse::Read) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -70,6 +70,9 @@ class ReviewRecord {
   ReviewRecord(std::string folder, RecordClock clock, RecordUse use = RecordUse::Write);
   // Gives a record made without one its folder, as the constructor above does.
   void attach(std::string folder, RecordClock clock, RecordUse use = RecordUse::Write);
+  // Gives it its folder without opening anything: the record is opened (and a damaged one set
+  // aside) at its first use, so that a start does not wait on the record, however large.
+  void attachUnopened(std::string folder, RecordClock clock);
   ~ReviewRecord();
   ReviewRecord(const ReviewRecord&) = delete;
   ReviewRecord& operator=(const ReviewRecord&) = delete;

@@ -41,6 +41,7 @@ void showRightAnswer(Session& session, const Question& question, QuizDirection d
   drawExpression(console, session.letters.glyphs, session.letters.pen, 15, 37,
                  question.correctAnswer, !russianPrompt);
   drawExpressionFrame(console, 15, 37, answerLength);
+  console.ShowAnswerRussian(russianPrompt ? question.prompt : question.correctAnswer);
 }
 
 void showWrongAnswer(Session& session, const Question& question, QuizDirection direction) {
@@ -66,6 +67,7 @@ void showWrongAnswer(Session& session, const Question& question, QuizDirection d
   console.SetColours(colour::kWhite);
   drawExpression(console, session.letters.glyphs, session.letters.pen, 16, 35, question.answer,
                  !russianPrompt);
+  console.ShowAnswerRussian(russianPrompt ? question.prompt : question.correctAnswer);
 }
 
 }  // namespace quillow

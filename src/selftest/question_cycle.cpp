@@ -32,6 +32,7 @@ void showQuestionScreen(Session& session) {
   drawExpression(console, session.letters.glyphs, session.letters.pen, 7, 25, question.prompt,
                  !russianAnswer);
   drawExpressionFrame(console, 7, 25, static_cast<int>(question.prompt.size()));
+  if (!russianAnswer) console.SetSpokenRussian(question.prompt);
   if (visit.testKind == TestKind::MultipleChoice) {
     for (int i = 1; i <= 4; ++i) {
       printAt(console, 8 + 2 * i, 35, "<" + std::to_string(i) + "> ");

@@ -1,4 +1,5 @@
 // The question cycle's second half: scoring, the answer screen and what comes next.
+#include "cyrillic/stress_marks.h"
 #include "kit/session.h"
 #include "selftest/answer_record.h"
 #include "selftest/answer_screens.h"
@@ -26,7 +27,12 @@ Place scoreAnswer(Session& session) {
   VisitState& visit = tester.visit;
   const Question& question = visit.question;
   const QuizDirection direction = visit.quizDirection;
-  const bool right = question.answer == question.correctAnswer;
+  // A typed Russian answer is compared without the stress marks, which the list may hold to
+  // be spoken and which no one types in an answer.
+  const bool typedRussian = visit.testKind == TestKind::TypedAnswers && answerIsRussian(direction);
+  const bool right = typedRussian ? withoutStressMarks(question.answer) ==
+                                        withoutStressMarks(question.correctAnswer)
+                                  : question.answer == question.correctAnswer;
   const bool retest = visit.testerMode == TesterMode::MissedMode;
   if (retest) {
     MissedList& list = missedListOf(tester, direction);

@@ -65,8 +65,12 @@ Place lookAtList(Session& session) {
   // Every record of the file is listed, however many the list holds.
   const std::vector<WordPair>& pairs = session.wordLists.loaded.pairs;
   int row = kFirstEntryRow;
+  // What F12 speaks: the Russian of the page's pairs in order, each ending a sentence.
+  std::string pageRussian;
   for (std::size_t k = 1; k <= pairs.size(); ++k) {
     drawEntryLine(session, pairs[k - 1], row);
+    pageRussian += pairs[k - 1].russian + ". ";
+    console.SetSpokenRussian(pageRussian);
     ++row;
     if (k % kEntriesPerPage != 0) continue;
     console.SetColours(colour::kLightGrey, colour::kBlue);
@@ -76,6 +80,8 @@ Place lookAtList(Session& session) {
     console.SetColours(colour::kLightGrey, colour::kBlue);
     drawPage(session);
     row = kFirstEntryRow;
+    pageRussian.clear();
+    console.SetSpokenRussian(pageRussian);
   }
 
   console.SetColours(colour::kLightGrey, colour::kBlue);

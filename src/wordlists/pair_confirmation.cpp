@@ -84,6 +84,7 @@ Place pairConfirmation(Session& session) {
   console.ClearScreen();
   drawBevelPanel(console, 15, 40, 615, 250);
   drawPairOutline(console, session.letters.glyphs, session.letters.pen, lists.draft);
+  console.SetSpokenRussian(lists.draft.russian);
   console.SetColours(colour::kLightCyan, colour::kBlue);
   drawSaveQuestionBox(console);
   console.SetColours(colour::kLightGrey);

@@ -18,11 +18,14 @@ namespace quillow {
 void makeListFromScratchFile(Session& session) {
   Console& console = session.console;
   WordListState& lists = session.wordLists;
-  // A scratch file made new, exclusively: no file of the learner's can be taken for it. It is
-  // closed, empty, at the end of this statement.
-  const std::string scratch = openScratchFile(console, "").name;
+  // A scratch file made new, exclusively: no file of the learner's can be taken for it. Made
+  // private, it takes the mode of the program's own files (the umask's) before it is named.
+  ScratchFile made = openScratchFile(console, "");
+  const std::string scratch = made.name;
   lists.renamePending = true;
   try {
+    console.files().GiveNewFileMode(made.file.channel());
+    made.file.close();
     console.RenameFile(scratch, lists.listName);
   } catch (const ErrorRaised&) {
     // The list's name is taken, or the disk failed: the empty scratch file is of no more use.

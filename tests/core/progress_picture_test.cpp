@@ -368,7 +368,11 @@ TEST(ProgressSvg, IsXmlWithTheTitle) {
   const pugi::xml_node svg = document.child("svg");
   ASSERT_TRUE(svg);
   EXPECT_EQ(std::string(svg.child("title").text().get()), picture.title);
-  EXPECT_EQ(std::string(svg.attribute("width").value()), std::to_string(kPictureWidth) + "pt");
+  // The size is in pixels, as the PNG's, whatever unit the installed cairo takes by default.
+  EXPECT_EQ(std::string(svg.attribute("width").value()), std::to_string(kPictureWidth) + "px");
+  EXPECT_EQ(std::string(svg.attribute("height").value()), std::to_string(kPictureHeight) + "px");
+  EXPECT_EQ(std::string(svg.attribute("viewBox").value()),
+            "0 0 " + std::to_string(kPictureWidth) + " " + std::to_string(kPictureHeight));
   EXPECT_TRUE(svg.find_node([](const pugi::xml_node& node) {
     return std::string(node.name()) == "path" || std::string(node.name()) == "rect";
   }));

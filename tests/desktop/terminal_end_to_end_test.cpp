@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "record/record_time.h"
+#include "sample_record.h"
 #include "terminal_tmux.h"
 
 namespace quillow::testing {
@@ -44,6 +46,68 @@ TEST(TerminalEndToEnd, TitleScreenAndMainMenuShowAndEscQuitsAtOnce) {
   ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
   EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(800));
   EXPECT_FALSE(tmux.alternateScreen());
+}
+
+// NO_COLOR set (to anything but nothing) draws the screens without colour, as on a terminal
+// that has none; unset or empty, the screens have their colours.
+TEST(TerminalEndToEnd, NoColorDrawsTheScreensWithoutColour) {
+  const struct {
+    const char* setting;
+    bool colours;
+  } cases[] = {{"", true}, {"NO_COLOR= ", true}, {"NO_COLOR=1 ", false}, {"NO_COLOR=yes ", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TempFolder folder;
+    TmuxSession tmux(
+        withExitMarker("cd " + shellQuoted(folder.path().string()) + " && " +
+                       terminalProgram(std::string("TERM=xterm-256color ") + c.setting)),
+        100, 30);
+    ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("<2> do file management?")) << tmux.screen();
+    // The pane with its attributes as escape sequences: a colour is "ESC[3..m" or "ESC[4..m"
+    // (or 9x, 10x for the bright ones).
+    const std::string painted = tmux.tmux("capture-pane -p -e -t q");
+    std::size_t colours = 0;
+    for (std::size_t at = painted.find("\x1b["); at != std::string::npos;
+         at = painted.find("\x1b[", at + 1)) {
+      const std::size_t end = painted.find('m', at);
+      std::stringstream codes(painted.substr(at + 2, end - at - 2));
+      for (std::string code; std::getline(codes, code, ';');) {
+        if (code.size() >= 2 &&
+            (code[0] == '3' || code[0] == '4' || code[0] == '9' || code.starts_with("10")))
+          ++colours;
+      }
+    }
+    EXPECT_EQ(colours > 0, c.colours) << painted;
+    EXPECT_NE(tmux.screen().find("<1> test yourself?"), std::string::npos);
+    tmux.sendKeys("Escape");
+    ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+  }
+}
+
+// progress in a terminal of 80 and of 120 columns: no line wraps (the pane's lines joined where
+// they wrapped are the lines as shown), and the charts fit where there is room for them.
+TEST(TerminalEndToEnd, ProgressFitsTheTerminalsWidth) {
+  TempFolder folder;
+  sample::SampleShape shape;
+  shape.end = *parseIsoUtc("2027-03-01T12:00:00Z");
+  std::string why;
+  ASSERT_TRUE(sample::writeSampleRecord(folder.path().string(), shape, why)) << why;
+  for (const int columns : {80, 120}) {
+    SCOPED_TRACE(columns);
+    TmuxSession tmux(
+        withExitMarker("cd " + shellQuoted(folder.path().string()) + " && " +
+                       terminalProgram("QUILLOW_NOW=2027-03-01T12:00:00Z ") + " progress"),
+        columns, 40);
+    ASSERT_TRUE(tmux.waitFor(kExitMarker + "0")) << tmux.screen();
+    const std::string shown = tmux.tmux("capture-pane -p -t q");
+    EXPECT_EQ(tmux.tmux("capture-pane -p -J -t q"), shown) << "a line wrapped";
+    // The table's rows take 75 columns: beside them a chart of the last days only where a week
+    // fits.
+    EXPECT_EQ(shown.find("\u2588") != std::string::npos, columns == 120) << shown;
+    EXPECT_NE(shown.find("Learned: stable for 21 days or more."), std::string::npos) << shown;
+  }
 }
 
 TEST(TerminalEndToEnd, SmallTerminalGetsANoticeUntilItIsResized) {

@@ -48,7 +48,21 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FittingScale,
                                            FitCase{"UnknownAreaKeepsTheAsked", 5, 0, 0, 5}),
                          caseName<FitCase>);
 
-// The real window on a screen of its own size, with the scale given on the command line.
+// Without --scale: the largest whole scale at which the window takes about two thirds of the
+// usable height, and fits its width.
+TEST(DefaultScale, TakesAboutTwoThirdsOfTheHeight) {
+  const struct {
+    int width, height, expected;
+  } cases[] = {{1920, 1080, 2}, {3840, 2160, 4}, {2560, 1440, 2}, {1600, 900, 1}, {1920, 1050, 2},
+               {7680, 4320, 8}, {1280, 4000, 2}, {600, 300, 1},   {0, 0, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(defaultScale(kFrameWidth, kFrameHeight, c.width, c.height), c.expected)
+        << c.width << " x " << c.height;
+  }
+}
+
+// The real window on a screen of its own size, with the scale given on the command line (none
+// for 0).
 struct ScreenCase {
   const char* name;
   int screenWidth;
@@ -65,7 +79,10 @@ TEST_P(WindowFit, TheWindowTakesTheScaleThatFitsAndSaysSoWhenLess) {
   TempFolder folder;
   WindowProgram program(folder.path(), XSetup{c.screenWidth, c.screenHeight, false});
   std::string why;
-  ASSERT_TRUE(program.start(why, {}, {"--scale", std::to_string(c.asked)})) << why;
+  const std::vector<std::string> arguments =
+      c.asked == 0 ? std::vector<std::string>{}
+                   : std::vector<std::string>{"--scale", std::to_string(c.asked)};
+  ASSERT_TRUE(program.start(why, {}, arguments)) << why;
 
   const int width = kFrameWidth * c.expected, height = kFrameHeight * c.expected;
   const ExpectedScreen title = headlessScreen("");
@@ -83,7 +100,7 @@ TEST_P(WindowFit, TheWindowTakesTheScaleThatFitsAndSaysSoWhenLess) {
   ASSERT_TRUE(program.client().typeKey(program.window(), "Escape"));
   EXPECT_EQ(program.waitForExit(10s), 0);
   const std::string said =
-      c.expected == c.asked
+      c.expected == c.asked || c.asked == 0
           ? ""
           : "Quillow: scale " + std::to_string(c.asked) + " does not fit the desktop (" +
                 std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight) +
@@ -95,7 +112,9 @@ TEST_P(WindowFit, TheWindowTakesTheScaleThatFitsAndSaysSoWhenLess) {
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFit,
                          ::testing::Values(ScreenCase{"EightOnTwelveEighty", 1280, 1024, 8, 2},
                                            ScreenCase{"ThreeFitsFullHdExactlyInWidth", 1920, 1080,
-                                                      3, 3}),
+                                                      3, 3},
+                                           ScreenCase{"NoneAskedOnFullHd", 1920, 1080, 0, 2},
+                                           ScreenCase{"NoneAskedOnUltraHd", 3840, 2160, 0, 4}),
                          caseName<ScreenCase>);
 
 }  // namespace

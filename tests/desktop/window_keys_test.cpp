@@ -2,9 +2,11 @@
 // server: each case typed into a Russian field between two a's, and the list file read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "cyrillic/russian_keys.h"
 #include "harness.h"
 #include "window_program.h"
 
@@ -142,6 +144,60 @@ TEST(WindowKeys, KeypadAltAndKeysWithoutAPlaceGiveWhatAPcGives) {
         << (i < kCases.size() ? kCases[i].name : "spare key codes");
   }
   EXPECT_EQ(stored, expected);
+}
+
+// The English field and the menus take the character the keyboard's layout gives (German: z
+// where the US layout has y); the Russian field types by the US places its template shows,
+// and takes a Cyrillic letter a Russian layout gives as that letter. Where the layout gives a
+// letter the English field cannot hold, the key's US place is taken.
+TEST(WindowKeys, TheLayoutTypesTheEnglishAndTheUsPlacesTheRussian) {
+  if (xsession::findXvfb().empty())
+    GTEST_SKIP() << "Xvfb is not installed, so the window cannot be tried";
+  if (std::system("command -v setxkbmap >/dev/null") != 0)
+    GTEST_SKIP() << "setxkbmap is not installed";
+  // What the key at the US place of c stores in the Russian field: nothing for a key it ignores.
+  const auto usPlace = [](char c) {
+    const RussianKeyResult typed = classifyRussianKey(KeyPress::character(c));
+    return typed.kind == RussianKeyResult::Kind::Ignored
+               ? std::string()
+               : std::string(1, static_cast<char>(typed.byte));
+  };
+  const auto letter = [](const char* utf8) {
+    return static_cast<char>(russianKeyResultOf(utf8).byte);
+  };
+  const struct {
+    const char* layout;
+    std::vector<KeyStroke> english;
+    std::vector<KeyStroke> russian;
+    std::string stored;  // the list's bytes
+  } cases[] = {
+      {"de",
+       {{"z"}, {"o"}, {"o"}},
+       {{"y"}, {"z"}, {"a"}},  // the keys at the US places of z, y and a
+       "zoo," + usPlace('z') + usPlace('y') + usPlace('a') + ","},
+      {"ru",
+       {{"Cyrillic_ve"}, {"Cyrillic_shorti"}},  // the keys at the US places of d and q
+       {{"Cyrillic_shorti"}, {"Cyrillic_ya"}, {"Cyrillic_zhe"}},
+       std::string("dq,") + letter("й") + letter("я") + letter("ж") + ","},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    TempFolder folder;
+    XSetup setup;
+    setup.keyboardLayout = c.layout;
+    WindowProgram program(folder.path(), setup);
+    std::string why;
+    ASSERT_TRUE(program.start(why)) << why;
+    std::vector<KeyStroke> strokes = {{"Return"}, {"2"}, {"1"}, {"1"}, {"Return"}, {"Return"}};
+    strokes.insert(strokes.end(), c.english.begin(), c.english.end());
+    strokes.push_back({"Return"});
+    strokes.insert(strokes.end(), c.russian.begin(), c.russian.end());
+    for (const char* key : {"Return", "Return", "Escape", "Escape", "Escape"})
+      strokes.push_back({key});
+    ASSERT_TRUE(program.client().typeStrokes(program.window(), strokes, why)) << why;
+    ASSERT_EQ(program.waitForExit(60s), 0) << program.output();
+    EXPECT_EQ(folder.read("RUSS1.DAT"), c.stored);
+  }
 }
 
 }  // namespace

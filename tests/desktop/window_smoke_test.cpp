@@ -32,7 +32,7 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
 
   xsession::XvfbServer server;
   std::string why;
-  ASSERT_TRUE(server.start(xvfb, 1600, 900, why)) << why;
+  ASSERT_TRUE(server.start(xvfb, 1920, 1080, why)) << why;
   xsession::XClient client;
   ASSERT_TRUE(client.open(server.displayName())) << "cannot connect to " << server.displayName();
   ASSERT_TRUE(client.hasXTest());

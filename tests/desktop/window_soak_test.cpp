@@ -133,7 +133,7 @@ TEST(WindowSoak, RandomKeysResizesAndFocusChangesLoseNothingAndEveryRunEndsClean
   useLeakSuppressions();
   xsession::XvfbServer server;
   std::string why;
-  ASSERT_TRUE(server.start(xvfb, 1600, 900, why)) << why;
+  ASSERT_TRUE(server.start(xvfb, 1920, 1080, why)) << why;
   xsession::XClient client;
   ASSERT_TRUE(client.open(server.displayName()) && client.hasXTest());
   client.passOverErrors();

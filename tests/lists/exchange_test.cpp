@@ -215,6 +215,44 @@ TEST(ImportDecks, AFlashCardExportWithHtmlStressMarksAndATagsColumn) {
       << report;
 }
 
+// The refused rows are listed up to a bound, then counted, and the summary still counts all.
+TEST(ImportDecks, RefusedRowsAreListedUpToTwentyThenCounted) {
+  const struct {
+    int refused;
+    int listed;
+    const char* more;  // the line after the listed rows, or nothing
+  } cases[] = {{0, 0, nullptr},
+               {20, 20, nullptr},
+               {21, 20, "d.tsv: and 1 more refused row\n"},
+               {250, 20, "d.tsv: and 230 more refused rows\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    std::string deck = "yes\tда\n";
+    for (int k = 0; k < c.refused; ++k) deck += "w" + std::to_string(k) + "\tда, нет\n";
+    ListsFolder lists;
+    ASSERT_EQ(lists.importWritten("d.tsv", deck, "1"), CommandStatus::Done) << lists.report.str();
+    const std::string report = lists.report.str();
+    std::size_t rows = 0;
+    for (std::size_t at = report.find("d.tsv: line "); at != std::string::npos;
+         at = report.find("d.tsv: line ", at + 1))
+      ++rows;
+    EXPECT_EQ(rows, static_cast<std::size_t>(c.listed)) << report;
+    if (c.listed > 0) {
+      EXPECT_NE(report.find("d.tsv: line 21: "), std::string::npos) << report;
+    }
+    EXPECT_EQ(report.find("d.tsv: line 22: "), std::string::npos) << report;
+    const std::size_t more = report.find(" more refused row");
+    if (c.more) {
+      EXPECT_NE(report.find(c.more), std::string::npos) << report;
+      EXPECT_LT(more, report.find("Wrote 1 pair")) << "before the summary";
+    } else {
+      EXPECT_EQ(more, std::string::npos) << report;
+    }
+    EXPECT_NE(report.find("Wrote 1 pair; refused " + std::to_string(c.refused)), std::string::npos)
+        << report;
+  }
+}
+
 TEST(ImportDecks, AKvtmlFileOfTheTrainersWithRussianFirst) {
   ListsFolder lists;
   lists.folder.write("animals.kvtml", fixture("trainer_deck.kvtml"));
@@ -316,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"tsv russian column named", "d.tsv", "yes\tда\n", 2, kYesRecord},
         DeckCase{"tsv missing column", "d.tsv", "yes\tда\nno\n", 0, kYesRecord},
         DeckCase{"no Cyrillic anywhere", "d.tsv", "yes\tno\n", 0, ""},
-        DeckCase{"not UTF-8", "d.tsv", "yes\t\xE4\xE0\n", 0, ""},
+        DeckCase{"Windows-1251", "d.tsv", "yes\t\xE4\xE0\n", 0, kYesRecord},
+        DeckCase{"neither UTF-8 nor Russian", "d.tsv", "caf\xE9\t\xE4\xE0\n", 0, ""},
         DeckCase{"empty file", "d.tsv", "", 0, ""},
         DeckCase{"every row refused", "d.tsv", "yes\tда-да\n", 0, ""},
         DeckCase{"kvtml not xml", "d.kvtml", "<kvtml><entries>", 0, ""},

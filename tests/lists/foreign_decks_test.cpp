@@ -2,6 +2,7 @@
 // choice, blanks at the ends of fields, and the lists written back out again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -380,6 +381,124 @@ TEST(ImportEncodings, EmptyAndUtf16FilesAreNamedAndMarkedUtf16IsRead) {
     lists.folder.write("d.tsv", bytes);
     EXPECT_EQ(lists.import(deckRequest("d.tsv", "1")), CommandStatus::NothingWritten);
     EXPECT_TRUE(mentions(lists.report.str(), said)) << said << "\n" << lists.report.str();
+    EXPECT_FALSE(lists.folder.exists("RUSS1.DAT"));
+  }
+}
+
+// A flash-card program's own export holds <br> breaks without a header line: recognised and
+// read as HTML, and said so; --html reads the fields as HTML whatever the file says.
+TEST(ImportHtml, BreaksWithoutAHeaderAreRecognisedAndHtmlIsReadOnRequest) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool html;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const char* said;  // a part of the report, or nothing
+  } cases[] = {
+      {"breaks, no header",
+       "to eat<br>to have a meal\tесть\nyes\tда\n",
+       false,
+       {{"to eat to have a meal", "есть"}, {"yes", "да"}},
+       "read 1 HTML break as blanks"},
+      {"a self-closed break in capitals",
+       "tea<BR />coffee\tчай\n",
+       false,
+       {{"tea coffee", "чай"}},
+       "read as HTML"},
+      {"a header that says no HTML",
+       "#html:false\nto eat<br>x\tесть\nyes\tда\n",
+       false,
+       {{"yes", "да"}},
+       nullptr},
+      {"tags without a break", "<b>yes</b>\tда\nno\tнет\n", false, {{"no", "нет"}}, nullptr},
+      {"tags with --html",
+       "<b>yes</b>\tда\nno\tнет\n",
+       true,
+       {{"yes", "да"}, {"no", "нет"}},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListsFolder lists;
+    ImportRequest request;
+    request.html = c.html;
+    ASSERT_EQ(lists.importWritten("d.tsv", c.bytes, "1", request), CommandStatus::Done)
+        << lists.report.str();
+    EXPECT_EQ(lists.folder.read("RUSS1.DAT"), records(c.pairs));
+    if (c.said) {
+      EXPECT_TRUE(mentions(lists.report.str(), c.said)) << lists.report.str();
+    } else {
+      EXPECT_FALSE(mentions(lists.report.str(), "HTML")) << lists.report.str();
+    }
+  }
+}
+
+// Older Russian word lists come in one of three code pages; each is told by how Russian its
+// letters read, or is named by --encoding, and the summary says which was read.
+TEST(ImportEncodings, RussianCodePagesAreToldApartAndRead) {
+  const std::string words =
+      records({{"yes", "да"}, {"no", "нет"}, {"milk", "молоко"}, {"Moscow", "Москва"}});
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<TextEncoding> forced;
+    const char* readAs;  // "" for UTF-8
+  } cases[] = {
+      {"Windows-1251",
+       "yes\t\xE4\xE0\nno\t\xED\xE5\xF2\nmilk\t\xEC\xEE\xEB\xEE\xEA\xEE\nMoscow\t\xCC\xEE\xF1\xEA"
+       "\xE2\xE0\n",
+       std::nullopt, "Windows-1251"},
+      {"KOI8-R",
+       "yes\t\xC4\xC1\nno\t\xCE\xC5\xD4\nmilk\t\xCD\xCF\xCC\xCF\xCB\xCF\nMoscow\t\xED\xCF\xD3\xCB"
+       "\xD7\xC1\n",
+       std::nullopt, "KOI8-R"},
+      {"CP866",
+       "yes\t\xA4\xA0\nno\t\xAD\xA5\xE2\nmilk\t\xAC\xAE\xAB\xAE\xAA\xAE\nMoscow\t\x8C\xAE\xE1\xAA"
+       "\xA2\xA0\n",
+       std::nullopt, "CP866"},
+      {"KOI8-R named",
+       "yes\t\xC4\xC1\nno\t\xCE\xC5\xD4\nmilk\t\xCD\xCF\xCC\xCF\xCB\xCF\nMoscow\t\xED\xCF\xD3\xCB"
+       "\xD7\xC1\n",
+       TextEncoding::Koi8R, "KOI8-R"},
+      {"UTF-8 with carriage returns alone", "yes\tда\rno\tнет\rmilk\tмолоко\rMoscow\tМосква\r",
+       std::nullopt, ""},
+      {"Windows-1251 with carriage returns alone",
+       "yes\t\xE4\xE0\rno\t\xED\xE5\xF2\rmilk\t\xEC\xEE\xEB\xEE\xEA\xEE\rMoscow\t\xCC\xEE\xF1\xEA"
+       "\xE2\xE0\r",
+       std::nullopt, "Windows-1251"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListsFolder lists;
+    ImportRequest request;
+    request.encoding = c.forced;
+    ASSERT_EQ(lists.importWritten("d.txt", c.bytes, "1", request), CommandStatus::Done)
+        << lists.report.str();
+    EXPECT_EQ(lists.folder.read("RUSS1.DAT"), words);
+    const std::string said = std::string("; read the file as ") + c.readAs + ".\n";
+    EXPECT_EQ(mentions(lists.report.str(), said), *c.readAs != '\0') << lists.report.str();
+    EXPECT_FALSE(mentions(lists.report.str(), "line 2")) << "one line per pair";
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<TextEncoding> forced;
+    const char* said;
+  } refused[] = {
+      // Latin-1 reads as Cyrillic letters inside Latin words in every code page.
+      {"Latin-1", "caf\xE9\t\xE4\xE0\n", std::nullopt,
+       "not valid UTF-8 (line 1), nor Russian in Windows-1251, KOI8-R or CP866"},
+      {"UTF-8 named", "yes\t\xE4\xE0\n", TextEncoding::Utf8, "not valid UTF-8 (line 1);"},
+      {"a byte Windows-1251 has no letter for", "yes\t\xE4\xE0\nno\t\x98\n",
+       TextEncoding::Windows1251, "not valid Windows-1251 (line 2)"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    ListsFolder lists;
+    ImportRequest request;
+    request.encoding = c.forced;
+    EXPECT_EQ(lists.importWritten("d.txt", c.bytes, "1", request), CommandStatus::NothingWritten);
+    EXPECT_TRUE(mentions(lists.report.str(), c.said)) << lists.report.str();
     EXPECT_FALSE(lists.folder.exists("RUSS1.DAT"));
   }
 }

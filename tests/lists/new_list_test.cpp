@@ -2,6 +2,7 @@
 #include "wordlists/new_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "kit/box_characters.h"
 #include "word_list_fixture.h"
@@ -74,6 +75,24 @@ TEST(NewList, ConfirmationKeys) {
     }
     EXPECT_EQ(folder.names(), c.files);
     for (const std::string& name : c.files) EXPECT_EQ(folder.read(name), "");
+  }
+}
+
+// The new list is made as a private scratch file and named: it must not stay private.
+TEST(NewList, TheListMadeTakesTheUmasksMode) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    TempFolder folder;
+    const mode_t old = ::umask(mask);
+    {
+      ProgramRun program(folder);
+      program.run(kNewList + "4{Enter}{Enter}");
+    }
+    ::umask(old);
+    ASSERT_EQ(folder.names(), std::vector<std::string>{"RUSS4.DAT"});
+    struct stat facts {};
+    ASSERT_EQ(::stat((folder.path() / "RUSS4.DAT").c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 07777, 0644u & ~mask);
   }
 }
 

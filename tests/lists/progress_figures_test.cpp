@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/command_line.h"
+#include "console/utf8_codec.h"
 #include "harness.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
@@ -132,6 +135,34 @@ TEST(Progress, TextAndTabSeparatedTables) {
   EXPECT_EQ(text.find("\u2588"), std::string::npos) << "no chart when not a terminal";
   const std::string chart = progressText(figures, false, true);
   EXPECT_NE(chart.find("\u00b7\u2581\u2588\u2581\n"), std::string::npos) << chart;
+}
+
+// The chart beside a row shows the last days that fit in the terminal's width; none where not
+// a week fits; every day where the width is not known.
+TEST(Progress, TheChartFitsTheTerminalsWidth) {
+  const std::vector<ListProgress> figures = progressOf(twoLists());
+  const struct {
+    int width;
+    std::size_t days;  // the chart's cells on list 1's row
+  } cases[] = {{0, 30}, {80, 0}, {100, 23}, {84, 7}, {83, 0}, {120, 30}, {40, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    const std::string text = progressText(figures, false, true, c.width);
+    std::istringstream lines(text);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));  // the header
+    ASSERT_TRUE(std::getline(lines, line));  // list 1
+    const std::u32string row = codePointsOf(line);
+    ASSERT_GE(row.size(), 75u);
+    EXPECT_EQ(row.size(), c.days == 0 ? 75u : 77 + c.days) << line;
+    if (c.days > 0) {
+      EXPECT_EQ(row.substr(row.size() - 3), U"\u2581\u2588\u2581") << "today last";
+    }
+    if (c.width >= 75) {
+      for (std::istringstream all(text); std::getline(all, line);)
+        EXPECT_LE(codePointsOf(line).size(), static_cast<std::size_t>(c.width)) << line;
+    }
+  }
 }
 
 // The answers a card met in review state (past its learning steps), by the kind of test: the

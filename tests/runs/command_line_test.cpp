@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"import", "--help"},
                   CommandKind::Help,
                   "More than 200 pairs: lists N, N+1, ... of 200 each"},
+        ParseCase{"a command's help after its arguments",
+                  {"import", "-", "7", "--help"},
+                  CommandKind::Help,
+                  "Usage: quillow import [OPTIONS] FILE N\n"},
+        ParseCase{"the bash completion",
+                  {"--completion", "bash"},
+                  CommandKind::Help,
+                  "complete -F _quillow quillow\n"},
+        ParseCase{"a completion of another shell",
+                  {"--completion", "fish"},
+                  CommandKind::UsageError,
+                  "fish is not bash"},
         ParseCase{"scale 0", {"--scale", "0"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale 9", {"--scale", "9"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale word", {"--scale", "big"}, CommandKind::UsageError, "--scale"},
@@ -153,6 +165,36 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"arguments too many",
                     {"import", "d.tsv", "7", "8", "9"},
                     "quillow: 8 and 9 were not expected by the import command"},
+        RefusalCase{"a mistyped command",
+                    {"exprot", "7"},
+                    "quillow: exprot is not a command; did you mean export?"},
+        RefusalCase{"a command mistyped by a letter",
+                    {"lsts"},
+                    "quillow: lsts is not a command; did you mean lists?"},
+        RefusalCase{"a word near no command", {"hello"}, "quillow: hello is not a command"},
+        RefusalCase{"a mistyped option",
+                    {"export", "7", "--replce"},
+                    "quillow: --replce is not an option of the export command; did you mean "
+                    "--replace?"},
+        RefusalCase{"a mistyped option with its value",
+                    {"import", "d.txt", "7", "--encodng=koi8-r"},
+                    "quillow: --encodng=koi8-r is not an option of the import command; did you "
+                    "mean --encoding?"},
+        RefusalCase{"help with an unknown option",
+                    {"--help", "--bogus"},
+                    "quillow: --bogus is not an option"},
+        RefusalCase{"an unknown option before help",
+                    {"--bogus", "--help"},
+                    "quillow: --bogus is not an option"},
+        RefusalCase{"a command's help with an unknown option",
+                    {"export", "--help", "--bogus"},
+                    "quillow: --bogus is not an option of the export command"},
+        RefusalCase{"help of a command that is none",
+                    {"frobnicate", "--help"},
+                    "quillow: frobnicate is not a command"},
+        RefusalCase{"an encoding unknown",
+                    {"import", "d.txt", "7", "--encoding", "latin1"},
+                    "quillow: --encoding: latin1 is not utf-8, windows-1251, koi8-r or cp866"},
         RefusalCase{"an argument to lists",
                     {"lists", "7"},
                     "quillow: 7 was not expected by the lists command"}),
@@ -243,6 +285,18 @@ TEST(ParsedArguments, EveryValueLandsInTheRecord) {
   EXPECT_EQ(imported.importRequest.englishColumn, 4);
   EXPECT_TRUE(imported.importRequest.replace && imported.importRequest.strict);
   EXPECT_FALSE(imported.importRequest.split || imported.importRequest.dryRun);
+  EXPECT_EQ(imported.importRequest.encoding, std::nullopt);
+  for (const auto& [name, encoding] :
+       std::vector<std::pair<std::string, TextEncoding>>{{"KOI8-R", TextEncoding::Koi8R},
+                                                         {"cp1251", TextEncoding::Windows1251},
+                                                         {"ibm866", TextEncoding::Cp866},
+                                                         {"utf-8", TextEncoding::Utf8}}) {
+    EXPECT_EQ(
+        parseCommandLine({"import", "d.txt", "1", "--encoding", name}, "").importRequest.encoding,
+        encoding)
+        << name;
+  }
+  EXPECT_EQ(parseCommandLine({"export", "7", "-"}, "").exportRequest.file, std::nullopt);
 }
 
 struct OldListCase {
@@ -377,7 +431,7 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "deck.csv", "07"}).status,
             65);  // exists
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "none.csv", "8"}).status, 74);
-  folder.write("bad.tsv", "yes\t\xFF\n");
+  folder.write("bad.tsv", "caf\xE9\t\xE4\xE0\n");
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "import", "bad.tsv", "8"}).status, 65);
 
   const Ran listed = runQuillowBinary(folder, {"--lists", "lists", "lists"});
@@ -407,6 +461,43 @@ TEST(ProgramCommandLine, ImportExportAndListsThroughTheRealProgram) {
           .status,
       0);
   EXPECT_EQ(runQuillowBinary(folder, {"--lists", "lists", "export", "07", "x.doc"}).status, 64);
+}
+
+// A dash for FILE is the standard input or output, never a file of that name.
+TEST(ProgramCommandLine, ADashImportsFromTheInputAndExportsToTheOutput) {
+  TempFolder folder;
+  folder.write("deck.txt", "yes\tда\nno\tнет\n");
+  folder.write("deck.csv", "English,Russian\ncat,кошка\n");
+  folder.write("bad.txt", "caf\xE9\t\xE4\xE0\n");
+  const struct {
+    const char* arguments;
+    const char* input;
+    int status;
+    const char* listed;  // what `lists` says after the run
+    const char* says;    // a part of the standard error
+  } cases[] = {
+      {"import - 3", "deck.txt", 0, "3   2 pairs  yes = да\n", "Wrote 2 pairs"},
+      {"import - 3 --format csv", "deck.csv", 0, "3   1 pair  cat = кошка\n", "Wrote 1 pair"},
+      {"import - 3", "bad.txt", 65, "No lists in ", "the standard input is refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::filesystem::remove(folder.path() / "RUSS3.DAT");
+    const Ran ran =
+        testing::runQuillowInShell(folder, "", c.arguments, std::string("< ") + c.input);
+    EXPECT_EQ(ran.status, c.status) << ran.err;
+    EXPECT_EQ(runQuillowBinary(folder, {"lists"}).out.rfind(c.listed, 0), 0u);
+    EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+    EXPECT_FALSE(folder.exists("-"));
+  }
+  ASSERT_EQ(testing::runQuillowInShell(folder, "", "import - 3", "< deck.txt").status, 0);
+  EXPECT_EQ(testing::runQuillowInShell(folder, "", "export 3 -", "> out.tsv").status, 0);
+  EXPECT_EQ(folder.read("out.tsv"), runQuillowBinary(folder, {"export", "3"}).out);
+  EXPECT_NE(folder.read("out.tsv").find("no\tнет\n"), std::string::npos);
+  EXPECT_EQ(testing::runQuillowInShell(folder, "", "export 3 - --format csv", "> out.csv").status,
+            0);
+  EXPECT_NE(folder.read("out.csv").find("no,нет"), std::string::npos) << folder.read("out.csv");
+  EXPECT_FALSE(folder.exists("-"));
 }
 
 TEST(ProgramCommandLine, UserListsAreMadePrivateInAFolderOfTheirOwn) {

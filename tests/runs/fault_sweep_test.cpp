@@ -33,9 +33,9 @@ struct SweepFigures {
   std::size_t unnoticed;   // runs whose failure passed unnoticed
 };
 const SweepFigures kSweepFigures[] = {
-    {"new list", 33, 24},
-    {"taken name, E", 25, 42},
-    {"taken name, Esc", 12, 36},
+    {"new list", 34, 18},
+    {"taken name, E", 26, 36},
+    {"taken name, Esc", 13, 30},
     {"adding", 29, 24},
     {"editing", 24, 18},
     {"editing a linked list", 22, 18},

@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "console/host_files.h"
 #include "harness.h"
+#include "plot/picture_file.h"
 #include "quillow_binary.h"
 #include "record/record_time.h"
 #include "sample_record.h"
@@ -66,6 +68,36 @@ TEST(Progress, APlotKilledAtItsRenameLeavesNothingThatStopsTheNext) {
   EXPECT_EQ(folder.read("p.png").substr(1, 3), "PNG");
   for (const std::string& name : folder.names())
     EXPECT_EQ(name.find(".QUILLOW."), std::string::npos) << name;
+}
+
+TEST(Progress, APictureThatExistsIsKeptUnlessReplaceIsGiven) {
+  testing::TempFolder folder;
+  sample::SampleShape shape;
+  shape.end = kNow;
+  std::string why;
+  ASSERT_TRUE(sample::writeSampleRecord(folder.path().string(), shape, why)) << why;
+  folder.write("photo.png", "the learner's photo");
+  const testing::Ran kept = testing::runQuillowBinary(folder, {"progress", "--plot", "photo.png"},
+                                                      {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
+  EXPECT_EQ(kept.status, 65);
+  EXPECT_EQ(kept.err, "quillow: photo.png exists; --replace writes over it.\n");
+  EXPECT_EQ(folder.read("photo.png"), "the learner's photo");
+  const testing::Ran replaced =
+      testing::runQuillowBinary(folder, {"progress", "--plot", "photo.png", "--replace"},
+                                {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(folder.read("photo.png").substr(1, 3), "PNG");
+}
+
+TEST(Progress, APictureFileWrittenWithoutReplaceIsNotWrittenOver) {
+  testing::TempFolder folder;
+  PosixHostFiles files(folder.path().string());
+  const std::string path = (folder.path() / "p.svg").string();
+  EXPECT_EQ(writePictureFile(files, path, "<svg/>", 0644, false), "");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(writePictureFile(files, path, "<svg>2</svg>", 0644, false), path + ": exists");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"p.svg"}) << "no scratch file left";
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ bool WindowProgram::start(std::string& why,
     return false;
   }
   if (!server_.start(xvfb, setup_.screenWidth, setup_.screenHeight, why)) return false;
+  // The layout is set before any client reads the keyboard's map.
+  if (*setup_.keyboardLayout != '\0') {
+    const std::string command = "setxkbmap -display " + server_.displayName() + " " +
+                                std::string(setup_.keyboardLayout) + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+      why = "setxkbmap could not set the layout " + std::string(setup_.keyboardLayout);
+      return false;
+    }
+  }
   if (!client_.open(server_.displayName()) || !client_.hasXTest()) {
     why = "cannot connect to " + server_.displayName() + " with XTest";
     return false;

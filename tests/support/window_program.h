@@ -25,9 +25,10 @@ int waitForExit(pid_t pid, std::chrono::milliseconds timeout);
 
 // The screen of the private X server, and whether a window manager runs on it.
 struct XSetup {
-  int screenWidth = 1600;
-  int screenHeight = 900;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
   bool windowManager = false;
+  const char* keyboardLayout = "";  // set with setxkbmap before the program starts ("de"); "": US
 };
 
 // An Xvfb server, a client of it and the program's window on it, in a folder of the caller's.
@@ -47,6 +48,7 @@ class WindowProgram {
   xsession::XClient& client() { return client_; }
   const std::string& displayName() const { return server_.displayName(); }
   unsigned long window() const { return window_; }
+  pid_t pid() const { return pid_; }
   int waitForExit(std::chrono::milliseconds timeout);
   std::string output() const;
 

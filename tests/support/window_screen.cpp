@@ -46,12 +46,14 @@ std::vector<xsession::KeyStroke> strokesOf(const std::string& script) {
           xsession::KeyStroke{named != keysymNames.end() ? named->second : key.bytes});
       continue;
     }
-    // An extended key: F1-F10 (scan codes 59-68), Shift+F1-F10 (84-93).
+    // An extended key: F1-F10 (scan codes 59-68), Shift+F1-F10 (84-93), F11 and F12.
     const int scan = key.bytes.size() == 2 ? static_cast<unsigned char>(key.bytes[1]) : 0;
     if (scan >= 59 && scan <= 68) {
       strokes.push_back(xsession::KeyStroke{"F" + std::to_string(scan - 58)});
     } else if (scan >= 84 && scan <= 93) {
       strokes.push_back(xsession::KeyStroke{"F" + std::to_string(scan - 83), true});
+    } else if (scan == keys::kF11 || scan == keys::kF12) {
+      strokes.push_back(xsession::KeyStroke{scan == keys::kF11 ? "F11" : "F12"});
     } else {
       throw std::invalid_argument("no window stroke for this key of " + script);
     }

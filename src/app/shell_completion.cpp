@@ -1,0 +1,125 @@
+// The bash completion script, written from the program's options and commands.
+#include "app/shell_completion.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quillow {
+
+namespace {
+
+// What an option's value completes to: folders, files, one of a few words, or nothing.
+std::string valueCompletion(const CLI::Option* option) {
+  for (int k = 0;; ++k) {
+    const CLI::Validator* check = nullptr;
+    try {
+      check = const_cast<CLI::Option*>(option)->get_validator(k);
+    } catch (const CLI::OptionNotFound&) {
+      break;
+    }
+    if (check == nullptr) break;
+    const std::string name = check->get_name();
+    if (name.starts_with(kChoicesCheckName))
+      return "COMPREPLY=($(compgen -W \"" + name.substr(std::string(kChoicesCheckName).size() + 1) +
+             "\" -- \"$cur\"))";
+  }
+  const std::string type = option->get_type_name();
+  if (type.starts_with("DIR"))
+    return "COMPREPLY=($(compgen -d -- \"$cur\")); compopt -o filenames 2>/dev/null";
+  if (type.starts_with("FILE"))
+    return "COMPREPLY=($(compgen -f -- \"$cur\")); compopt -o filenames 2>/dev/null";
+  return "COMPREPLY=()";
+}
+
+std::vector<const CLI::Option*> namedOptions(const CLI::App& app) {
+  std::vector<const CLI::Option*> options;
+  for (const CLI::Option* option : app.get_options()) {
+    if (!option->get_lnames().empty()) options.push_back(option);
+  }
+  return options;
+}
+
+// The options of the apps, each once: a command's own first, then the program's.
+std::string optionWords(const std::vector<const CLI::App*>& apps) {
+  std::vector<std::string> names;
+  for (const CLI::App* app : apps) {
+    for (const CLI::Option* option : namedOptions(*app)) {
+      for (const std::string& name : option->get_lnames()) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    }
+  }
+  std::string words;
+  for (const std::string& name : names) words += " --" + name;
+  return words;
+}
+
+}  // namespace
+
+std::string bashCompletionScript(const CLI::App& app) {
+  std::vector<const CLI::App*> commands = app.get_subcommands({});
+  std::string names;
+  for (const CLI::App* command : commands)
+    names += (names.empty() ? "" : "|") + command->get_name();
+  std::string commandWords;
+  for (const CLI::App* command : commands) commandWords += " " + command->get_name();
+
+  std::string script =
+      "# bash completion for quillow, written by `quillow --completion bash`.\n"
+      "_quillow() {\n"
+      "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+      "  local command= k\n"
+      "  for ((k = 1; k < COMP_CWORD; k++)); do\n"
+      "    case ${COMP_WORDS[k]} in\n"
+      "      " +
+      names +
+      ") command=${COMP_WORDS[k]}; break ;;\n"
+      "    esac\n"
+      "  done\n"
+      "  case \"$command $prev\" in\n";
+  // The program's options take their values after any command.
+  for (const CLI::Option* option : namedOptions(app)) {
+    if (option->get_items_expected_max() == 0) continue;
+    for (const std::string& name : option->get_lnames())
+      script += "    *\" --" + name + "\") " + valueCompletion(option) + "; return ;;\n";
+  }
+  for (const CLI::App* command : commands) {
+    for (const CLI::Option* option : namedOptions(*command)) {
+      if (option->get_items_expected_max() == 0) continue;
+      for (const std::string& name : option->get_lnames())
+        script += "    \"" + command->get_name() + " --" + name + "\") " + valueCompletion(option) +
+                  "; return ;;\n";
+    }
+  }
+  script += "  esac\n  local words\n  case $command in\n";
+  script += "    \"\") words=\"" + optionWords({&app}).substr(1) + commandWords + "\" ;;\n";
+  for (const CLI::App* command : commands) {
+    script += "    " + command->get_name() + ") words=\"" + optionWords({command, &app}).substr(1) +
+              "\" ;;\n";
+  }
+  script += "  esac\n";
+  // A command's FILE argument is a file; the other arguments (a list's number) are typed.
+  std::string fileCommands;
+  for (const CLI::App* command : commands) {
+    for (const CLI::Option* argument : command->get_options()) {
+      if (argument->get_positional() && argument->get_name(true, false) == "FILE")
+        fileCommands += (fileCommands.empty() ? "" : "|") + command->get_name();
+    }
+  }
+  script += "  if [[ $cur != -* && -n $command ]]; then\n";
+  if (!fileCommands.empty()) {
+    script += "    case $command in\n      " + fileCommands +
+              ") COMPREPLY=($(compgen -f -- \"$cur\")); compopt -o filenames 2>/dev/null; "
+              "return ;;\n    esac\n";
+  }
+  script +=
+      "    COMPREPLY=()\n"
+      "    return\n"
+      "  fi\n"
+      "  COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+      "}\n"
+      "complete -F _quillow quillow\n";
+  return script;
+}
+
+}  // namespace quillow
