@@ -6,11 +6,12 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
-.PHONY: deps run-deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz clean
+.PHONY: deps run-deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test web-bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -46,7 +47,7 @@ check: configure
 test: build
 	@sync
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory asan-test fuzz-replay
+	@$(MAKE) --no-print-directory asan-test fuzz-replay web-test
 
 # The Debian package, build-package/quillow_<version>_<arch>.deb, for the program installed
 # under /usr: the program and its desktop files, without the tests and their toolchain, built
@@ -80,5 +81,23 @@ endif
 fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The program as a web page in build-web/ (index.html, the program's .js and .wasm, the manifest,
+# the icons and the service worker), built with Debian's emscripten; any static server serves it.
+# emscripten's tools are Node scripts that take acorn from Debian's Node modules.
+web: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DQUILLOW_WEB=ON -DQUILLOW_TESTS=ON -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The core and list tests compiled to wasm under Node, and the page in Chromium (playwright-core
+# installed into build-web/e2e/ by npm from its lock file).
+web-test: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target quillow_web_tests quillow_page_check
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page's benchmark beside an empty canvas page: first frame, key to frame, size with brotli.
+web-bench: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target quillow_page_check
+	@cd $(WEB_BUILD)/e2e && node measure_page.mjs .. $(CURDIR)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

@@ -174,6 +174,7 @@ int PosixHostFiles::flushFolder(const std::string& name) {
 int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& to) {
   // One atomic step that refuses an existing name. Where the file system cannot do that, a
   // hard link (which refuses an existing name too), then the old name removed.
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, path(from).c_str(), AT_FDCWD, path(to).c_str(), RENAME_NOREPLACE) == 0)
     return 0;
   const int failure = lastError();
@@ -181,6 +182,14 @@ int PosixHostFiles::renameNoReplace(const std::string& from, const std::string& 
   if (::link(path(from).c_str(), path(to).c_str()) != 0) return lastError();
   if (::unlink(path(from).c_str()) != 0) return lastError();
   return 0;
+#else
+  // The web build's C library has neither renameat2 nor hard links: the name is looked at, then
+  // the file renamed. Its one program is the only writer of its folder (the origin's lock).
+  struct stat named {};
+  if (::lstat(path(to).c_str(), &named) == 0) return EEXIST;
+  if (errno != ENOENT) return lastError();
+  return renameReplace(from, to);
+#endif
 }
 
 int PosixHostFiles::renameReplace(const std::string& from, const std::string& to) {

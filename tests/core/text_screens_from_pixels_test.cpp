@@ -42,7 +42,8 @@ PixelCell readCell(const std::vector<std::uint32_t>& frame, int row, int column)
   }
   if (!second) return PixelCell{' ', -1, textColourIndex(first).value_or(-1)};
   for (const auto& [ink, paper] : {std::pair{first, *second}, std::pair{*second, first}}) {
-    const int code = fontCodeOf([&](int x, int y) { return pixel(x, y) == ink; });
+    const std::uint32_t inked = ink;  // a lambda takes no structured binding in clang 14
+    const int code = fontCodeOf([&](int x, int y) { return pixel(x, y) == inked; });
     if (code >= 0)
       return PixelCell{code, textColourIndex(ink).value_or(-1),
                        textColourIndex(paper).value_or(-1)};

@@ -1,0 +1,23 @@
+# The page beside the built program: the files of src/web/page/, the PNG icons, and the service
+# worker with its cache named by the build (a digest of the program and the page).
+# Usage: cmake -DPAGE=src/web/page -DOUT=build-web -DSOURCE=. -P cmake/web_page.cmake
+file(GLOB page_files ${PAGE}/*)
+foreach(file ${page_files})
+  get_filename_component(name ${file} NAME)
+  if(NOT name STREQUAL "sw.js")
+    configure_file(${file} ${OUT}/${name} COPYONLY)
+  endif()
+endforeach()
+execute_process(COMMAND node ${SOURCE}/tools/web_icons.mjs ${OUT} RESULT_VARIABLE drawn)
+if(NOT drawn EQUAL 0)
+  message(FATAL_ERROR "the page's icons could not be drawn")
+endif()
+set(digest_input "")
+foreach(name quillow.js quillow.wasm index.html quillow.css quillow_page.js manifest.webmanifest)
+  file(SHA256 ${OUT}/${name} one)
+  string(APPEND digest_input ${one})
+endforeach()
+string(SHA256 digest "${digest_input}")
+string(SUBSTRING ${digest} 0 16 digest)
+set(QUILLOW_CACHE "quillow-${VERSION}-${digest}")
+configure_file(${PAGE}/sw.js ${OUT}/sw.js @ONLY)
