@@ -9,6 +9,9 @@ FUZZ_BUILD ?= build-fuzz
 WEB_BUILD ?= build-web
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The window and terminal tests drive a real program as a user would, with a user's time limits;
+# under the sanitizers each frame costs several times as much, so a third as many run at once.
+ASAN_DESKTOP_JOBS ?= $(shell j=$$(( $(JOBS) / 3 )); [ $$j -ge 2 ] && echo $$j || echo 2)
 HAVE_CLANG := $(shell command -v clang++ >/dev/null 2>&1 && echo yes)
 
 .PHONY: deps run-deps package-deps configure build run check test package asan-test fuzz-build fuzz-replay fuzz web web-test web-bench clean
@@ -63,7 +66,8 @@ asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DQUILLOW_WERROR=ON -DQUILLOW_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target quillow_tests
 	@sync
-	@cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS) -LE desktop
+	@cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(ASAN_DESKTOP_JOBS) -L desktop
 
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) >/dev/null
