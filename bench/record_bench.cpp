@@ -165,19 +165,25 @@ void RecordOneAnswerAmong100000(benchmark::State& state) {
 }
 BENCHMARK(RecordOneAnswerAmong100000)->Unit(benchmark::kMillisecond);
 
+// The sample record in `made`: `lists` lists of `pairs` pairs, each list answered `answers` times
+// a day for the `days` days up to kNow.
+void writeDailyRecord(const BenchFolder& made, int lists, int pairs, int days, int answers) {
+  sample::SampleShape shape;
+  shape.lists = lists;
+  shape.pairsPerList = pairs;
+  shape.days = days;
+  shape.answersPerList = answers;
+  shape.everyDay = true;
+  shape.end = kNow;
+  std::string why;
+  if (!sample::writeSampleRecord(made.path.string(), shape, why)) throw std::runtime_error(why);
+}
+
 // A year of one answer a day in each of 500 lists: 182,500 answers.
 const BenchFolder& yearFolder() {
   static const BenchFolder folder = [] {
     BenchFolder made("year");
-    sample::SampleShape shape;
-    shape.lists = kLists;
-    shape.pairsPerList = 20;
-    shape.days = 365;
-    shape.answersPerList = 1;
-    shape.everyDay = true;
-    shape.end = kNow;
-    std::string why;
-    if (!sample::writeSampleRecord(made.path.string(), shape, why)) throw std::runtime_error(why);
+    writeDailyRecord(made, kLists, 20, 365, 1);
     return made;
   }();
   return folder;
@@ -217,15 +223,7 @@ BENCHMARK(ProgressPlotOfAYear)->Unit(benchmark::kMillisecond);
 const BenchFolder& millionFolder() {
   static const BenchFolder folder = [] {
     BenchFolder made("million");
-    sample::SampleShape shape;
-    shape.lists = 100;
-    shape.pairsPerList = 100;
-    shape.days = 1000;
-    shape.answersPerList = 10;
-    shape.everyDay = true;
-    shape.end = kNow;
-    std::string why;
-    if (!sample::writeSampleRecord(made.path.string(), shape, why)) throw std::runtime_error(why);
+    writeDailyRecord(made, 100, 100, 1000, 10);
     return made;
   }();
   return folder;

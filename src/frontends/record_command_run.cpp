@@ -32,6 +32,15 @@ RecordClock recordClock() {
 
 namespace {
 
+// The lists folder as a command reads it: no screen, the folder's own files, the system's clock.
+struct FolderConsole {
+  explicit FolderConsole(const std::string& folder) : files(folder) {}
+  HeadlessDisplay display;
+  PosixHostFiles files;
+  SystemClock clock;
+  Console console{display, files, clock};
+};
+
 // The columns of the terminal on the standard output: as the terminal says, else as COLUMNS
 // says (a shell sets it for its children), else 0.
 int terminalColumns() {
@@ -51,10 +60,8 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
                                                             : "progress";
   const ListChoice choice = recordListChoice(request.numberText, command, std::cerr);
   if (choice.refused) return static_cast<int>(CommandStatus::Usage);
-  HeadlessDisplay display;
-  PosixHostFiles files(folder);
-  SystemClock clock;
-  Console console(display, files, clock);
+  FolderConsole folderConsole(folder);
+  Console& console = folderConsole.console;
   CommandStatus status = CommandStatus::Done;
   const std::optional<FolderLock> lock =
       lockedFolder(console, HostLockKind::Shared, std::cerr, status);
@@ -105,10 +112,8 @@ void reportDueLeft(const CommandLine& line, const std::string& folder, const Run
                    std::ostream& out) {
   if (!request.moreDue) return;
   const std::optional<ListRange> range = reviewRange(line.recordRequest);
-  HeadlessDisplay headless;
-  PosixHostFiles listFiles(folder);
-  SystemClock listClock;
-  Console lists(headless, listFiles, listClock);
+  FolderConsole listsFolder(folder);
+  Console& lists = listsFolder.console;
   CommandStatus lockStatus = CommandStatus::Done;
   const std::optional<FolderLock> lock =
       lockedFolder(lists, HostLockKind::Shared, std::cerr, lockStatus);
@@ -132,10 +137,8 @@ std::optional<RunRequest> programRunRequest(const CommandLine& line, const std::
     status = static_cast<int>(CommandStatus::Usage);
     return std::nullopt;
   }
-  HeadlessDisplay headless;
-  PosixHostFiles listFiles(folder);
-  SystemClock listClock;
-  Console lists(headless, listFiles, listClock);
+  FolderConsole listsFolder(folder);
+  Console& lists = listsFolder.console;
   CommandStatus lockStatus = CommandStatus::Done;
   std::optional<ReviewSet> review;
   {
