@@ -1,6 +1,7 @@
 // Start-up: the state records, the place loop and every way the program ends.
 #include "app/startup.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -45,6 +46,21 @@ std::string recordLines(const ReviewRecord& record) {
   return lines;
 }
 
+// Tells each line of `lines` that was not told yet.
+void tellNew(const std::function<void(const std::string&)>& tell, std::vector<std::string>& told,
+             const std::string& lines) {
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    std::size_t end = lines.find('\n', start);
+    if (end == std::string::npos) end = lines.size();
+    std::string line = lines.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || std::find(told.begin(), told.end(), line) != told.end()) continue;
+    tell(line);
+    told.push_back(std::move(line));
+  }
+}
+
 }  // namespace
 
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
@@ -57,6 +73,15 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   message.clear();
   std::optional<FolderLock> lock;
   std::vector<std::string> notices;
+  std::vector<std::string> told;
+  if (request.tell) {
+    // The record's lines when it changes: a set-aside or a refusal at once, and of the answers
+    // not recorded the first (the count of them all comes at the end).
+    state->record.watch([&state, &request, &told] {
+      const ReviewRecord& record = state->record;
+      tellNew(request.tell, told, record.lostAnswers() > 1 ? record.notice() : recordLines(record));
+    });
+  }
   try {
     FolderLock& runLock = request.heldLock != nullptr
                               ? *request.heldLock
@@ -69,6 +94,9 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
     console.SetScreenMode(ScreenMode::TextScreen);
     console.SetColours(colour::kWhite, colour::kCyan);
     notices = recoverListsFolder(console);
+    if (request.tell) {
+      for (const std::string& notice : notices) tellNew(request.tell, told, notice);
+    }
     // Settled: from here on every write is one a reader may see at any moment.
     runLock.letReadersIn();
     runPlaces(Place{titleScreen}, session);
@@ -106,6 +134,11 @@ ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFil
   const std::string record = recordLines(state->record);
   if (!record.empty()) lines += (lines.empty() ? "" : "\n") + record;
   if (!lines.empty()) message = message.empty() ? lines : lines + "\n" + message;
+  state->record.watch(nullptr);
+  if (request.tell) {
+    tellNew(request.tell, told, message);
+    message.clear();
+  }
   return status;
 }
 

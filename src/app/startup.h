@@ -1,6 +1,7 @@
 // The program's entry: runs Quillow on a console until the user quits.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,19 @@ constexpr ExitStatus exitStatusForSignal(int signalNumber) {
 
 // What a run keeps beside the screens: the folder of the review record (none: no record),
 // its clock, the due cards of a review started from the command line (none: the main menu),
-// and the folder's lock when the caller already holds it.
+// the folder's lock when the caller already holds it, and where the lines for the standard
+// error stream go as soon as each is known.
 struct RunRequest {
   std::string recordFolder;
   RecordClock clock;
   ReviewSet review;
   bool moreDue = false;            // the review leaves out pairs that are due
   FolderLock* heldLock = nullptr;  // taken by the caller before its display opened
+  // None: every line is in the run's `message` at the end, for a program whose screen holds
+  // the terminal until then. Set (the page, whose messages are beside its screen): each line is
+  // told once, when it is known (a list recovered at the start, the record set aside at its
+  // first use, the first answer not recorded), the ending's last, and `message` stays empty.
+  std::function<void(const std::string& line)> tell = nullptr;
 };
 
 // The folder's exclusive lock for a whole run, waited for as long as a start waits; throws

@@ -57,10 +57,15 @@ bool ReviewRecord::recordAnswer(const AnswerEntry& answer) {
   int code = writeAnswer(answer);
   // Damage the opening's bounded check did not reach, met now: the record is set aside as at
   // opening, and the answer goes to the fresh one.
-  if (!done(code) && setAsideAfterDamage(code)) code = writeAnswer(answer);
-  if (done(code)) return true;
+  const bool setAside = !done(code) && setAsideAfterDamage(code);
+  if (setAside) code = writeAnswer(answer);
+  if (done(code)) {
+    if (setAside && changed_) changed_();
+    return true;
+  }
   if (problem_.empty() || db_ != nullptr) fail("write", code);
   ++lostAnswers_;
+  if (changed_) changed_();
   return false;
 }
 

@@ -154,12 +154,17 @@ ReviewRecord::~ReviewRecord() {
 bool ReviewRecord::ensureOpen() {
   if (db_ != nullptr) return true;
   if (!configured()) return false;
-  return openDatabase(use_ == RecordUse::Write);
+  const bool opened = openDatabase(use_ == RecordUse::Write);
+  if (changed_) changed_();
+  return opened;
 }
 
 bool ReviewRecord::openIfThere() {
   if (db_ != nullptr) return true;
-  return configured() && openDatabase(false);
+  if (!configured()) return false;
+  const bool opened = openDatabase(false);
+  if (changed_) changed_();
+  return opened;
 }
 
 void ReviewRecord::fail(const std::string& what, int code) {

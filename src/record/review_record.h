@@ -95,6 +95,9 @@ class ReviewRecord {
   bool readFailed() const { return readFailed_; }
   // How many answers could not be written in this run.
   int lostAnswers() const { return lostAnswers_; }
+  // Called after each opening and each answer, which may have changed notice(), problem() or
+  // lostAnswers(): for a run that says them as they come. None by default.
+  void watch(std::function<void()> changed) { changed_ = std::move(changed); }
 
   // Writes the answer and the card's new schedule in one transaction, committed before it
   // returns; false (and the answer counted as lost) when the record cannot take it.
@@ -148,6 +151,7 @@ class ReviewRecord {
   std::string problem_;
   std::string notice_;
   int lostAnswers_ = 0;
+  std::function<void()> changed_;
   RecordUse use_ = RecordUse::Write;
   bool setAside_ = false;
   bool batch_ = false;

@@ -35,10 +35,11 @@ int main() {
   quillow::Console console(display, files, clock);
   quillow::RunRequest request;
   request.recordFolder = kListsFolder;
+  // Each line is shown as it is known, while the program goes on.
+  request.tell = [](const std::string& line) { showMessageOnPage(line.c_str()); };
   std::string message;
   const quillow::ExitStatus status =
       quillow::runQuillow(console, std::vector<std::string>{kDataFolder}, message, request);
-  if (!message.empty()) showMessageOnPage(message.c_str());
   endOnPage(static_cast<int>(status));
   return static_cast<int>(status);
 }

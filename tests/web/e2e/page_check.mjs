@@ -1,6 +1,6 @@
 // The page end to end in Debian's Chromium: the title screen read from the canvas, a list made
 // with the keys and there again after a reload, a second tab that cannot touch the first tab's
-// list, and the page reloaded with the server gone.
+// list, the program's messages shown while it runs, and the page reloaded with the server gone.
 // Usage: node page_check.mjs BUILD_FOLDER SOURCE_FOLDER
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
@@ -58,6 +58,18 @@ function storeAsSomeoneElse(page, name, bytes) {
       tx.onerror = () => reject(tx.error);
     };
   }), [name, bytes]);
+}
+
+function removeStored(page, names) {
+  return page.evaluate((names) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('quillow', 1);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('files', 'readwrite');
+      for (const name of names) tx.objectStore('files').delete(name);
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), names);
 }
 
 async function keys(page, ...presses) {
@@ -185,18 +197,10 @@ test('a pair the browser refuses to store is not taken for stored', async () => 
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
 });
 
+const damaged = [...Buffer.from('not a database, but answers the user may want back')];
+
 test('a damaged review record is set aside in the store and the page says so', async () => {
-  const damaged = [...Buffer.from('not a database, but answers the user may want back')];
-  await first.evaluate((bytes) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('quillow', 1);
-    open.onsuccess = () => {
-      const tx = open.result.transaction('files', 'readwrite');
-      tx.objectStore('files').put({ bytes: new Uint8Array(bytes), mode: 0o644, stamp: 'check' },
-                                  'QUILLOW.DB');
-      tx.oncomplete = () => { open.result.close(); resolve(); };
-      tx.onerror = () => reject(tx.error);
-    };
-  }), damaged);
+  await storeAsSomeoneElse(first, 'QUILLOW.DB', damaged);
   await first.reload();
   await waitForText(first, shapes, 'Press <Enter> to begin.');
   await keys(first, 'Escape');
@@ -209,6 +213,47 @@ test('a damaged review record is set aside in the store and the page says so', a
   const record = await storedFile(first, 'QUILLOW.DB');
   assert.equal(Buffer.from(record.slice(0, 15)).toString(), 'SQLite format 3');
   assert.deepEqual(await storedFile(first, 'RUSS1.DAT'), kYesPair);
+});
+
+test('a record set aside at its first answer is told while the program goes on', async () => {
+  // Damaged with no log beside it (the last run's log would carry its first page).
+  await removeStored(first, ['QUILLOW.DB-wal', 'QUILLOW.DB-shm']);
+  await storeAsSomeoneElse(first, 'QUILLOW.DB', damaged);
+  await first.reload();
+  await waitForText(first, shapes, 'Press <Enter> to begin.');
+  await first.locator('#import-number').fill('7');
+  await first.locator('#import-file').setInputFiles({
+    name: 'four.tsv', mimeType: 'text/tab-separated-values',
+    buffer: Buffer.from('yes\tда\nno\tнет\ncat\tкот\nhouse\tдом\n'),
+  });
+  await first.waitForFunction(() => /List 7\./.test(document.getElementById('messages').innerText));
+  await first.locator('#screen').focus();
+  // A typed test of list 7: the record is opened at the first answer, not before.
+  await keys(first, 'Enter', 'Digit1', 'Digit1', 'Digit7', 'Enter', 'Digit7', 'Enter', 'Digit2',
+             'Digit2');
+  await waitForText(first, shapes, 'Type your answer:');
+  assert.doesNotMatch(await messages(first), /QUILLOW-DAMAGED/);
+  await first.keyboard.type('x');
+  await keys(first, 'Enter');
+  await waitForText(first, shapes, 'Your answer was:');
+  const setAside = /Quillow found its review record QUILLOW\.DB damaged, set it aside as (QUILLOW-DAMAGED-[0-9TZ-]+\.DB) and started a new one\./g;
+  await first.waitForFunction(
+    (source) => new RegExp(source).test(document.getElementById('messages').innerText),
+    setAside.source, { timeout: 5000 }).catch(async () => assert.fail(await messages(first)));
+  assert.equal(await first.evaluate(() => document.body.dataset.ended), undefined,
+               'the program still runs');
+  const name = [...(await messages(first)).matchAll(setAside)].map((m) => m[1]);
+  assert.equal(name.length, 1);
+  assert.deepEqual(await storedFile(first, name[0]), damaged);
+  // The program goes on to its menu and ends; the line is not said again at the end.
+  for (const menu of ['<3> change the type of test?', '<3> go over missed vocabulary?',
+                      '<2> do file management?']) {
+    await keys(first, 'Escape');
+    await waitForText(first, shapes, menu);
+  }
+  await keys(first, 'Escape');
+  await first.waitForFunction(() => document.body.dataset.ended === '0');
+  assert.equal([...(await messages(first)).matchAll(setAside)].length, 1);
 });
 
 test('the page starts again with the server gone', async () => {
