@@ -1,6 +1,7 @@
 // The page end to end in Debian's Chromium: the title screen read from the canvas, a list made
 // with the keys and there again after a reload, a second tab that cannot touch the first tab's
-// list, the program's messages shown while it runs, and the page reloaded with the server gone.
+// list, the program's messages shown while it runs, the page reloaded with the server gone, and
+// the whole keyboard asked for in full screen.
 // Usage: node page_check.mjs BUILD_FOLDER SOURCE_FOLDER
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
@@ -269,4 +270,32 @@ test('the page starts again with the server gone', async () => {
   await waitForText(first, shapes, 'Press <Enter> to begin.');
   await keys(first, 'Enter', 'Digit2', 'Digit4', 'Digit1', 'Enter');
   await waitForText(first, shapes, 'yes');
+});
+
+test('full screen asks for the whole keyboard, and F1 then reaches the program', async () => {
+  await first.reload();
+  await waitForText(first, shapes, 'Press <Enter> to begin.');
+  // What the page asks of Keyboard Lock, and whether the page was in full screen then.
+  await first.evaluate(() => {
+    const keyboard = navigator.keyboard;
+    const lock = keyboard.lock.bind(keyboard);
+    window.locks = [];
+    keyboard.lock = (...keys) => {
+      const asked = { keys, fullScreen: document.fullscreenElement !== null, granted: null };
+      window.locks.push(asked);
+      return lock(...keys).then(() => { asked.granted = true; },
+                                (refusal) => { asked.granted = String(refusal); });
+    };
+  });
+  await first.dblclick('#screen');
+  await first.waitForFunction(() => window.locks.length > 0 && window.locks[0].granted !== null);
+  // Every key (no list of them), asked in full screen, and granted.
+  assert.deepEqual(await first.evaluate(() => window.locks),
+                   [{ keys: [], fullScreen: true, granted: true }]);
+  await keys(first, 'Enter', 'Digit1', 'Digit1');
+  await waitForText(first, shapes, 'Press <F1> to see the directory.');
+  await keys(first, 'F1');
+  const directory = await waitForText(first, shapes, 'RUSS7');
+  assert.match(directory, /RUSS1/);
+  await first.evaluate(() => document.exitFullscreen());
 });
