@@ -77,11 +77,15 @@ target_compile_options(quillow PRIVATE ${QUILLOW_WEB_LINK_OPTIMISATION})
 
 # The page: the HTML, its script, the manifest, the icons and the service worker, whose cache is
 # named by the build (a digest of the program's files).
+# Made again when the program or a page file changes.
 file(GLOB QUILLOW_WEB_PAGE_FILES CONFIGURE_DEPENDS ${QUILLOW_WEB_PAGE}/*)
-add_custom_command(TARGET quillow POST_BUILD
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DPAGE=${QUILLOW_WEB_PAGE} -DOUT=${CMAKE_BINARY_DIR}
           -DVERSION=${QUILLOW_SHOWN_VERSION} -DSOURCE=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS quillow ${QUILLOW_WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+          ${CMAKE_SOURCE_DIR}/tools/web_icons.mjs
   VERBATIM)
+add_custom_target(quillow_page ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
 
 if(QUILLOW_TESTS)
   # GoogleTest from Debian's sources, built for wasm.

@@ -114,8 +114,12 @@ var QuillowPage = (function () {
       if (!granted) message('This browser may clear the lists when it runs short of space.');
     });
   }
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js');
+  // The service worker's install fetches the whole program again into its cache: registered
+  // once the first frame is shown, so that it is not in the first load's way.
+  function registerWorker() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js');
+    }
   }
 
   return {
@@ -128,7 +132,10 @@ var QuillowPage = (function () {
       context.putImageData(image, 0, 0);
       document.body.style.background = '#' + border.toString(16).padStart(6, '0');
       const now = performance.now();
-      if (timing.firstFrame === null) timing.firstFrame = now;
+      if (timing.firstFrame === null) {
+        timing.firstFrame = now;
+        setTimeout(registerWorker, 0);
+      }
       if (timing.keyAt !== null) timing.keyToFrame.push(now - timing.keyAt);
       timing.keyAt = null;
       ++timing.frames;
