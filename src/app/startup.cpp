@@ -65,13 +65,15 @@ void tellNew(const std::function<void(const std::string&)>& tell, std::vector<st
 
 ExitStatus runQuillow(Console& console, const std::vector<std::string>& blankFileFolders,
                       std::string& message, const RunRequest& request) {
+  // Declared before the state, so that the record closes (its log folded back into it) while
+  // the folder is still locked, and the last store of the page's files sees it closed.
+  std::optional<FolderLock> lock;
   auto state = std::make_unique<ProgramState>();
   state->letters.blankFileFolders = blankFileFolders;
   state->tester.review = request.review;
   Session session = sessionOf(console, *state);
   ExitStatus status = ExitStatus::Normal;
   message.clear();
-  std::optional<FolderLock> lock;
   std::vector<std::string> notices;
   std::vector<std::string> told;
   if (request.tell) {

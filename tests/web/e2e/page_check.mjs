@@ -61,18 +61,6 @@ function storeAsSomeoneElse(page, name, bytes) {
   }), [name, bytes]);
 }
 
-function removeStored(page, names) {
-  return page.evaluate((names) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('quillow', 1);
-    open.onsuccess = () => {
-      const tx = open.result.transaction('files', 'readwrite');
-      for (const name of names) tx.objectStore('files').delete(name);
-      tx.oncomplete = () => { open.result.close(); resolve(); };
-      tx.onerror = () => reject(tx.error);
-    };
-  }), names);
-}
-
 async function keys(page, ...presses) {
   for (const press of presses) await page.keyboard.press(press);
 }
@@ -217,8 +205,8 @@ test('a damaged review record is set aside in the store and the page says so', a
 });
 
 test('a record set aside at its first answer is told while the program goes on', async () => {
-  // Damaged with no log beside it (the last run's log would carry its first page).
-  await removeStored(first, ['QUILLOW.DB-wal', 'QUILLOW.DB-shm']);
+  // The last run closed its record before it let the store go: no log of it is left behind.
+  assert.deepEqual((await storedNames(first)).filter((name) => /-(wal|shm)$/.test(name)), []);
   await storeAsSomeoneElse(first, 'QUILLOW.DB', damaged);
   await first.reload();
   await waitForText(first, shapes, 'Press <Enter> to begin.');
