@@ -93,9 +93,14 @@ var QuillowPage = (function () {
     canvas.focus();
   });
   // Full screen asks for the whole keyboard, so that the browser's own keys reach the program.
+  // A browser that refuses either keeps the page as it is and says so beside the screen.
   canvas.addEventListener('dblclick', async () => {
-    await document.documentElement.requestFullscreen();
-    if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock();
+    try {
+      await document.documentElement.requestFullscreen();
+      if (navigator.keyboard && navigator.keyboard.lock) await navigator.keyboard.lock();
+    } catch (refusal) {
+      message('The browser kept its own keys: ' + refusal.message);
+    }
   });
   window.addEventListener('resize', fit);
   fit();

@@ -286,4 +286,12 @@ test('full screen asks for the whole keyboard, and F1 then reaches the program',
   const directory = await waitForText(first, shapes, 'RUSS7');
   assert.match(directory, /RUSS1/);
   await first.evaluate(() => document.exitFullscreen());
+  // A browser that refuses full screen leaves the program as it was and the page says so.
+  await first.evaluate(() => {
+    document.documentElement.requestFullscreen = () => Promise.reject(new Error('not allowed'));
+  });
+  await first.dblclick('#screen');
+  await first.waitForFunction(
+    () => /kept its own keys: not allowed/.test(document.getElementById('messages').innerText));
+  assert.equal(await first.evaluate(() => document.body.dataset.ended), undefined);
 });
