@@ -37,7 +37,8 @@ constexpr int kLockRetryMilliseconds = 20;
 //   waiting and, once it lets the readers in, they read beside it (BesideTheProgram is only
 //   had on the lock file, which the program made).
 // - Two readers share either flock; a writer takes the lock file before the folder and a reader
-//   holds one of them alone, so no two programs wait for each other.
+//   holds one of them alone and waits for nothing while it holds it, so none waits for one that
+//   waits for it.
 // - The program settling what a stopped write left holds Exclusive as any writer does; readers
 //   on either route wait for it to let them in.
 
