@@ -12,14 +12,31 @@ trap 'zpty -d tab 2>/dev/null; rm -rf -- $folder $completions' EXIT
 mkdir $folder/sub
 touch $folder/deck.txt
 cp -- $script $completions/_quillow
+# A zsh of no one's settings, with zsh's completion system and this script on its fpath. Its
+# compadd prints each match it is given, one a line, after a mark, and then adds it as usual;
+# Tab completes and then prints a numbered mark of its own, so that nothing more is typed
+# while a completion runs.
+cat >$completions/setup.zsh <<'SETUP'
+PS1=''; PS2=''; unsetopt beep
+autoload -Uz compinit && compinit -u -D
+compadd() {
+  if (( ${@[(I)-[ODA]*]} == 0 )); then
+    local -a got
+    builtin compadd -O got "$@"
+    print -rl -- "" "<match>"${^got}
+  fi
+  builtin compadd "$@"
+}
+typeset -i tabs=0
+complete-and-mark() { zle expand-or-complete; tabs+=1; print -rl -- "" "<tabbed>$tabs" }
+zle -N complete-and-mark
+bindkey '^I' complete-and-mark
+zstyle ':completion:*' list-prompt ''
+zstyle ':completion:*' menu no
+SETUP
 zmodload zsh/zpty
-# A zsh of no one's settings; its compadd prints each match it is given, one a line, after a
-# mark, and then adds it as usual; each line ends with a mark of its own.
 zpty tab zsh -f -i
-zpty -w tab "cd ${(q)folder}; PS1=''; PS2=''; unsetopt beep; fpath=(${(q)completions} \$fpath)"
-zpty -w tab 'autoload -Uz compinit && compinit -u -D'
-zpty -w tab 'compadd() { if (( ${@[(I)-[ODA]*]} == 0 )); then local -a got; builtin compadd -O got "$@"; print -rl -- "" "<match>"${^got}; fi; builtin compadd "$@"; }'
-zpty -w tab "zstyle ':completion:*' list-prompt ''; zstyle ':completion:*' menu no"
+zpty -w tab "cd ${(q)folder}; fpath=(${(q)completions} \$fpath); source ${(q)completions}/setup.zsh"
 # Read the pseudo-terminal until `mark` has been printed as a line (the line typed shows it
 # in quotes).
 read_until() {
@@ -41,8 +58,11 @@ expect() {
   local line=$1 want=$2
   run+=1
   zpty -w -n tab "$line"$'\t'
+  read_until "<tabbed>$run"
+  local offered=$out
   zpty -w -n tab $'\C-u'"print '<end>$run'"$'\n'
   read_until "<end>$run"
+  out=$offered
   local -a got
   got=(${(ou)${(M)${(f)out//$'\r'/}:#<match>*}#<match>})
   local -a wanted
