@@ -25,7 +25,9 @@ const char* iconvName(TextEncoding codePage) {
     case TextEncoding::Koi8R:
       return "KOI8-R";
     case TextEncoding::Cp866:
-      return "IBM866";
+      // Not "IBM866": the web build's iconv knows the code page by this name alone (with the
+      // desktop's table, byte for byte).
+      return "CP866";
   }
   return "UTF-8";
 }

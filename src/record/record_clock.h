@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <optional>
 
 namespace quillow {
@@ -15,7 +14,11 @@ class RecordClock {
   explicit RecordClock(std::optional<std::int64_t> start)
       : start_(start), began_(std::chrono::steady_clock::now()) {}
   std::int64_t now() const {
-    if (!start_) return static_cast<std::int64_t>(std::time(nullptr));
+    if (!start_) {
+      return std::chrono::duration_cast<std::chrono::seconds>(
+                 std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    }
     const auto passed = std::chrono::steady_clock::now() - began_;
     return *start_ + std::chrono::duration_cast<std::chrono::seconds>(passed).count();
   }

@@ -20,13 +20,18 @@ std::int64_t daysFromCivil(int year, unsigned month, unsigned day) {
 
 }  // namespace
 
+// The UTC calendar is <chrono>'s, so that the years 0000 to 9999 read the same where time_t has
+// 32 bits (the web build's) as where it has 64; only the local days ask the C library.
 std::string isoUtc(std::int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&time, &utc);
+  const std::chrono::sys_seconds time{std::chrono::seconds{seconds}};
+  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(time);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss clock{time - day};
   char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900,
-                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
   return text;
 }
 
@@ -67,20 +72,20 @@ std::int64_t localDay(std::int64_t seconds) {
 }
 
 std::string dayText(std::int64_t day) {
-  const std::time_t time = static_cast<std::time_t>(day * 86400);
-  std::tm utc{};
-  gmtime_r(&time, &utc);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  char text[24];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
   return text;
 }
 
 std::int64_t localDayStart(std::int64_t day) {
-  const std::time_t time = static_cast<std::time_t>(day * 86400);
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
   std::tm civil{};
-  gmtime_r(&time, &civil);
+  civil.tm_year = static_cast<int>(date.year()) - 1900;
+  civil.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+  civil.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
   civil.tm_isdst = -1;
-  civil.tm_hour = 0;
   return static_cast<std::int64_t>(std::mktime(&civil));
 }
 

@@ -50,5 +50,28 @@ TEST(RecordTime, TheEndsOfTheRangeReadBackAsTheyAreWritten) {
   }
 }
 
+// Before 1970 a time's day is the one it falls in, not the one nearer 1970; and the years past
+// what a 32-bit time_t holds are the calendar's as any other.
+TEST(RecordTime, TimesAreWrittenAsTheirUtcCalendarText) {
+  const struct {
+    std::int64_t seconds;
+    const char* text;
+  } cases[] = {
+      {0, "1970-01-01T00:00:00Z"},
+      {-1, "1969-12-31T23:59:59Z"},
+      {-86401, "1969-12-30T23:59:59Z"},
+      {1799144400, "2027-01-05T10:20:00Z"},
+      {951825600, "2000-02-29T12:00:00Z"},
+      {-2208988801, "1899-12-31T23:59:59Z"},
+      {2147483648, "2038-01-19T03:14:08Z"},
+      {4107542399, "2100-02-28T23:59:59Z"},
+      {4107542400, "2100-03-01T00:00:00Z"},
+      {kEarliestRecordTime, "0000-01-01T00:00:00Z"},
+      {kEarliestRecordTime + 86400 * 59, "0000-02-29T00:00:00Z"},
+      {kLatestRecordTime, "9999-12-31T23:59:59Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isoUtc(c.seconds), c.text) << c.seconds;
+}
+
 }  // namespace
 }  // namespace quillow
