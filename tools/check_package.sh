@@ -4,7 +4,7 @@
 # the installed quillow answers --version and --help, shows its manual (which names the
 # installed data folder) and runs from an empty folder and from a read-only one, its desktop
 # files validate where they were installed, at their validators' strictest (a warning, or a
-# pedantic note of appstreamcli's, fails), its bash completion completes; then it is removed,
+# pedantic note of appstreamcli's, fails), its bash and zsh completions complete; then it is removed,
 # and nothing it installed may be left. A second build of the same commit must give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,7 +74,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 tools/try_installed.sh /usr/bin/quillow
 # The bash completion, where bash-completion looks for it by the program's name, completes.
-bash tests/completion_test.sh /usr/share/bash-completion/completions/quillow
+bash tests/bash_completion_test.sh /usr/share/bash-completion/completions/quillow
+# The zsh completion, where Debian's zsh looks for its packages' completions, completes.
+zsh tests/zsh_completion_test.zsh /usr/share/zsh/vendor-completions/_quillow
 
 step "apt-get purge quillow"
 apt-get purge -y -qq quillow >/dev/null

@@ -12,7 +12,7 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libncurses-dev 
 # their own package names carry clang's major version, which differs between releases.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth x11-utils tmux
                clang libclang-rt-dev llvm python3 openbox man-db desktop-file-utils appstream
-               lintian fonts-dejavu-core xdotool clang-format
+               lintian fonts-dejavu-core xdotool clang-format zsh
                espeak-ng espeak-ng-data libespeak-ng1 mueller7accent-dict emscripten chromium)
 packages=("${build_packages[@]}")
 case "${1:-}" in

@@ -78,9 +78,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   std::string completionShell;
   CLI::Option* completion =
       app.add_option("--completion", completionShell,
-                     "Show the completion of these options and commands for SHELL (bash), "
-                     "then end")
-          ->check(oneOf({"bash"}))
+                     "Show the completion of these options and commands for SHELL (bash or "
+                     "zsh), then end")
+          ->check(oneOf({"bash", "zsh"}))
           ->type_name("SHELL");
   app.require_subcommand(0, 1);
   app.fallthrough();
@@ -210,7 +210,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   }
   if (completion->count() > 0) {
     line.kind = CommandKind::Help;
-    line.text = bashCompletionScript(app);
+    line.text = completionShell == "zsh" ? zshCompletionScript(app) : bashCompletionScript(app);
     return line;
   }
   if (showVersion) {

@@ -1,4 +1,4 @@
-// The bash completion script, written from the program's options and commands.
+// The bash and zsh completion scripts, written from the program's options and commands.
 #include "app/shell_completion.h"
 
 #include <algorithm>
@@ -8,8 +8,8 @@ namespace quillow {
 
 namespace {
 
-// What an option's value completes to: folders, files, one of a few words, or nothing.
-std::string valueCompletion(const CLI::Option* option) {
+// The words of an option that takes one of a few, blank-separated; empty for any other.
+std::string choicesOf(const CLI::Option* option) {
   for (int k = 0;; ++k) {
     const CLI::Validator* check = nullptr;
     try {
@@ -20,9 +20,15 @@ std::string valueCompletion(const CLI::Option* option) {
     if (check == nullptr) break;
     const std::string name = check->get_name();
     if (name.starts_with(kChoicesCheckName))
-      return "COMPREPLY=($(compgen -W \"" + name.substr(std::string(kChoicesCheckName).size() + 1) +
-             "\" -- \"$cur\"))";
+      return name.substr(std::string(kChoicesCheckName).size() + 1);
   }
+  return "";
+}
+
+// What an option's value completes to in bash: folders, files, one of a few words, or nothing.
+std::string valueCompletion(const CLI::Option* option) {
+  if (const std::string choices = choicesOf(option); !choices.empty())
+    return "COMPREPLY=($(compgen -W \"" + choices + "\" -- \"$cur\"))";
   const std::string type = option->get_type_name();
   if (type.starts_with("DIR"))
     return "COMPREPLY=($(compgen -d -- \"$cur\")); compopt -o filenames 2>/dev/null";
@@ -119,6 +125,111 @@ std::string bashCompletionScript(const CLI::App& app) {
       "  COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
       "}\n"
       "complete -F _quillow quillow\n";
+  return script;
+}
+
+namespace {
+
+// `text` in single quotes, as zsh reads it.
+std::string zshQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// A description as an option's spec holds it in brackets: no bracket or backslash of its own.
+std::string zshDescription(const std::string& text) {
+  std::string plain;
+  for (const char c : text) {
+    if (c == '[')
+      plain += '(';
+    else if (c == ']')
+      plain += ')';
+    else if (c != '\\')
+      plain += c;
+  }
+  return plain;
+}
+
+// An option's spec for zsh's _arguments: its name, description and what its value completes to.
+std::string zshOptionSpec(const std::string& name, const CLI::Option* option) {
+  std::string spec = "--" + name + "[" + zshDescription(option->get_description()) + "]";
+  if (option->get_items_expected_max() == 0) return spec;
+  const std::string choices = choicesOf(option);
+  const std::string type = option->get_type_name();
+  if (!choices.empty()) return spec + ":" + type + ":(" + choices + ")";
+  if (type.starts_with("DIR")) return spec + ":DIR:_files -/";
+  if (type.starts_with("FILE")) return spec + ":FILE:_files";
+  return spec + ":" + type + ": ";
+}
+
+// The specs of the apps' options, each name once: a command's own first, then the program's.
+std::vector<std::string> zshOptionSpecs(const std::vector<const CLI::App*>& apps) {
+  std::vector<std::string> names;
+  std::vector<std::string> specs;
+  for (const CLI::App* app : apps) {
+    for (const CLI::Option* option : namedOptions(*app)) {
+      for (const std::string& name : option->get_lnames()) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+        names.push_back(name);
+        specs.push_back(zshOptionSpec(name, option));
+      }
+    }
+  }
+  return specs;
+}
+
+// A command's arguments in their order: a FILE completes to files, the others (a list's
+// number) are typed; one that may be left out is marked so.
+std::vector<std::string> zshArgumentSpecs(const CLI::App& command) {
+  std::vector<std::string> specs;
+  for (const CLI::Option* argument : command.get_options()) {
+    if (!argument->get_positional()) continue;
+    const std::string name = argument->get_name(true, false);
+    specs.push_back(std::to_string(specs.size() + 1) + (argument->get_required() ? ":" : "::") +
+                    name + (name == "FILE" ? ":_files" : ": "));
+  }
+  return specs;
+}
+
+std::string zshWords(const std::vector<std::string>& specs) {
+  std::string words;
+  for (const std::string& spec : specs) words += " " + zshQuoted(spec);
+  return words;
+}
+
+}  // namespace
+
+std::string zshCompletionScript(const CLI::App& app) {
+  const std::vector<const CLI::App*> commands = app.get_subcommands({});
+  std::string script =
+      "#compdef quillow\n"
+      "# zsh completion for quillow, written by `quillow --completion zsh`.\n"
+      "_quillow() {\n"
+      "  local curcontext=$curcontext state state_descr line ret=1\n"
+      "  local -A opt_args\n"
+      "  local -a commands\n"
+      "  commands=(";
+  for (const CLI::App* command : commands)
+    script += "\n    " + zshQuoted(command->get_name() + ":" + command->get_description());
+  script += "\n  )\n  _arguments -C" + zshWords(zshOptionSpecs({&app})) +
+            " '1: :->command' '*:: :->argument' && ret=0\n"
+            "  case $state in\n"
+            "    command) _describe -t commands 'quillow command' commands && ret=0 ;;\n"
+            "    argument)\n"
+            "      curcontext=${curcontext%:*:*}:quillow-$words[1]:\n"
+            "      case $words[1] in\n";
+  for (const CLI::App* command : commands) {
+    script += "        " + command->get_name() + ") _arguments" +
+              zshWords(zshOptionSpecs({command, &app})) + zshWords(zshArgumentSpecs(*command)) +
+              " && ret=0 ;;\n";
+  }
+  script +=
+      "      esac ;;\n"
+      "  esac\n"
+      "  return ret\n"
+      "}\n"
+      "_quillow \"$@\"\n";
   return script;
 }
 

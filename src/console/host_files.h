@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,9 +98,11 @@ class HostFiles {
   virtual int setMode(int handle, std::uint32_t mode) = 0;  // fchmod
   // fchown; where the owner cannot be given, the group alone where it can; EPERM when neither.
   virtual int setOwner(int handle, std::uint32_t owner, std::uint32_t group) = 0;
-  // Takes the folder's advisory lock (flock on kFolderLockName, made when missing; where it
-  // cannot be made or is no plain file, on the folder itself; KeepReadersOut, ReadersWelcome
-  // and BesideTheProgram are record locks of the whole lock file, on an open of their own),
+  // Takes the folder's advisory lock (flock on kFolderLockName, made by a writer when missing,
+  // and an Exclusive one on the folder itself beside it; a reader that finds no lock file, and
+  // every holder where it cannot be made or is no plain file, on the folder itself;
+  // KeepReadersOut, ReadersWelcome and BesideTheProgram are record locks of the whole lock
+  // file, on an open of their own),
   // waiting at most `waitMilliseconds` for the other holders to let it go: EWOULDBLOCK when the
   // wait ran out. The lock stays with `handle` until unlockFolder, or until the process ends.
   // Where no record lock can be had (a lock file that cannot be written, the folder itself),
@@ -146,6 +149,9 @@ class PosixHostFiles : public HostFiles {
  private:
   std::string path(const std::string& name) const;
   std::string folder_;
+  // The folder's own descriptor that an Exclusive lock holds beside its lock file's, by the
+  // lock file's handle.
+  std::map<int, int> folderLocks_;
 };
 
 // Host errno -> the program's error number (53 no such file, 58 exists, 61 no space, 70

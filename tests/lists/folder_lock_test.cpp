@@ -1,5 +1,5 @@
-// The lists folder's lock: what it is taken on when its file cannot be, how a start that cannot
-// have it ends, and that nothing is recovered or written without it.
+// The lists folder's lock: what it is taken on when its file cannot be or is not yet there, how a
+// start that cannot have it ends, and that nothing is recovered or written without it.
 #include "console/folder_lock.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "console/errors.h"
 #include "console/fault_injecting_files.h"
@@ -51,6 +52,49 @@ TEST(FolderLock, ALockFileNameTakenByAnotherKindLocksTheFolderItself) {
     EXPECT_EQ(fs::symlink_status(name).type(), kind == Kind::Folder ? fs::file_type::directory
                                                : kind == Kind::Link ? fs::file_type::symlink
                                                                     : fs::file_type::fifo);
+  }
+}
+
+// A reader that finds no lock file makes none: it locks the folder itself, and a writer that
+// makes the lock file after it still waits for it (and is refused once its wait is out), while
+// a later reader shares the folder with it through the lock file the writer made. A writer
+// whose lock file was taken away keeps readers and writers out through the folder all the same.
+TEST(FolderLock, AReaderBeforeTheLockFileMakesNoneAndStillKeepsWritersOut) {
+  const auto refused = [](PosixHostFiles& host, HostLockKind kind) {
+    try {
+      const FolderLock had(host, kind, std::chrono::milliseconds(50));
+      return false;
+    } catch (const ErrorRaised& raised) {
+      EXPECT_EQ(raised.number(), error::kFolderInUse);
+      return true;
+    }
+  };
+  {
+    TempFolder folder;
+    PosixHostFiles first(folder.path().string());
+    PosixHostFiles writer(folder.path().string());
+    PosixHostFiles later(folder.path().string());
+    std::optional<FolderLock> reader;
+    reader.emplace(first, HostLockKind::Shared, kNoWait);
+    EXPECT_FALSE(fs::exists(folder.path() / kFolderLockName)) << "a reader made the lock file";
+    EXPECT_TRUE(refused(writer, HostLockKind::Exclusive));
+    EXPECT_TRUE(fs::exists(folder.path() / kFolderLockName));  // made by the writer
+    {
+      const FolderLock beside(later, HostLockKind::Shared, kNoWait);
+      reader.reset();
+      EXPECT_TRUE(refused(writer, HostLockKind::Exclusive)) << "the later reader let it in";
+    }
+    const FolderLock free(writer, HostLockKind::Exclusive, kNoWait);
+    EXPECT_TRUE(refused(first, HostLockKind::Shared));
+  }
+  {
+    TempFolder folder;
+    PosixHostFiles holder(folder.path().string());
+    PosixHostFiles other(folder.path().string());
+    const FolderLock held(holder, HostLockKind::Exclusive, kNoWait);
+    fs::remove(folder.path() / kFolderLockName);
+    EXPECT_TRUE(refused(other, HostLockKind::Shared)) << "a reader came in beside the writer";
+    EXPECT_TRUE(refused(other, HostLockKind::Exclusive)) << "a second writer came in";
   }
 }
 

@@ -80,10 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--completion", "bash"},
                   CommandKind::Help,
                   "complete -F _quillow quillow\n"},
+        ParseCase{
+            "the zsh completion", {"--completion", "zsh"}, CommandKind::Help, "#compdef quillow\n"},
         ParseCase{"a completion of another shell",
                   {"--completion", "fish"},
                   CommandKind::UsageError,
-                  "fish is not bash"},
+                  "fish is not bash or zsh"},
         ParseCase{"scale 0", {"--scale", "0"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale 9", {"--scale", "9"}, CommandKind::UsageError, "--scale"},
         ParseCase{"scale word", {"--scale", "big"}, CommandKind::UsageError, "--scale"},

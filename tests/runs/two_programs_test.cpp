@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -188,7 +189,8 @@ TEST(TwoPrograms, AKilledHolderLeavesNoLockBehind) {
 }
 
 // Readers share the folder: two at once, while no writer holds it. A writer's exclusive lock
-// keeps readers out; a reader's shared one keeps writers out.
+// keeps readers out; a reader's shared one keeps writers out, the program's start among them,
+// though the reader came before any lock file was there (readers make none).
 TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   TempFolder folder;
   folder.write("RUSS3.DAT", kList3);
@@ -201,9 +203,14 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
     EXPECT_EQ(listed.out.substr(0, 11), "3   2 pairs");
     const Ran exported = runQuillowBinary(folder, {"export", "3"});
     EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_FALSE(folder.exists(kFolderLockName)) << "a reader made the lock file";
     const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
     EXPECT_EQ(import.status, 75);
     EXPECT_FALSE(folder.exists("RUSS4.DAT"));
+    const TimedRun program = runWithTimeLimit(folder.path(), "{Enter}{Esc}", 20);
+    ASSERT_TRUE(program.finished);
+    EXPECT_EQ(program.status, ExitStatus::CannotStart);
+    EXPECT_EQ(program.message, "Quillow cannot start: " + inUse(folder) + ".");
   }
   {
     const FolderLock writer(host, HostLockKind::Exclusive, std::chrono::milliseconds(0));
@@ -214,6 +221,44 @@ TEST(TwoPrograms, ReadersShareTheFolderAndWritersHaveItAlone) {
   }
   const Ran import = runQuillowBinary(folder, {"import", "deck.tsv", "4"});
   EXPECT_EQ(import.status, 0) << import.err;
+}
+
+// Every name in a folder with its permission bits and its bytes: the folder exactly as it is.
+std::map<std::string, std::string> listingOf(const TempFolder& folder) {
+  std::map<std::string, std::string> listing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    std::ostringstream facts;
+    facts << std::oct << static_cast<unsigned>(entry.symlink_status().permissions()) << " "
+          << (entry.is_regular_file() ? folder.read(name) : "(no file)");
+    listing[name] = facts.str();
+  }
+  return listing;
+}
+
+// A command that only reads leaves a fresh folder exactly as it found it: no lock file, no
+// scratch file, nothing changed.
+TEST(TwoPrograms, EveryReadingCommandLeavesTheFolderItReadsAsItWas) {
+  const std::vector<std::vector<std::string>> readers = {
+      {"lists"},
+      {"export", "3"},
+      {"export", "--plain", "3", "-"},
+      {"due"},
+      {"due", "--all"},
+      {"history"},
+      {"progress"},
+      {"import", "--dry-run", "deck.tsv", "4"},
+  };
+  for (const std::vector<std::string>& command : readers) {
+    SCOPED_TRACE(command[0] + (command.size() > 1 ? " " + command[1] : ""));
+    TempFolder folder;
+    folder.write("RUSS3.DAT", kList3);
+    folder.write("deck.tsv", deckOf(2));
+    const auto before = listingOf(folder);
+    const Ran ran = runQuillowBinary(folder, command);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(listingOf(folder), before);
+  }
 }
 
 // The review record's commands are readers too: beside another reader they run, and a writer
