@@ -20,7 +20,7 @@ void makeListFromScratchFile(Session& session) {
   WordListState& lists = session.wordLists;
   // A scratch file made new, exclusively: no file of the learner's can be taken for it. Made
   // private, it takes the mode of the program's own files (the umask's) before it is named.
-  ScratchFile made = openScratchFile(console, "");
+  ScratchFile made = openScratchFile(console, "", kListChannel);
   const std::string scratch = made.name;
   lists.renamePending = true;
   try {
