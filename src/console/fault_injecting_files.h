@@ -64,26 +64,18 @@ class FaultInjectingFiles : public ForwardingFiles {
   // The log in words, one operation a line.
   std::string logText() const;
 
+  // Beside the log and the fault every operation meets: a handle's name is its file's from the
+  // open; a failed write lets bytes through; a failed close or unlock lets the handle or the
+  // lock go all the same, as on the host.
   int open(const std::string& name, HostOpenMode mode, int& handle) override;
-  int readAll(int handle, std::string& bytes) override;
   int write(int handle, std::string_view bytes) override;
-  int size(int handle, std::uint64_t& bytes) override;
-  int truncate(int handle, std::uint64_t bytes) override;
-  int flush(int handle) override;
-  int flushFolder(const std::string& name) override;
   int close(int handle) override;
-  int renameNoReplace(const std::string& from, const std::string& to) override;
-  int renameReplace(const std::string& from, const std::string& to) override;
-  int remove(const std::string& name) override;
-  int listNames(std::vector<HostEntry>& entries) override;
-  int freeSpace(std::uint64_t& bytes) override;
-  int lookUp(const std::string& name, HostFileFacts& facts) override;
-  int resolve(const std::string& name, std::string& realPath) override;
-  int setMode(int handle, std::uint32_t mode) override;
-  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
-  int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
-  int lockFile(int handle, bool wait) override;
+
+ protected:
+  // Logs the operation; the errno to fail it with, or 0 to hand it on.
+  int refuse(const ForwardedOperation& operation) override;
+  int passed(int result) override { return finish(result); }
 
  private:
   struct Fault {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,34 @@ enum class FileOperation {
   LockFile,
 };
 
-// Every operation goes to the inner files, once refuse() has let it through. A wrapper
-// overrides the operations it changes, or refuse() to stop any of them before the inner files
-// see it.
+// One operation as a wrapper sees it before the inner files do.
+struct ForwardedOperation {
+  // An operation on names (none for listNames and freeSpace).
+  static ForwardedOperation named(FileOperation kind, std::string_view name = {},
+                                  std::string_view newName = {}) {
+    ForwardedOperation operation;
+    operation.kind = kind;
+    operation.name = name;
+    operation.newName = newName;
+    return operation;
+  }
+  // An operation on an open handle.
+  static ForwardedOperation onHandle(FileOperation kind, int handle, std::string_view name = {}) {
+    ForwardedOperation operation = named(kind, name);
+    operation.handle = handle;
+    return operation;
+  }
+
+  FileOperation kind = FileOperation::Open;
+  std::string_view name;      // the name it takes (the old name of a rename; the lock file's
+                              // for the folder's lock), else empty
+  std::string_view newName;   // the new name of a rename, else empty
+  std::optional<int> handle;  // the handle it takes, else none
+};
+
+// Every operation goes to the inner files once refuse() has let it through, and its result
+// through passed(). A wrapper overrides the operations it changes, or refuse() and passed() to
+// stop or watch every one of them. folderName() is no operation: it is handed on alone.
 class ForwardingFiles : public HostFiles {
  public:
   explicit ForwardingFiles(HostFiles& inner) : inner_(&inner) {}
@@ -45,77 +71,98 @@ class ForwardingFiles : public HostFiles {
   HostFiles& inner() { return *inner_; }
 
   int open(const std::string& name, HostOpenMode mode, int& handle) override {
-    return pass(FileOperation::Open, [&] { return inner_->open(name, mode, handle); });
+    return pass(ForwardedOperation::named(FileOperation::Open, name),
+                [&] { return inner_->open(name, mode, handle); });
   }
   int readAll(int handle, std::string& bytes) override {
-    return pass(FileOperation::ReadAll, [&] { return inner_->readAll(handle, bytes); });
+    return pass(ForwardedOperation::onHandle(FileOperation::ReadAll, handle),
+                [&] { return inner_->readAll(handle, bytes); });
   }
   int write(int handle, std::string_view bytes) override {
-    return pass(FileOperation::Write, [&] { return inner_->write(handle, bytes); });
+    return pass(ForwardedOperation::onHandle(FileOperation::Write, handle),
+                [&] { return inner_->write(handle, bytes); });
   }
   int size(int handle, std::uint64_t& bytes) override {
-    return pass(FileOperation::Size, [&] { return inner_->size(handle, bytes); });
+    return pass(ForwardedOperation::onHandle(FileOperation::Size, handle),
+                [&] { return inner_->size(handle, bytes); });
   }
   int truncate(int handle, std::uint64_t bytes) override {
-    return pass(FileOperation::Truncate, [&] { return inner_->truncate(handle, bytes); });
+    return pass(ForwardedOperation::onHandle(FileOperation::Truncate, handle),
+                [&] { return inner_->truncate(handle, bytes); });
   }
   int flush(int handle) override {
-    return pass(FileOperation::Flush, [&] { return inner_->flush(handle); });
+    return pass(ForwardedOperation::onHandle(FileOperation::Flush, handle),
+                [&] { return inner_->flush(handle); });
   }
   int flushFolder(const std::string& name) override {
-    return pass(FileOperation::FlushFolder, [&] { return inner_->flushFolder(name); });
+    return pass(ForwardedOperation::named(FileOperation::FlushFolder, name),
+                [&] { return inner_->flushFolder(name); });
   }
   int close(int handle) override {
-    return pass(FileOperation::Close, [&] { return inner_->close(handle); });
+    return pass(ForwardedOperation::onHandle(FileOperation::Close, handle),
+                [&] { return inner_->close(handle); });
   }
   int renameNoReplace(const std::string& from, const std::string& to) override {
-    return pass(FileOperation::RenameNoReplace, [&] { return inner_->renameNoReplace(from, to); });
+    return pass(ForwardedOperation::named(FileOperation::RenameNoReplace, from, to),
+                [&] { return inner_->renameNoReplace(from, to); });
   }
   int renameReplace(const std::string& from, const std::string& to) override {
-    return pass(FileOperation::RenameReplace, [&] { return inner_->renameReplace(from, to); });
+    return pass(ForwardedOperation::named(FileOperation::RenameReplace, from, to),
+                [&] { return inner_->renameReplace(from, to); });
   }
   int remove(const std::string& name) override {
-    return pass(FileOperation::Remove, [&] { return inner_->remove(name); });
+    return pass(ForwardedOperation::named(FileOperation::Remove, name),
+                [&] { return inner_->remove(name); });
   }
   int listNames(std::vector<HostEntry>& entries) override {
-    return pass(FileOperation::ListNames, [&] { return inner_->listNames(entries); });
+    return pass(ForwardedOperation::named(FileOperation::ListNames),
+                [&] { return inner_->listNames(entries); });
   }
   int freeSpace(std::uint64_t& bytes) override {
-    return pass(FileOperation::FreeSpace, [&] { return inner_->freeSpace(bytes); });
+    return pass(ForwardedOperation::named(FileOperation::FreeSpace),
+                [&] { return inner_->freeSpace(bytes); });
   }
   std::string folderName() override { return inner_->folderName(); }
   int lookUp(const std::string& name, HostFileFacts& facts) override {
-    return pass(FileOperation::LookUp, [&] { return inner_->lookUp(name, facts); });
+    return pass(ForwardedOperation::named(FileOperation::LookUp, name),
+                [&] { return inner_->lookUp(name, facts); });
   }
   int resolve(const std::string& name, std::string& realPath) override {
-    return pass(FileOperation::Resolve, [&] { return inner_->resolve(name, realPath); });
+    return pass(ForwardedOperation::named(FileOperation::Resolve, name),
+                [&] { return inner_->resolve(name, realPath); });
   }
   int setMode(int handle, std::uint32_t mode) override {
-    return pass(FileOperation::SetMode, [&] { return inner_->setMode(handle, mode); });
+    return pass(ForwardedOperation::onHandle(FileOperation::SetMode, handle),
+                [&] { return inner_->setMode(handle, mode); });
   }
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override {
-    return pass(FileOperation::SetOwner, [&] { return inner_->setOwner(handle, owner, group); });
+    return pass(ForwardedOperation::onHandle(FileOperation::SetOwner, handle),
+                [&] { return inner_->setOwner(handle, owner, group); });
   }
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override {
-    return pass(FileOperation::LockFolder,
+    return pass(ForwardedOperation::named(FileOperation::LockFolder, kFolderLockName),
                 [&] { return inner_->lockFolder(kind, waitMilliseconds, handle); });
   }
   int unlockFolder(int handle) override {
-    return pass(FileOperation::UnlockFolder, [&] { return inner_->unlockFolder(handle); });
+    return pass(ForwardedOperation::onHandle(FileOperation::UnlockFolder, handle, kFolderLockName),
+                [&] { return inner_->unlockFolder(handle); });
   }
   int lockFile(int handle, bool wait) override {
-    return pass(FileOperation::LockFile, [&] { return inner_->lockFile(handle, wait); });
+    return pass(ForwardedOperation::onHandle(FileOperation::LockFile, handle),
+                [&] { return inner_->lockFile(handle, wait); });
   }
 
  protected:
   // 0 lets the operation go on to the inner files; else the errno it fails with, unseen by them.
-  virtual int refuse(FileOperation) { return 0; }
+  virtual int refuse(const ForwardedOperation&) { return 0; }
+  // What the operation the inner files did returns; `result` as they gave it, unless changed.
+  virtual int passed(int result) { return result; }
 
  private:
   template <typename Operation>
-  int pass(FileOperation kind, Operation operation) {
-    if (const int refusal = refuse(kind)) return refusal;
-    return operation();
+  int pass(const ForwardedOperation& operation, Operation handOn) {
+    if (const int refusal = refuse(operation)) return refusal;
+    return passed(handOn());
   }
 
   HostFiles* inner_ = nullptr;

@@ -10,8 +10,8 @@ namespace {
 constexpr int kLockWaitStepMilliseconds = 100;
 }  // namespace
 
-int StoppableFiles::refuse(FileOperation kind) {
-  switch (kind) {
+int StoppableFiles::refuse(const ForwardedOperation& operation) {
+  switch (operation.kind) {
     case FileOperation::Close:
     case FileOperation::UnlockFolder:
       return 0;
@@ -42,7 +42,9 @@ int StoppableFiles::refuse(FileOperation kind) {
 
 int StoppableFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
   for (int left = waitMilliseconds;;) {
-    if (const int stop = refuse(FileOperation::LockFolder)) return stop;
+    if (const int stop =
+            refuse(ForwardedOperation::named(FileOperation::LockFolder, kFolderLockName)))
+      return stop;
     const int step = std::min(left, kLockWaitStepMilliseconds);
     const int result = inner().lockFolder(kind, step, handle);
     left -= step;

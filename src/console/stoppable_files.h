@@ -25,7 +25,7 @@ class StoppableFiles : public ForwardingFiles {
  protected:
   // kHostStoppedBySignal for the first operation after a signal, else 0: the operation goes on.
   // A handle and a lock are always given back; the stop falls on the next operation instead.
-  int refuse(FileOperation kind) override;
+  int refuse(const ForwardedOperation& operation) override;
 
  private:
   const std::atomic<int>* signal_ = nullptr;
