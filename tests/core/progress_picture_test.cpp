@@ -560,5 +560,16 @@ TEST(ProgressPictureFile, ScratchNamesAllTakenAreNamedAsTheCause) {
   EXPECT_FALSE(folder.exists("p.png"));
 }
 
+TEST(Progress, APictureFileWrittenWithoutReplaceIsNotWrittenOver) {
+  TempFolder folder;
+  PosixHostFiles files(folder.path().string());
+  const std::string path = (folder.path() / "p.svg").string();
+  EXPECT_EQ(writePictureFile(files, path, "<svg/>", 0644, false), "");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(writePictureFile(files, path, "<svg>2</svg>", 0644, false), path + ": exists");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"p.svg"}) << "no scratch file left";
+}
+
 }  // namespace
 }  // namespace quillow::testing
