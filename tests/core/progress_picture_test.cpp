@@ -20,10 +20,10 @@
 
 #include "console/fault_injecting_files.h"
 #include "console/host_files.h"
-#include "harness.h"
 #include "plot/picture_file.h"
 #include "plot/progress_layout.h"
 #include "small_disk.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 namespace {

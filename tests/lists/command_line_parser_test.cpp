@@ -1,12 +1,11 @@
 // The command line read by the parser: each command's kind and values, its refusals in words,
 // the help's layout, and what of an older version's folder moves into the lists folder.
-#include "app/command_line.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "app/command_help.h"
+#include "app/command_line.h"
 #include "case_names.h"
 #include "console/version.h"
 #include "frontends/lists_folder.h"
