@@ -40,8 +40,11 @@ run: run-deps
 	@cd lists && ../$(BUILD)/quillow
 
 # The headless tests alone: the core, word-list and front-end binaries and the source checks; no
-# X server, no tmux, no run of the real program, no soak. Builds only what they need.
-check: configure
+# X server, no tmux, no run of the real program, no soak. Builds only what they need and installs
+# nothing: the packages are installed by `make configure` (and `make test`), which it runs only
+# where no build folder with the tests is configured yet.
+check:
+	@grep -qs '^QUILLOW_TESTS:BOOL=ON$$' $(BUILD)/CMakeCache.txt || $(MAKE) --no-print-directory configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quillow_headless_tests
 	@cd $(BUILD) && ctest -L headless --output-on-failure -j $(JOBS)
 

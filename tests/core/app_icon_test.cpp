@@ -7,7 +7,7 @@
 #include "console/colours.h"
 #include "console/errors.h"
 #include "cyrillic/letter_codes.h"
-#include "harness.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "console/errors.h"
 #include "console/folder_lock.h"
 #include "console_fixture.h"
+#include "swept_list.h"
 
 namespace quillow::testing {
 namespace {
@@ -220,6 +221,33 @@ TEST(FileFaults, TheWrapperCountsLogsAndFailsExactlyTheChosenOperation) {
   EXPECT_EQ(raisedBy([&] { f.console.RenameFile("C.DAT", "A.DAT"); }), error::kPermissionDenied);
   EXPECT_TRUE(f.folder.exists("C.DAT"));
   EXPECT_FALSE(f.folder.exists("A.DAT"));
+}
+
+// What the sweep found: a failed listing of the folder made the name look-up guess the upper-case
+// name, so a list stored as russ2.dat was reported missing (53 for a disk error) and adding to
+// it wrote a second file, RUSS2.DAT, beside it. The listing's own error is raised instead.
+TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
+  struct Case {
+    const char* name;
+    FileMode mode;
+  };
+  for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append},
+                        Case{"output", FileMode::Output}}) {
+    ConsoleFixture f;
+    f.folder.write("russ2.dat", kSweptList2);
+    f.files.failNext(FileOperation::ListNames, EIO);
+    EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError)
+        << c.name;
+    f.console.CloseAll();
+    EXPECT_EQ(f.folder.names(), std::vector<std::string>{"russ2.dat"}) << c.name;
+    EXPECT_EQ(f.folder.read("russ2.dat"), kSweptList2) << c.name;
+  }
+  ConsoleFixture f;
+  f.folder.write("DUMMY", "");
+  f.folder.write("russ2.dat", kSweptList2);
+  f.files.failOperation(FileOperation::ListNames, 2, ENOMEDIUM);  // the look-up of the new name
+  EXPECT_EQ(raisedBy([&] { f.console.RenameFile("dummy", "Russ2.DAT"); }), error::kDiskNotReady);
+  EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"DUMMY", "russ2.dat"}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "console/errors.h"
 #include "console/file_services.h"
 #include "console/host_files.h"
-#include "harness.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 namespace {

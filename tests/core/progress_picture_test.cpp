@@ -20,10 +20,10 @@
 
 #include "console/fault_injecting_files.h"
 #include "console/host_files.h"
-#include "harness.h"
 #include "plot/picture_file.h"
 #include "plot/progress_layout.h"
 #include "small_disk.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 namespace {
@@ -558,6 +558,17 @@ TEST(ProgressPictureFile, ScratchNamesAllTakenAreNamedAsTheCause) {
       std::string::npos)
       << line;
   EXPECT_FALSE(folder.exists("p.png"));
+}
+
+TEST(Progress, APictureFileWrittenWithoutReplaceIsNotWrittenOver) {
+  TempFolder folder;
+  PosixHostFiles files(folder.path().string());
+  const std::string path = (folder.path() / "p.svg").string();
+  EXPECT_EQ(writePictureFile(files, path, "<svg/>", 0644, false), "");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(writePictureFile(files, path, "<svg>2</svg>", 0644, false), path + ": exists");
+  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"p.svg"}) << "no scratch file left";
 }
 
 }  // namespace

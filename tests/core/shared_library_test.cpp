@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "harness.h"
+#include "temp_folder.h"
 
 namespace quillow {
 namespace {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/version.h"
 #include "harness.h"
 #include "terminal_tmux.h"
 #include "x_session.h"
@@ -145,7 +146,8 @@ TEST(SignalExit, InAWindowEachSignalEndsTheRunWithStatus128PlusItAndAMessage) {
     Child program({QUILLOW_BINARY}, folder.path().string(), display, errors);
     // The window is shown once the title screen is drawn.
     ASSERT_TRUE(within(10s, [&] {
-      return runCommand("xwininfo -display " + display + " -name 'Quillow 1.1' 2>/dev/null")
+      return runCommand("xwininfo -display " + display + " -name '" + std::string(kProgramTitle) +
+                        "' 2>/dev/null")
                  .find("IsViewable") != std::string::npos;
     })) << folder.read("errors.txt");
     ::kill(program.pid(), signal);

@@ -8,6 +8,7 @@
 
 #include "console/folder_lock.h"
 #include "console/host_files.h"
+#include "console/version.h"
 #include "harness.h"
 #include "terminal_tmux.h"
 #include "window_program.h"
@@ -39,7 +40,7 @@ TEST(StartupLock, ARefusedStartShowsNoWindowWhileItWaitsForTheFolder) {
   bool windowSeen = false;
   for (auto until = std::chrono::steady_clock::now() + 15s;
        box == 0 && std::chrono::steady_clock::now() < until;) {
-    windowSeen = windowSeen || client.findViewableWindow("Quillow 1.1") != 0;
+    windowSeen = windowSeen || client.findViewableWindow(kProgramTitle) != 0;
     box = client.findViewableWindow("Quillow");
     std::this_thread::sleep_for(20ms);
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "console/version.h"
 #include "harness.h"
 #include "window_program.h"
 #include "x_session.h"
@@ -130,7 +131,7 @@ TEST_P(StartupFailureBox, ShowsTheLineOfStandardErrorInSdlsMessageBox) {
   ASSERT_GT(pid, 0);
 
   if (c.withoutLetterPictures) {
-    const unsigned long window = client.waitForWindow("Quillow 1.1", 15s);
+    const unsigned long window = client.waitForWindow(kProgramTitle, 15s);
     ASSERT_NE(window, 0u) << "no window; standard error: " << logs.read("errors");
     ASSERT_TRUE(client.typeKey(window, "Return"));
     ASSERT_TRUE(client.typeKey(window, "Escape"));

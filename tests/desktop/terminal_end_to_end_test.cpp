@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "console/version.h"
 #include "record/record_time.h"
 #include "sample_record.h"
 #include "terminal_tmux.h"
@@ -25,7 +26,7 @@ TEST(TerminalEndToEnd, TitleScreenAndMainMenuShowAndEscQuitsAtOnce) {
   TmuxSession tmux(withExitMarker(terminalProgramCommand(folder)), 100, 30);
   ASSERT_TRUE(tmux.waitFor("Press <Enter> to begin.")) << tmux.screen();
   const std::string title = tmux.screen();
-  EXPECT_NE(title.find("Quillow 1.1"), std::string::npos);
+  EXPECT_NE(title.find(kProgramTitle), std::string::npos);
   EXPECT_NE(title.find("╔════"), std::string::npos) << title;
   EXPECT_NE(title.find("╠════"), std::string::npos) << title;
   EXPECT_TRUE(tmux.alternateScreen());

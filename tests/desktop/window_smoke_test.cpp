@@ -13,6 +13,7 @@
 
 #include "console/colours.h"
 #include "console/frame_render.h"
+#include "console/version.h"
 #include "harness.h"
 #include "window_picture.h"
 #include "window_program.h"
@@ -46,10 +47,11 @@ TEST(WindowSmoke, TitleScreenInTheRealWindowThenEscEndsTheProgram) {
   TempFolder logs;
   const pid_t pid = startQuillow(folder.path(), server.displayName(), logs.path() / "output");
   ASSERT_GT(pid, 0);
-  const unsigned long window = client.waitForWindow("Quillow 1.1", 10s);
+  const unsigned long window = client.waitForWindow(kProgramTitle, 10s);
   if (window == 0) {
     waitForExit(pid, 0ms);
-    FAIL() << "no window titled \"Quillow 1.1\" appeared; output: " << logs.read("output");
+    FAIL() << "no window titled \"" << kProgramTitle
+           << "\" appeared; output: " << logs.read("output");
   }
 
   // The screen at twice its size, pixel for pixel.

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/version.h"
 #include "front_end_soak.h"
 #include "harness.h"
 #include "terminal_tmux.h"
@@ -103,7 +104,7 @@ class SoakRun {
           xsession::XClient& client, const std::filesystem::path& log)
       : log_(log) {
     pid_ = startQuillow(folder, display, log);
-    window_ = client.waitForWindow("Quillow 1.1", 30s);
+    window_ = client.waitForWindow(kProgramTitle, 30s);
   }
   ~SoakRun() {
     if (pid_ > 0) waitForExit(pid_, 0ms);

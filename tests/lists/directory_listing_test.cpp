@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console/errors.h"
+#include "harness.h"
 #include "word_list_fixture.h"
 
 namespace quillow::testing {

@@ -8,6 +8,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
+#include "console/version.h"
 #include "cyrillic/letter_codes.h"
 #include "exchange/cyrillic_text.h"
 #include "exchange/deck_pairs.h"
@@ -178,9 +179,10 @@ TEST(ExportFormats, HeadersAndQuotingAsOtherProgramsReadThem) {
   EXPECT_EQ(lists.exported("07", DeckFormat::Csv),
             "English,Russian\r\n\"what; now\",что\r\nyes,да\r\n");
   const std::string kvtml = lists.exported("07", DeckFormat::Kvtml);
-  for (const char* part : {"<kvtml version=\"2.0\">", "<generator>Quillow 1.1</generator>",
-                           "<locale>en</locale>", "<locale>ru</locale>", "<name>Russian</name>",
-                           "<translation id=\"1\">", "<text>что</text>"}) {
+  for (const std::string& part : std::vector<std::string>{
+           "<kvtml version=\"2.0\">", "<generator>" + std::string(kProgramTitle) + "</generator>",
+           "<locale>en</locale>", "<locale>ru</locale>", "<name>Russian</name>",
+           "<translation id=\"1\">", "<text>что</text>"}) {
     EXPECT_NE(kvtml.find(part), std::string::npos) << part;
   }
 }

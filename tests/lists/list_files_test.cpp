@@ -3,6 +3,7 @@
 
 #include "app/menus.h"
 #include "console/errors.h"
+#include "harness.h"
 #include "kit/box_characters.h"
 #include "word_list_fixture.h"
 #include "wordlists/records.h"

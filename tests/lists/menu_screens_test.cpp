@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "console/version.h"
 #include "harness.h"
 #include "kit/box_characters.h"
 #include "kit/screen_text.h"
@@ -13,7 +14,7 @@ namespace {
 
 TextScreen titleScreenModel() {
   TextScreen screen = framedBoxScreen(5, 19, 12, 65);
-  putText(screen, 8, 25, "Quillow 1.1");
+  putText(screen, 8, 25, kProgramTitle);
   putText(screen, 17, 12,
           repeated(box::kDoubleTeeRight, 1) + repeated(box::kDoubleHorizontal, 52) +
               repeated(box::kDoubleTeeLeft, 1));

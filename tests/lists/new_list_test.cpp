@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "harness.h"
 #include "kit/box_characters.h"
 #include "word_list_fixture.h"
 #include "wordlists/pair_entry.h"

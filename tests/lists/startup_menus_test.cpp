@@ -1,6 +1,9 @@
 // The title screen, the main menu and the file menu, read from a headless run.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "console/version.h"
 #include "harness.h"
 #include "kit/box_characters.h"
 
@@ -12,7 +15,7 @@ TEST(StartupMenus, TitleScreenShowsNameAndPrompt) {
   ProgramRun run(folder);
   EXPECT_EQ(run.run(""), ExitStatus::Normal);
   const TextScreen& screen = run.console().textScreen();
-  EXPECT_EQ(textAt(screen, 8, 25, 11), "Quillow 1.1");
+  EXPECT_EQ(textAt(screen, 8, 25, static_cast<int>(std::strlen(kProgramTitle))), kProgramTitle);
   EXPECT_EQ(textAt(screen, 18, 28, 23), "Press <Enter> to begin.");
   EXPECT_EQ(screen.cell(17, 12).character, box::kDoubleTeeRight);
   EXPECT_EQ(screen.cell(17, 65).character, box::kDoubleTeeLeft);

@@ -10,6 +10,7 @@
 #include "selftest/question_pick.h"
 #include "selftest/results.h"
 #include "selftest/scoring.h"
+#include "session_fixture.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -50,8 +51,8 @@ TEST(RandomNumbers, WholeNumbersCoverOneToNAndTheSameSeedRepeats) {
 }
 
 // A console and program state to call the tester's pieces directly.
-struct Bench : ConsoleFixture {
-  Bench() : ConsoleFixture(0) {}
+struct Bench : SessionFixture {
+  Bench() : SessionFixture(0) {}
 };
 
 TEST(ResultsSummary, WordingsForOneAndForOtherCounts) {

@@ -10,7 +10,8 @@
 // - after a taken name, the removal of the new list's empty scratch file, with the listing and
 //   the push of the folder around it: the scratch file stays, and the next start removes it;
 // no other failure may pass unnoticed. (A failed look-up of a name's letter case used to fall
-// back to the upper-case name; it now raises its error, see the last case below.)
+// back to the upper-case name; it now raises its error, as the test
+// FaultSweep.AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile in tests/core shows.)
 #include "fault_sweep.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "console_fixture.h"
 #include "doc_figures.h"
 #include "sweep_workflows.h"
 
@@ -75,33 +75,6 @@ TEST(FaultSweep, Looking) { sweepAndReport(lookingWorkflow()); }
 TEST(FaultSweep, DirectoryListing) { sweepAndReport(listingWorkflow()); }
 TEST(FaultSweep, LoadingATestRange) { sweepAndReport(testLoadingWorkflow()); }
 TEST(FaultSweep, DirectoryListingInTheTester) { sweepAndReport(testListingWorkflow()); }
-
-// What the sweep found: a failed listing of the folder made the name look-up guess the upper-case
-// name, so a list stored as russ2.dat was reported missing (53 for a disk error) and adding to
-// it wrote a second file, RUSS2.DAT, beside it. The listing's own error is raised instead.
-TEST(FaultSweep, AFailedNameLookUpRaisesItsErrorAndMakesNoSecondFile) {
-  struct Case {
-    const char* name;
-    FileMode mode;
-  };
-  for (const Case& c : {Case{"input", FileMode::Input}, Case{"append", FileMode::Append},
-                        Case{"output", FileMode::Output}}) {
-    ConsoleFixture f;
-    f.folder.write("russ2.dat", kSweptList2);
-    f.files.failNext(FileOperation::ListNames, EIO);
-    EXPECT_EQ(raisedBy([&] { f.console.OpenFile("RUSS2.DAT", c.mode, 1); }), error::kDeviceIoError)
-        << c.name;
-    f.console.CloseAll();
-    EXPECT_EQ(f.folder.names(), std::vector<std::string>{"russ2.dat"}) << c.name;
-    EXPECT_EQ(f.folder.read("russ2.dat"), kSweptList2) << c.name;
-  }
-  ConsoleFixture f;
-  f.folder.write("DUMMY", "");
-  f.folder.write("russ2.dat", kSweptList2);
-  f.files.failOperation(FileOperation::ListNames, 2, ENOMEDIUM);  // the look-up of the new name
-  EXPECT_EQ(raisedBy([&] { f.console.RenameFile("dummy", "Russ2.DAT"); }), error::kDiskNotReady);
-  EXPECT_EQ(f.folder.names(), (std::vector<std::string>{"DUMMY", "russ2.dat"}));
-}
 
 // The doc's table of the sweep gives the figures the sweep's cases above assert.
 TEST(RobustnessDoc, GivesTheFaultSweepsFigures) {

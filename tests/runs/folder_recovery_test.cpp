@@ -1,19 +1,13 @@
 // What stopped writes leave, settled under the folder's lock before anything is written: a
 // rewrite's copy only over the list it was made for, any number of stale scratch files, a
 // killed import's note by `review` too, and what is no note at the note's name set aside; two
-// files for one list named, never one chosen; the list that failed named.
+// files for one list named, never one chosen.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 
-#include "console/clock.h"
-#include "console/fault_injecting_files.h"
-#include "console_fixture.h"
-#include "exchange/list_commands.h"
-#include "frontends/headless_display.h"
 #include "harness.h"
 #include "quillow_binary.h"
 #include "timed_run.h"
@@ -184,56 +178,6 @@ TEST(FolderRecovery, TwoFilesForOneListAreNamedWhereverTheListIsOpened) {
   }
   EXPECT_EQ(folder.read("russ5.dat"), "one,a,");
   EXPECT_EQ(folder.read("Russ5.Dat"), "two,b,");
-}
-
-// An import --split whose second list cannot be written names that list, with the real
-// reason, and leaves none of its lists.
-TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
-  TempFolder folder;
-  std::string deck;
-  for (int k = 0; k < 450; ++k)
-    deck += "w" + std::string(1, static_cast<char>('a' + k % 26)) +
-            std::string(1, static_cast<char>('a' + k / 26)) + "\tдом\n";
-  folder.write("deck.tsv", deck);
-  PosixHostFiles posix(folder.path().string());
-  FaultInjectingFiles files(posix);
-  // The import's note takes its name first, then RUSS1.DAT, then RUSS2.DAT.
-  files.failOperation(FileOperation::RenameNoReplace, 3, ENOSPC);
-  HeadlessConsole headless(files, 0);
-  ImportRequest request;
-  request.file = (folder.path() / "deck.tsv").string();
-  request.numberText = "1";
-  request.split = true;
-  std::ostringstream report;
-  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
-  EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
-                              ": the disk is full; nothing written.\n");
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
-}
-
-// A folder of the note's name that cannot be set aside: the recovery says what to remove, and
-// the import names the note's name and what stands there, not a list.
-TEST(FolderRecovery, ANoteNameThatCannotBeSetAsideIsNamedByTheImport) {
-  TempFolder folder;
-  folder.write("deck.tsv", kDeck);
-  fs::create_directory(folder.path() / kImportNoteName);
-  PosixHostFiles posix(folder.path().string());
-  FaultInjectingFiles files(posix);
-  files.failNext(FileOperation::RenameNoReplace, EACCES);  // the setting aside
-  HeadlessConsole headless(files, 0);
-  ImportRequest request;
-  request.file = (folder.path() / "deck.tsv").string();
-  request.numberText = "5";
-  std::ostringstream report;
-  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
-  const std::string dir = folder.path().string();
-  EXPECT_EQ(report.str(), "Quillow left QUILLOW.IMPORT in " + dir +
-                              " alone: it is a folder, not the note of an import; it cannot be "
-                              "set aside (Permission denied): remove it.\n"
-                              "quillow: cannot write QUILLOW.IMPORT (a folder that is no import's "
-                              "note) in " +
-                              dir + ": the name is taken; nothing written.\n");
-  EXPECT_EQ(folder.names(), (std::vector<std::string>{"QUILLOW.IMPORT", "deck.tsv"}));
 }
 
 // Standard output that takes nothing (a full disk, or closed): export says so in one line.

@@ -1,6 +1,5 @@
-// Inputs no import can use: a file beyond the largest an import reads is refused before it is
-// read; a file that grows while it is read is read to the size it had; a lack of memory is one
-// line and status 74, never an abort.
+// Inputs no import can use, met by the real program: a file that grows while it is read is read
+// to the size it had; a lack of memory is one line and status 74, never an abort.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,11 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "console_fixture.h"
-#include "exchange/list_commands.h"
 #include "harness.h"
 #include "quillow_binary.h"
 
@@ -31,26 +26,6 @@ std::string rowsFrom(int first, int rows) {
     text += word + "\tдо свидания\ta note beside the pair\n";
   }
   return text;
-}
-
-TEST(ImportLimits, AFileBeyondTheLimitIsRefusedBeforeItIsRead) {
-  ConsoleFixture f;
-  const fs::path deck = f.folder.path() / "huge.tsv";
-  { std::ofstream(deck).put('x'); }
-  fs::resize_file(deck, kMostImportBytes + 1);  // sparse: no disk taken
-  ImportRequest request;
-  request.file = deck.string();
-  request.shownName = "huge.tsv";
-  request.numberText = "1";
-  request.split = true;
-  std::ostringstream report;
-  EXPECT_EQ(importDeck(f.console, request, report), CommandStatus::NothingWritten);
-  EXPECT_EQ(report.str(), "quillow: huge.tsv is refused: its " +
-                              std::to_string(kMostImportBytes + 1) + " bytes are more than the " +
-                              std::to_string(kMostImportBytes) +
-                              " an import reads (999 lists of 200 pairs); nothing written.\n");
-  EXPECT_EQ(f.files.operationCount(FileOperation::ReadAll), 0u) << f.files.logText();
-  EXPECT_EQ(f.folder.names(), std::vector<std::string>{"huge.tsv"});
 }
 
 // Another process appends to the deck all the time the import reads it: the import reads what

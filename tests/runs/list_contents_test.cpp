@@ -1,58 +1,13 @@
-// Lists whose bytes the program did not write: a tail cut short, a quoted field, a field far
-// longer than the screen. Adding makes the tail whole as the reader reads it, the edit writer
-// keeps a quoted field, and no screen ends the program on a long field.
+// Lists whose bytes the program did not write, met by the program run in a child: a tail cut
+// short, a quoted field, a field far longer than the screen. Adding makes the tail whole first,
+// an edit keeps a quoted field, and no screen ends the program on a long field.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "list_records.h"
 #include "timed_run.h"
-#include "wordlists/records.h"
 
 namespace quillow::testing {
 namespace {
-
-// Every record readRecord reads from the bytes.
-std::vector<WordPair> readBack(const std::string& bytes) {
-  ConsoleFixture f;
-  f.folder.write("LIST.DAT", bytes);
-  f.console.OpenFile("LIST.DAT", FileMode::Input, 1);
-  std::vector<WordPair> pairs;
-  while (!f.console.AtEndOfFile(1)) {
-    const std::optional<WordPair> pair = readRecord(f.console, 1);
-    if (!pair) break;
-    pairs.push_back(*pair);
-  }
-  return pairs;
-}
-
-struct TailCase {
-  const char* bytes;
-  const char* repair;
-};
-
-// The repair, and that the list then reads as the reader read it before, plus the new pair.
-TEST(ListContents, TheTailRepairMakesTheListReadAsBeforeThenTheAddedPair) {
-  const TailCase cases[] = {
-      {"", ""},
-      {"yes,da,", ""},
-      {"yes,da,no", ",,"},
-      {"yes,da,no,", ","},
-      {"yes,da,no,He", ","},
-      {"yes,da,no,He,\r\n  ", ""},
-      {"yes,da\n", ""},
-      {"yes,da,no  ", ",,"},
-      {"yes,da,\"a,b", "\",,"},
-      {"yes,da,\"a,b\"", ",,"},
-      {"yes,da,\"a,b\",\"c", "\","},
-      {"\"ab\"xy", ","},
-  };
-  for (const TailCase& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(tailRepairText(c.bytes), c.repair);
-    std::vector<WordPair> expected = readBack(c.bytes);
-    expected.push_back(WordPair{"c", "o"});
-    EXPECT_EQ(readBack(std::string(c.bytes) + c.repair + "c,o,"), expected);
-  }
-}
 
 TEST(ListContents, AddingToACutShortListMakesItsTailWholeFirst) {
   TempFolder folder;
@@ -61,31 +16,8 @@ TEST(ListContents, AddingToACutShortListMakesItsTailWholeFirst) {
       runWithTimeLimit(folder.path(), "{Enter}231{Enter}c{Enter}o{Enter}{Enter}{Esc}");
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(folder.read("RUSS1.DAT"), "yes,da,no,,c,o,");
-  EXPECT_EQ(readBack(folder.read("RUSS1.DAT")),
+  EXPECT_EQ(recordsReadFrom(folder.read("RUSS1.DAT")),
             (std::vector<WordPair>{{"yes", "da"}, {"no", ""}, {"c", "o"}}));
-}
-
-TEST(ListContents, TheEditWriterQuotesOnlyTheFieldsThatNeedIt) {
-  const struct {
-    WordPair pair;
-    const char* record;
-  } cases[] = {
-      {{"yes",
-        "\x86"
-        "a"},
-       "yes,\x86"
-       "a,"},  // the program's own lists: unchanged
-      {{"two words", ""}, "two words,,"},
-      {{"a,b", "c"}, "\"a,b\",c,"},
-      {{"line\nend", "x"}, "\"line\nend\",x,"},
-      {{"\"", "x"}, "\",x,"},  // cannot be quoted: written as it is
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(rewrittenRecordText(c.pair), c.record) << c.pair.english;
-    if (c.pair.english.find('"') == std::string::npos) {
-      EXPECT_EQ(readBack(c.record), std::vector<WordPair>{c.pair}) << c.pair.english;
-    }
-  }
 }
 
 TEST(ListContents, EditingAListWithAQuotedFieldKeepsTheField) {

@@ -4,9 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "console/host_files.h"
 #include "harness.h"
-#include "plot/picture_file.h"
 #include "quillow_binary.h"
 #include "record/record_time.h"
 #include "sample_record.h"
@@ -87,17 +85,6 @@ TEST(Progress, APictureThatExistsIsKeptUnlessReplaceIsGiven) {
                                 {"QUILLOW_NOW=2027-03-01T12:00:00Z"});
   EXPECT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(folder.read("photo.png").substr(1, 3), "PNG");
-}
-
-TEST(Progress, APictureFileWrittenWithoutReplaceIsNotWrittenOver) {
-  testing::TempFolder folder;
-  PosixHostFiles files(folder.path().string());
-  const std::string path = (folder.path() / "p.svg").string();
-  EXPECT_EQ(writePictureFile(files, path, "<svg/>", 0644, false), "");
-  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
-  EXPECT_EQ(writePictureFile(files, path, "<svg>2</svg>", 0644, false), path + ": exists");
-  EXPECT_EQ(folder.read("p.svg"), "<svg/>");
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"p.svg"}) << "no scratch file left";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The say command of the real program against espeak-ng's own command: the same IPA and the
 // same samples for the plain word; a marked word stressed where marked; without the library or
-// a sound device, one line and status 69; the command line that asks for it.
+// a sound device, one line and status 69.
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/command_line.h"
 #include "exchange/record_commands.h"
 #include "harness.h"
 #include "quillow_binary.h"
@@ -176,20 +175,6 @@ TEST(SayCommand, RefusalsOfTheListAndTheFile) {
   EXPECT_EQ(folder.read("old.wav"), "mine");
   ASSERT_EQ(runQuillowBinary(folder, {"say", "1", "--wav", "old.wav", "--replace"}).status, 0);
   EXPECT_TRUE(folder.read("old.wav").starts_with("RIFF"));
-}
-
-TEST(SayCommand, TheCommandLineTakesSayAndSpeak) {
-  const CommandLine say = parseCommandLine({"say", "07", "--wav", "a.wav"}, "");
-  EXPECT_EQ(say.kind, CommandKind::Say);
-  EXPECT_EQ(say.sayRequest.numberText, "07");
-  EXPECT_EQ(say.sayRequest.wav, "a.wav");
-  EXPECT_FALSE(say.sayRequest.ipa);
-  const CommandLine speak = parseCommandLine({"--speak", "review"}, "");
-  EXPECT_EQ(speak.kind, CommandKind::Review);
-  EXPECT_TRUE(speak.speak);
-  EXPECT_FALSE(parseCommandLine({}, "").speak);
-  EXPECT_NE(parseCommandLine({"--help"}, "").text.find("--speak"), std::string::npos);
-  EXPECT_NE(parseCommandLine({"say", "--help"}, "").text.find("--wav"), std::string::npos);
 }
 
 }  // namespace

@@ -1,19 +1,18 @@
 // The console every test starts from: a headless display, a clock and the Console over host
-// files, with the program's state records and the session over them; by default over a fresh
-// folder whose files fail on demand.
+// files; by default over a fresh folder whose files fail on demand. The console's layer alone:
+// the program's state records and a session over them are session_fixture.h's.
 #pragma once
 
 #include <string>
 
-#include "app/program_state.h"
+#include "cell_reader.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/errors.h"
 #include "console/fault_injecting_files.h"
 #include "console/host_files.h"
 #include "frontends/headless_display.h"
-#include "harness.h"
-#include "kit/session.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 
@@ -29,8 +28,6 @@ struct ConsoleOn {
   DisplayType display;
   FixedClock clock;
   Console console;
-  ProgramState state;
-  Session session = sessionOf(console, state);
 };
 
 // The console on the headless display: keys from a script, frames counted.

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "console_fixture.h"
 #include "kit/place.h"
+#include "session_fixture.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
@@ -56,7 +56,7 @@ class ScreenSession {
   const TextScreen& text() const { return fixture_.console.textScreen(); }
 
  private:
-  ConsoleFixture fixture_;
+  SessionFixture fixture_;
 };
 
 // Code-page-437 characters written as a string, for expected rows of box characters.

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "harness.h"
+#include "temp_folder.h"
 
 namespace quillow::testing {
 

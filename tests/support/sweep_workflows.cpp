@@ -99,9 +99,7 @@ namespace {
 const std::string kList1 =
     "one,o\x83\x89H,two words,\x86\x95"
     "a,three,Te,";
-const std::string kList2 =
-    "yes,\x86"
-    "a,no,He\x98,";
+const std::string kList2 = kSweptList2;
 const std::string kList3 =
     "big,\x81o\x8B"
     "b,";
@@ -125,8 +123,6 @@ const ScreenLine kChooser{10, 22, "Enter beginning file number: "};
 const ScreenLine kListingTitle{2, 3, "Russian vocabulary files in this directory are:"};
 
 }  // namespace
-
-const std::string kSweptList2 = kList2;
 
 Workflow newListWorkflow() {
   Workflow w;

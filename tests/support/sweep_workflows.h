@@ -5,11 +5,9 @@
 #include <string>
 
 #include "fault_sweep.h"
+#include "swept_list.h"
 
 namespace quillow::testing {
-
-// russ2.dat of the folder every workflow starts in (stored in lower case).
-extern const std::string kSweptList2;
 
 Workflow newListWorkflow();
 Workflow takenNameErasedWorkflow();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "console/version.h"
 #include "harness.h"
 
 namespace quillow::testing {
@@ -90,8 +91,9 @@ bool WindowProgram::start(std::string& why,
     return false;
   }
   pid_ = startQuillow(folder_, server_.displayName(), log_, environment, arguments);
-  window_ = client_.waitForWindow("Quillow 1.1", 30s);
-  if (window_ == 0) why = "no window titled \"Quillow 1.1\" appeared; output: " + output();
+  window_ = client_.waitForWindow(kProgramTitle, 30s);
+  if (window_ == 0)
+    why = "no window titled \"" + std::string(kProgramTitle) + "\" appeared; output: " + output();
   return window_ != 0;
 }
 

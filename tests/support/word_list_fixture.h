@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console_fixture.h"
+#include "session_fixture.h"
 
 namespace quillow::testing {
 
 // The program's state records over a headless console, for running single screens.
-struct DirectSession : ConsoleFixture {
+struct DirectSession : SessionFixture {
   // Copies of the text screen as it stood before each key was handed out.
   std::vector<TextScreen> before;
 

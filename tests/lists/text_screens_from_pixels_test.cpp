@@ -8,6 +8,7 @@
 
 #include "console/font_8x14.h"
 #include "console/frame_render.h"
+#include "console/version.h"
 #include "harness.h"
 
 namespace quillow::testing {
@@ -71,7 +72,7 @@ TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
   const ScreenCase cases[] = {
       {"title screen",
        "",
-       {{8, 25, "Quillow 1.1", colour::kWhite, colour::kBlue},
+       {{8, 25, kProgramTitle, colour::kWhite, colour::kBlue},
         {18, 28, "Press <Enter> to begin.", colour::kWhite, colour::kBlue},
         {17, 12, "\xCC" + std::string(52, '\xCD') + "\xB9", colour::kWhite, colour::kBlue},
         {5, 12, "\xC9", colour::kWhite, colour::kBlue},

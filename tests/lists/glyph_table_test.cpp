@@ -16,6 +16,7 @@
 #include "cyrillic/letter_codes.h"
 #include "kit/session.h"
 #include "screen_model.h"
+#include "session_fixture.h"
 
 namespace quillow::testing {
 namespace {
@@ -36,7 +37,7 @@ std::string standardBlank() {
 }
 
 // Start-up from the title screen to the main menu, with the state records kept for the test.
-struct StartedProgram : ConsoleFixture {
+struct StartedProgram : SessionFixture {
   void startUp(std::vector<std::string> folders = {}) {
     state.letters.blankFileFolders = std::move(folders);
     display.addKeys("{Enter}");
