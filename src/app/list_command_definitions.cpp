@@ -34,7 +34,7 @@ std::optional<DeckFormat> formatNamed(const std::string& name) {
 
 // The --format of export and import, into `name`.
 void addFormat(CLI::App& command, std::string& name) {
-  command.add_option("--format", name, "tsv, csv or kvtml, whatever FILE's name says")
+  command.add_option("--format", name, choicesText(formatNames()) + ", whatever FILE's name says")
       ->check(oneOf(formatNames()))
       ->type_name("FORMAT");
 }
@@ -130,6 +130,7 @@ FinishCommand defineSay(CLI::App& command, CommandLine& line) {
 
 std::vector<CommandDefinition> listCommandDefinitions() {
   const std::string most = mostPairsText();
+  const std::string formats = manualChoices(formatNames());
   return {
       {CommandKind::Lists, "lists", "One line per list: its number, pairs and first pair", "",
        R"(Print one line for each word list in the lists folder. It needs only to read the
@@ -137,7 +138,7 @@ folder, as does *export*.)",
        defineLists},
       {CommandKind::Export, "export",
        "Write list N as UTF-8 to FILE (tab-separated to the output without FILE)",
-       "_N_ [_FILE_|*-*] [*--format* _tsv_|_csv_|_kvtml_] [*--plain*] [*--replace*]",
+       "_N_ [_FILE_|*-*] [*--format* " + formats + "] [*--plain*] [*--replace*]",
        R"(Write word list _N_ to _FILE_, or to the standard output without one or with *-*, in the format
 given (tab-separated by default). The fields are written as stored; one with a blank
 at its start or end is put in quotes. A _FILE_ that exists is kept unless *--replace*
@@ -152,9 +153,10 @@ importers that take every line as a pair, such as KWordQuiz opening a tab file o
 Mnemosyne's tab-separated import, want that. *--plain* is not for KVTML (status 64).)",
        defineExport},
       {CommandKind::Import, "import", "Read the pairs of FILE into list N",
-       "_FILE_|*-* _N_ [*--format* _tsv_|_csv_|_kvtml_] [*--russian-column* _K_] "
-       "[*--english-column* _K_] [*--encoding* _NAME_] [*--html*] [*--replace*] [*--split*] "
-       "[*--strict*] [*--dry-run*]",
+       "_FILE_|*-* _N_ [*--format* " + formats +
+           "] [*--russian-column* _K_] "
+           "[*--english-column* _K_] [*--encoding* _NAME_] [*--html*] [*--replace*] [*--split*] "
+           "[*--strict*] [*--dry-run*]",
        R"(Read the pairs of _FILE_ (the standard input for *-*, its format by *--format* or by its
 content) into word list _N_. *--russian-column* _K_ and
 *--english-column* _K_ take the Russian and the English side from column _K_ (from 1);

@@ -67,9 +67,9 @@ FinishCommand defineProgress(CLI::App& command, CommandLine& line) {
   command.add_flag("--replace", request.replace, "Write over a picture FILE that exists");
   auto format = std::make_shared<std::string>(kProgressFormats[0].name);
   const std::vector<std::string> names = progressFormatNames();
-  std::string described = names.front() + " (the default)";
-  for (std::size_t at = 1; at < names.size(); ++at)
-    described += (at + 1 == names.size() ? " or " : ", ") + names[at];
+  const std::string described =
+      names.front() + " (the default) or " +
+      choicesText(std::vector<std::string>(names.begin() + 1, names.end()));
   command.add_option("--format", *format, described)->check(oneOf(names));
   return [&request, number, plotFile, plot, format] {
     number();
@@ -120,7 +120,8 @@ in *due* and kept when an edit moves the pair, so the history can be replayed ca
 card into the schedules *due --all* prints.)",
        defineHistory},
       {CommandKind::Progress, "progress", "Progress per list and in total, or a picture of it",
-       "[_N_] [*--plot* _FILE_ [*--replace*]] [*--format* _text_|_tsv_]",
+       "[_N_] [*--plot* _FILE_ [*--replace*]] [*--format* " + manualChoices(progressFormatNames()) +
+           "]",
        R"(Print per list and in total: pairs, cards seen, cards due now, cards learned (stable for
 21 days or more), answers and the share right in the last 30 days, the day streak, and
 the retention by multiple choice and typed: the share right of the last 30 days' reviews
