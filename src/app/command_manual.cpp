@@ -7,22 +7,22 @@ namespace quillow {
 
 namespace {
 
+// "*name* synopsis", the command as its synopsis line and its entry name it.
+std::string headOf(const CommandDefinition& command) {
+  return "*" + command.name + "*" + (command.synopsis.empty() ? "" : " " + command.synopsis);
+}
+
 std::string synopsisLines(const std::vector<CommandDefinition>& commands) {
   std::string lines;
-  for (const CommandDefinition& command : commands) {
-    lines += "*quillow* [_OPTIONS_] *" + command.name + "*";
-    if (!command.synopsis.empty()) lines += " " + command.synopsis;
-    lines += "\n\n";
-  }
+  for (const CommandDefinition& command : commands)
+    lines += "*quillow* [_OPTIONS_] " + headOf(command) + "\n\n";
   return lines;
 }
 
 std::string commandEntries(const std::vector<CommandDefinition>& commands) {
   std::string entries;
   for (const CommandDefinition& command : commands) {
-    entries += "*" + command.name + "*";
-    if (!command.synopsis.empty()) entries += " " + command.synopsis;
-    entries += "\n";
+    entries += headOf(command) + "\n";
     std::istringstream paragraphs(command.manual);
     for (std::string line; std::getline(paragraphs, line);)
       entries += line.empty() ? "\n" : "\t" + line + "\n";

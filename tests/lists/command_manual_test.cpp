@@ -106,6 +106,23 @@ TEST(CommandManual, TheManualsCommandSectionIsTheDefinitionsWords) {
   }
 }
 
+// A definition copied for a new command and left with the old one's kind or name would run
+// the old command, or be shadowed by it.
+TEST(CommandDefinitions, EachCommandHasANameAndAKindOfItsOwnAndItsHelp) {
+  const std::vector<CommandDefinition>& commands = commandDefinitions();
+  for (std::size_t at = 0; at < commands.size(); ++at) {
+    for (std::size_t other = at + 1; other < commands.size(); ++other) {
+      EXPECT_NE(commands[at].name, commands[other].name);
+      EXPECT_NE(commands[at].kind, commands[other].kind) << commands[at].name;
+    }
+    const CommandLine help = parseCommandLine({commands[at].name, "--help"}, "Quillow");
+    EXPECT_EQ(help.kind, CommandKind::Help) << commands[at].name;
+    EXPECT_NE(help.text.find(commands[at].summary + "\n\nUsage: quillow " + commands[at].name),
+              std::string::npos)
+        << help.text;
+  }
+}
+
 // The README's command list names every command, as `quillow [OPTIONS] NAME`.
 TEST(CommandManual, TheReadmesCommandListNamesEveryCommand) {
   const std::string readme = sourceFile("README.md");
