@@ -123,15 +123,25 @@ TEST(CommandDefinitions, EachCommandHasANameAndAKindOfItsOwnAndItsHelp) {
   }
 }
 
-// The README's command list names every command, as `quillow [OPTIONS] NAME`.
-TEST(CommandManual, TheReadmesCommandListNamesEveryCommand) {
+// The README's command list gives every command's synopsis, in plain text (wrapped lines are
+// read as one).
+TEST(CommandManual, TheReadmesCommandListGivesEveryCommandsSynopsis) {
   const std::string readme = sourceFile("README.md");
   const std::size_t list = readme.find("\n## Command line\n");
   ASSERT_NE(list, std::string::npos);
-  const std::string block = readme.substr(list, readme.find("\n## ", list + 1) - list);
-  for (const CommandDefinition& command : commandDefinitions())
-    EXPECT_NE(block.find("    quillow [OPTIONS] " + command.name + " "), std::string::npos)
-        << command.name;
+  std::string block;
+  for (const char c : readme.substr(list, readme.find("\n## ", list + 1) - list)) {
+    const char blank = c == '\n' ? ' ' : c;
+    if (blank != ' ' || (!block.empty() && block.back() != ' ')) block += blank;
+  }
+  for (const CommandDefinition& command : commandDefinitions()) {
+    std::string synopsis = " quillow [OPTIONS] " + command.name;
+    if (!command.synopsis.empty()) synopsis += " ";
+    for (const char c : command.synopsis) {
+      if (c != '*' && c != '_') synopsis += c;
+    }
+    EXPECT_NE(block.find(synopsis + " "), std::string::npos) << synopsis;
+  }
 }
 
 }  // namespace
