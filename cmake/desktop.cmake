@@ -66,7 +66,17 @@ endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/wordlists/list_size.h)
 set(QUILLOW_MANUAL ${CMAKE_BINARY_DIR}/quillow.1)
-configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.scd @ONLY)
+configure_file(dist/quillow.1.scd ${CMAKE_BINARY_DIR}/quillow.1.source.scd @ONLY)
+# The commands' synopsis lines and entries are written beside their definitions
+# (src/app/*_command_definitions.cpp) and put into the page here; the tool refuses a page that
+# writes a command's entry itself.
+add_executable(quillow_manual_commands tools/manual_commands.cpp)
+target_link_libraries(quillow_manual_commands PRIVATE quillow_core)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/quillow.1.scd
+  COMMAND quillow_manual_commands ${CMAKE_BINARY_DIR}/quillow.1.source.scd
+          ${CMAKE_BINARY_DIR}/quillow.1.scd
+  DEPENDS quillow_manual_commands ${CMAKE_BINARY_DIR}/quillow.1.source.scd
+  COMMENT "Writing the commands into the manual page")
 # The page is dated by its source, so that two builds of one commit give the same page: scdoc
 # takes the date from SOURCE_DATE_EPOCH (QUILLOW_SOURCE_DATE_EPOCH above).
 add_custom_command(OUTPUT ${QUILLOW_MANUAL}

@@ -39,6 +39,9 @@ file(GLOB_RECURSE QUILLOW_WEB_CORE_SOURCES CONFIGURE_DEPENDS
 # amalgamation itself and opens nothing.
 list(REMOVE_ITEM QUILLOW_WEB_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/app/command_line.cpp
      ${CMAKE_SOURCE_DIR}/src/app/command_help.cpp ${CMAKE_SOURCE_DIR}/src/app/shell_completion.cpp
+     ${CMAKE_SOURCE_DIR}/src/app/list_command_definitions.cpp
+     ${CMAKE_SOURCE_DIR}/src/app/record_command_definitions.cpp
+     ${CMAKE_SOURCE_DIR}/src/app/command_manual.cpp
      ${CMAKE_SOURCE_DIR}/src/record/sqlite_library.cpp
      ${CMAKE_SOURCE_DIR}/src/console/shared_library.cpp)
 add_library(quillow_core STATIC ${QUILLOW_WEB_CORE_SOURCES})

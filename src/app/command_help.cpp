@@ -320,13 +320,23 @@ CLI::Validator wholeNumberFrom(int low, int high) {
       "");
 }
 
+std::string choicesText(const std::vector<std::string>& names) {
+  return joined(names, ", ", " or ");
+}
+
+std::string manualChoices(const std::vector<std::string>& names) {
+  std::vector<std::string> underlined;
+  for (const std::string& name : names) underlined.push_back("_" + name + "_");
+  return joined(underlined, "|", "|");
+}
+
 CLI::Validator oneOf(const std::vector<std::string>& names) {
   return CLI::Validator(
       [names](std::string& value) -> std::string {
         for (const std::string& name : names) {
           if (value == name) return "";
         }
-        return value + " is not " + joined(names, ", ", " or ");
+        return value + " is not " + choicesText(names);
       },
       "", kChoicesCheckName + (" " + joined(names, " ", " ")));
 }

@@ -44,6 +44,10 @@ std::string wrapText(const std::string& text, std::size_t firstColumn, std::size
 // nothing to the help.
 CLI::Validator wholeNumberFrom(int low, int high);
 CLI::Validator oneOf(const std::vector<std::string>& names);
+// The words of such a choice, "tsv, csv or kvtml"; and as the manual writes them,
+// "_tsv_|_csv_|_kvtml_".
+std::string choicesText(const std::vector<std::string>& names);
+std::string manualChoices(const std::vector<std::string>& names);
 // A check that takes any value (the option checks it itself) and offers these words to the
 // shell's completion.
 CLI::Validator offering(const std::vector<std::string>& names);

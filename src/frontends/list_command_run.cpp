@@ -63,29 +63,47 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
   SystemClock clock;
   Console console(display, files, clock);
   CommandStatus status = CommandStatus::Done;
-  if (line.kind == CommandKind::Lists) {
-    status = listLists(console, std::cout, std::cerr);
-  } else if (line.kind == CommandKind::Export) {
-    ExportRequest request = line.exportRequest;
-    if (request.file) {
-      request.shownFile = *request.file;
-      request.file = fromCurrentFolder(*request.file);
+  switch (line.kind) {
+    case CommandKind::Lists:
+      status = listLists(console, std::cout, std::cerr);
+      break;
+    case CommandKind::Export: {
+      ExportRequest request = line.exportRequest;
+      if (request.file) {
+        request.shownFile = *request.file;
+        request.file = fromCurrentFolder(*request.file);
+      }
+      status = exportList(console, request, std::cout, std::cerr);
+      break;
     }
-    status = exportList(console, request, std::cout, std::cerr);
-  } else if (line.kind == CommandKind::Say) {
-    SayRequest request = line.sayRequest;
-    if (request.wav) {
-      request.shownWav = *request.wav;
-      request.wav = fromCurrentFolder(*request.wav);
+    case CommandKind::Say: {
+      SayRequest request = line.sayRequest;
+      if (request.wav) {
+        request.shownWav = *request.wav;
+        request.wav = fromCurrentFolder(*request.wav);
+      }
+      SdlSound sound;
+      status = sayList(console, request, sound, std::cout, std::cerr);
+      break;
     }
-    SdlSound sound;
-    status = sayList(console, request, sound, std::cout, std::cerr);
-  } else {
-    if (!import.standardInput) {
-      import.shownName = import.file;
-      import.file = fromCurrentFolder(import.file);
-    }
-    status = importDeck(console, import, std::cerr);
+    case CommandKind::Import:
+      if (!import.standardInput) {
+        import.shownName = import.file;
+        import.file = fromCurrentFolder(import.file);
+      }
+      status = importDeck(console, import, std::cerr);
+      break;
+    case CommandKind::Run:
+    case CommandKind::Review:
+    case CommandKind::Due:
+    case CommandKind::History:
+    case CommandKind::Progress:
+    case CommandKind::Help:
+    case CommandKind::Version:
+    case CommandKind::UsageError:
+      // No list command: main runs these elsewhere.
+      std::cerr << "quillow: no list command was given.\n";
+      return static_cast<int>(CommandStatus::Usage);
   }
   console.CloseAll();
   status = finishedOutput(std::cout, std::cerr, status);

@@ -157,7 +157,15 @@ int main(int argc, char** argv) {
     case quillow::CommandKind::UsageError:
       std::cerr << line.text << "\n" << quillow::kUsageHint << "\n";
       return static_cast<int>(quillow::CommandStatus::Usage);
-    default:
+    case quillow::CommandKind::Run:
+    case quillow::CommandKind::Review:
+    case quillow::CommandKind::Due:
+    case quillow::CommandKind::History:
+    case quillow::CommandKind::Progress:
+    case quillow::CommandKind::Lists:
+    case quillow::CommandKind::Export:
+    case quillow::CommandKind::Import:
+    case quillow::CommandKind::Say:
       break;
   }
   if (const char* now = std::getenv("QUILLOW_NOW"); now != nullptr && !quillow::parseIsoUtc(now)) {
@@ -177,14 +185,27 @@ int main(int argc, char** argv) {
     }
     return static_cast<int>(quillow::ExitStatus::CannotStart);
   }
-  if (line.kind == quillow::CommandKind::Due || line.kind == quillow::CommandKind::History ||
-      line.kind == quillow::CommandKind::Progress) {
-    return quillow::runRecordCommand(line, folder);
+  // Each command kind has its runner here; a new kind is named by -Wswitch until it has one.
+  switch (line.kind) {
+    case quillow::CommandKind::Run:
+    case quillow::CommandKind::Review:
+      return runProgram(line, folder);
+    case quillow::CommandKind::Due:
+    case quillow::CommandKind::History:
+    case quillow::CommandKind::Progress:
+      return quillow::runRecordCommand(line, folder);
+    case quillow::CommandKind::Lists:
+    case quillow::CommandKind::Export:
+    case quillow::CommandKind::Import:
+    case quillow::CommandKind::Say: {
+      reserveStack();  // the program and its window do without these pages
+      quillow::PosixHostFiles host(folder);
+      return quillow::runListCommand(line, host);
+    }
+    case quillow::CommandKind::Help:
+    case quillow::CommandKind::Version:
+    case quillow::CommandKind::UsageError:
+      break;  // answered above, before the lists folder
   }
-  if (line.kind != quillow::CommandKind::Run && line.kind != quillow::CommandKind::Review) {
-    reserveStack();  // the program and its window do without these pages
-    quillow::PosixHostFiles host(folder);
-    return quillow::runListCommand(line, host);
-  }
-  return runProgram(line, folder);
+  return static_cast<int>(quillow::CommandStatus::Usage);
 }

@@ -69,17 +69,36 @@ int runRecordCommand(const CommandLine& line, const std::string& folder) {
   if (line.kind != CommandKind::History && refusedTwoFiles(console, choice.list, std::cerr))
     return static_cast<int>(CommandStatus::FileError);
   ReviewRecord record(folder, recordClock(), RecordUse::Read);
-  if (line.kind == CommandKind::Due) {
-    ListPairs pairs(console);
-    status = printDue(record, pairs, choice.list, request.all, record.now(), std::cout, std::cerr);
-  } else if (line.kind == CommandKind::History) {
-    status = printHistory(record, choice.list, std::cout, std::cerr);
-  } else {
-    ProgressRequest progress{choice.list,      request.plotFile, request.plotFile.value_or(""),
-                             request.tsv,      ::isatty(1) == 1, request.replace,
-                             terminalColumns()};
-    if (progress.plotFile) progress.plotFile = fromCurrentFolder(*progress.plotFile);
-    status = runProgress(console, record, progress, std::cout, std::cerr);
+  switch (line.kind) {
+    case CommandKind::Due: {
+      ListPairs pairs(console);
+      status =
+          printDue(record, pairs, choice.list, request.all, record.now(), std::cout, std::cerr);
+      break;
+    }
+    case CommandKind::History:
+      status = printHistory(record, choice.list, std::cout, std::cerr);
+      break;
+    case CommandKind::Progress: {
+      ProgressRequest progress{choice.list,      request.plotFile, request.plotFile.value_or(""),
+                               request.tsv,      ::isatty(1) == 1, request.replace,
+                               terminalColumns()};
+      if (progress.plotFile) progress.plotFile = fromCurrentFolder(*progress.plotFile);
+      status = runProgress(console, record, progress, std::cout, std::cerr);
+      break;
+    }
+    case CommandKind::Run:
+    case CommandKind::Review:
+    case CommandKind::Lists:
+    case CommandKind::Export:
+    case CommandKind::Import:
+    case CommandKind::Say:
+    case CommandKind::Help:
+    case CommandKind::Version:
+    case CommandKind::UsageError:
+      // No command of the record's: main runs these elsewhere.
+      std::cerr << "quillow: no command of the review record was given.\n";
+      return static_cast<int>(CommandStatus::Usage);
   }
   console.CloseAll();
   return static_cast<int>(finishedOutput(std::cout, std::cerr, status));
