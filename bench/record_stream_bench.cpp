@@ -18,11 +18,11 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
-#include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "reviews/record_commands.h"
 
 namespace quillow {
 namespace {

@@ -7,11 +7,10 @@
 #include <unordered_map>
 
 #include "console/errors.h"
-#include "exchange/record_commands.h"
-#include "exchange/review_choice.h"
+#include "exchange/live_cards.h"
 #include "progress/progress_plot.h"
 #include "record/record_time.h"
-#include "wordlists/edit_moves.h"
+#include "reviews/record_commands.h"
 #include "wordlists/list_file_name.h"
 
 namespace quillow {

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "exchange/record_commands.h"
 #include "harness.h"
 #include "quillow_binary.h"
+#include "reviews/record_commands.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
