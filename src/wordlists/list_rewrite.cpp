@@ -181,10 +181,6 @@ bool canOpen(Console& console, const std::string& name) {
 
 }  // namespace
 
-void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
-  writeNewFile(console, name, joinedRecords(pairs));
-}
-
 void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
                   ScratchSearch* search) {
   std::optional<std::string> scratch;
