@@ -123,6 +123,10 @@ class FileServices {
   std::uint64_t openings_ = 0;  // the files opened so far
 };
 
+// The numbered scratch names tried in turn (an append's note, a rewrite's scratch file, a
+// picture's): the first free one is taken, and past this many taken the folder is at fault.
+inline constexpr int kScratchTries = 100;
+
 // The notes of appends in progress: "QUILLOW." + n + ".ADD", made exclusively with the first
 // free n; like the rewrite's scratch files they fit no list pattern.
 std::string appendNoteName(int n);

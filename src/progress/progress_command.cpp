@@ -158,9 +158,10 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
   }
   if (!tsv) {
     text += wrapped(
-        "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n"
-        "Choice and typed: right of the reviews of cards past their learning steps, the last 30 "
-        "days.\n",
+        "Answers and right: " + recentDaysText() + ". Learned: stable for " +
+            learnedStabilityText() +
+            ".\nChoice and typed: right of the reviews of cards past their learning steps, " +
+            recentDaysText() + ".\n",
         width);
   }
   return text;

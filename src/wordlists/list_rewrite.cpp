@@ -15,10 +15,6 @@ namespace quillow {
 
 namespace {
 
-// However many scratch names old files, links or folders hold, one of the next this many is
-// free; past them the folder is at fault.
-constexpr int kScratchTries = 100000;
-
 std::string joinedRecords(const std::vector<WordPair>& pairs) {
   std::string bytes;
   for (const WordPair& pair : pairs) bytes += rewrittenRecordText(pair);
@@ -201,16 +197,6 @@ void writeNewFile(Console& console, const std::string& name, const std::string& 
     throw;
   }
 }
-
-namespace {
-
-// A failure the recovery passes over (the next time settles it), but for a stop by a signal,
-// which ends the work in hand.
-void passOver(const ErrorRaised& raised) {
-  if (raised.number() == error::kStoppedBySignal) throw raised;
-}
-
-}  // namespace
 
 void recoverInterruptedRewrites(Console& console) {
   const std::string suffix = kRewriteBackupSuffix;
