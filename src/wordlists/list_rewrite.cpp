@@ -125,7 +125,7 @@ ScratchFile openScratchFile(Console& console, const std::string& folder, Scratch
         throw;
       }
       // A taken scratch name is never reported as if the name of a list were taken.
-      if (n - first + 1 == kScratchTries) raiseError(error::kDeviceIoError);
+      if (n - first + 1 == kListScratchTries) raiseError(error::kDeviceIoError);
     }
   }
 }
