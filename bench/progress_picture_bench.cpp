@@ -78,8 +78,8 @@ void BlankPicture(benchmark::State& state, PictureFormat format, const char* nam
     cairo_paint(cairo);
   };
   for (auto _ : state) {
-    std::string why;
-    const std::string bytes = paintedPicture(format, blank, why);
+    std::string bytes;
+    const std::string why = paintedPicture(format, blank, bytes);
     const std::string line =
         why.empty() ? writePictureFile(files, folder.file(name), bytes, 0644) : why;
     if (!line.empty()) state.SkipWithError(line.c_str());

@@ -209,11 +209,10 @@ void ProgressPlotOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     ReviewRecord record(folder, RecordClock(kNow));
     BenchConsole bench(folder);
-    std::string why;
     const ProgressTally tally = progressTally(bench.console, record, std::nullopt);
-    if (!drawProgressPlot(tally.series(), tally.figures(), "Quillow progress: all lists", picture,
-                          true, why))
-      state.SkipWithError(why.c_str());
+    const std::string why = drawProgressPlot(tally.series(), tally.figures(),
+                                             "Quillow progress: all lists", picture, true);
+    if (!why.empty()) state.SkipWithError(why.c_str());
   }
 }
 BENCHMARK(ProgressPlotOfAYear)->Unit(benchmark::kMillisecond);

@@ -179,121 +179,46 @@ int FaultInjectingFiles::finish(int result) {
   return result;
 }
 
-int FaultInjectingFiles::open(const std::string& name, HostOpenMode mode, int& handle) {
-  if (const int failure = begin(FileOperation::Open, name)) return failure;
-  const int result = inner_->open(name, mode, handle);
-  if (result == 0) handleNames_[handle] = name;
-  return finish(result);
+int FaultInjectingFiles::refuse(const ForwardedOperation& operation) {
+  std::string name(operation.name);
+  if (name.empty() && operation.handle) name = handleName(*operation.handle);
+  return begin(operation.kind, std::move(name), std::string(operation.newName));
 }
 
-int FaultInjectingFiles::readAll(int handle, std::string& bytes) {
-  if (const int failure = begin(FileOperation::ReadAll, handleName(handle))) return failure;
-  return finish(inner_->readAll(handle, bytes));
+int FaultInjectingFiles::open(const std::string& name, HostOpenMode mode, int& handle) {
+  const int result = ForwardingFiles::open(name, mode, handle);
+  if (result == 0) handleNames_[handle] = name;
+  return result;
 }
 
 int FaultInjectingFiles::write(int handle, std::string_view bytes) {
   if (const int failure = begin(FileOperation::Write, handleName(handle))) {
     const std::size_t through = std::min(bytesBeforeFailure_, bytes.size());
-    if (through > 0) inner_->write(handle, bytes.substr(0, through));
+    if (through > 0) inner().write(handle, bytes.substr(0, through));
     return failure;
   }
-  return finish(inner_->write(handle, bytes));
-}
-
-int FaultInjectingFiles::size(int handle, std::uint64_t& bytes) {
-  if (const int failure = begin(FileOperation::Size, handleName(handle))) return failure;
-  return finish(inner_->size(handle, bytes));
-}
-
-int FaultInjectingFiles::truncate(int handle, std::uint64_t bytes) {
-  if (const int failure = begin(FileOperation::Truncate, handleName(handle))) return failure;
-  return finish(inner_->truncate(handle, bytes));
-}
-
-int FaultInjectingFiles::flush(int handle) {
-  if (const int failure = begin(FileOperation::Flush, handleName(handle))) return failure;
-  return finish(inner_->flush(handle));
-}
-
-int FaultInjectingFiles::flushFolder(const std::string& name) {
-  if (const int failure = begin(FileOperation::FlushFolder, name)) return failure;
-  return finish(inner_->flushFolder(name));
+  return finish(inner().write(handle, bytes));
 }
 
 int FaultInjectingFiles::close(int handle) {
   const std::string name = handleName(handle);
   if (const int failure = begin(FileOperation::Close, name)) {
     // A failed close still releases the handle, as on the host.
-    inner_->close(handle);
+    inner().close(handle);
     handleNames_.erase(handle);
     return failure;
   }
-  const int result = inner_->close(handle);
+  const int result = inner().close(handle);
   handleNames_.erase(handle);
   return finish(result);
 }
 
-int FaultInjectingFiles::renameNoReplace(const std::string& from, const std::string& to) {
-  if (const int failure = begin(FileOperation::RenameNoReplace, from, to)) return failure;
-  return finish(inner_->renameNoReplace(from, to));
-}
-
-int FaultInjectingFiles::renameReplace(const std::string& from, const std::string& to) {
-  if (const int failure = begin(FileOperation::RenameReplace, from, to)) return failure;
-  return finish(inner_->renameReplace(from, to));
-}
-
-int FaultInjectingFiles::remove(const std::string& name) {
-  if (const int failure = begin(FileOperation::Remove, name)) return failure;
-  return finish(inner_->remove(name));
-}
-
-int FaultInjectingFiles::listNames(std::vector<HostEntry>& entries) {
-  if (const int failure = begin(FileOperation::ListNames, {})) return failure;
-  return finish(inner_->listNames(entries));
-}
-
-int FaultInjectingFiles::freeSpace(std::uint64_t& bytes) {
-  if (const int failure = begin(FileOperation::FreeSpace, {})) return failure;
-  return finish(inner_->freeSpace(bytes));
-}
-
-int FaultInjectingFiles::lookUp(const std::string& name, HostFileFacts& facts) {
-  if (const int failure = begin(FileOperation::LookUp, name)) return failure;
-  return finish(inner_->lookUp(name, facts));
-}
-
-int FaultInjectingFiles::resolve(const std::string& name, std::string& realPath) {
-  if (const int failure = begin(FileOperation::Resolve, name)) return failure;
-  return finish(inner_->resolve(name, realPath));
-}
-
-int FaultInjectingFiles::setMode(int handle, std::uint32_t mode) {
-  if (const int failure = begin(FileOperation::SetMode, handleName(handle))) return failure;
-  return finish(inner_->setMode(handle, mode));
-}
-
-int FaultInjectingFiles::setOwner(int handle, std::uint32_t owner, std::uint32_t group) {
-  if (const int failure = begin(FileOperation::SetOwner, handleName(handle))) return failure;
-  return finish(inner_->setOwner(handle, owner, group));
-}
-
-int FaultInjectingFiles::lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) {
-  if (const int failure = begin(FileOperation::LockFolder, kFolderLockName)) return failure;
-  return finish(inner_->lockFolder(kind, waitMilliseconds, handle));
-}
-
-int FaultInjectingFiles::lockFile(int handle, bool wait) {
-  if (const int failure = begin(FileOperation::LockFile, handleName(handle))) return failure;
-  return finish(inner_->lockFile(handle, wait));
-}
-
 int FaultInjectingFiles::unlockFolder(int handle) {
   if (const int failure = begin(FileOperation::UnlockFolder, kFolderLockName)) {
-    inner_->unlockFolder(handle);  // as a failed close, the lock is let go all the same
+    inner().unlockFolder(handle);  // as a failed close, the lock is let go all the same
     return failure;
   }
-  return finish(inner_->unlockFolder(handle));
+  return finish(inner().unlockFolder(handle));
 }
 
 }  // namespace quillow

@@ -11,32 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host_files.h"
+#include "console/forwarding_files.h"
 
 namespace quillow {
-
-enum class FileOperation {
-  Open,
-  ReadAll,
-  Write,
-  Size,
-  Truncate,
-  Flush,
-  FlushFolder,
-  Close,
-  RenameNoReplace,
-  RenameReplace,
-  Remove,
-  ListNames,
-  FreeSpace,
-  LookUp,
-  Resolve,
-  SetMode,
-  SetOwner,
-  LockFolder,
-  UnlockFolder,
-  LockFile,
-};
 
 // "open", "readAll", ... as the operations are named in HostFiles.
 const char* operationName(FileOperation kind);
@@ -55,9 +32,9 @@ struct FileOperationRecord {
 // "write RUSS1.DAT -> ENOSPC (injected)": one record in words, for test messages.
 std::string describe(const FileOperationRecord& record);
 
-class FaultInjectingFiles : public HostFiles {
+class FaultInjectingFiles : public ForwardingFiles {
  public:
-  explicit FaultInjectingFiles(HostFiles& inner) : inner_(&inner) {}
+  explicit FaultInjectingFiles(HostFiles& inner) : ForwardingFiles(inner) {}
 
   // Makes the n-th operation (counted from 1 over all kinds, since construction or the last
   // reset()) fail with hostError. One fault at a time: a later call replaces the earlier one.
@@ -85,29 +62,18 @@ class FaultInjectingFiles : public HostFiles {
   // The log in words, one operation a line.
   std::string logText() const;
 
-  HostFiles& inner() { return *inner_; }
-
+  // Beside the log and the fault every operation meets: a handle's name is its file's from the
+  // open; a failed write lets bytes through; a failed close or unlock lets the handle or the
+  // lock go all the same, as on the host.
   int open(const std::string& name, HostOpenMode mode, int& handle) override;
-  int readAll(int handle, std::string& bytes) override;
   int write(int handle, std::string_view bytes) override;
-  int size(int handle, std::uint64_t& bytes) override;
-  int truncate(int handle, std::uint64_t bytes) override;
-  int flush(int handle) override;
-  int flushFolder(const std::string& name) override;
   int close(int handle) override;
-  int renameNoReplace(const std::string& from, const std::string& to) override;
-  int renameReplace(const std::string& from, const std::string& to) override;
-  int remove(const std::string& name) override;
-  int listNames(std::vector<HostEntry>& entries) override;
-  int freeSpace(std::uint64_t& bytes) override;
-  std::string folderName() override { return inner_->folderName(); }
-  int lookUp(const std::string& name, HostFileFacts& facts) override;
-  int resolve(const std::string& name, std::string& realPath) override;
-  int setMode(int handle, std::uint32_t mode) override;
-  int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
-  int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
-  int lockFile(int handle, bool wait) override;
+
+ protected:
+  // Logs the operation; the errno to fail it with, or 0 to hand it on.
+  int refuse(const ForwardedOperation& operation) override;
+  int passed(int result) override { return finish(result); }
 
  private:
   struct Fault {
@@ -120,7 +86,6 @@ class FaultInjectingFiles : public HostFiles {
   int finish(int result);
   std::string handleName(int handle) const;
 
-  HostFiles* inner_ = nullptr;
   std::optional<Fault> fault_;
   std::size_t bytesBeforeFailure_ = 0;
   bool struck_ = false;

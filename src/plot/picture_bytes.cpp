@@ -17,8 +17,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }  // namespace
 
 std::string paintedPicture(PictureFormat format, const std::function<void(cairo_t*)>& paint,
-                           std::string& why) {
-  std::string bytes;
+                           std::string& bytes) {
+  bytes.clear();
   cairo_surface_t* surface =
       format == PictureFormat::Svg
           ? cairo_svg_surface_create_for_stream(appendBytes, &bytes, kPictureWidth, kPictureHeight)
@@ -36,10 +36,10 @@ std::string paintedPicture(PictureFormat format, const std::function<void(cairo_
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    why = std::string("the picture could not be drawn (") + cairo_status_to_string(status) + ")";
-    return "";
+    bytes.clear();
+    return std::string("the picture could not be drawn (") + cairo_status_to_string(status) + ")";
   }
-  return bytes;
+  return "";
 }
 
 }  // namespace quillow

@@ -10,9 +10,9 @@
 
 namespace quillow {
 
-// The bytes of the file of what `paint` draws on a kPictureWidth x kPictureHeight picture, or
-// "" with `why` set to cairo's reason when it cannot be drawn or encoded.
+// Puts in `bytes` the file of what `paint` draws on a kPictureWidth x kPictureHeight picture.
+// Returns "" on success, else the line of cairo's reason why it cannot be drawn or encoded.
 std::string paintedPicture(PictureFormat format, const std::function<void(cairo_t*)>& paint,
-                           std::string& why);
+                           std::string& bytes);
 
 }  // namespace quillow

@@ -50,13 +50,14 @@ void giveSvgTitle(std::string& svg, const std::string& title) {
   svg.insert(end + 1, "\n<title>" + xmlEscaped(title) + "</title>");
 }
 
-// The picture as the bytes of its file, or "" with `why` set.
-std::string renderedBytes(const ProgressPicture& picture, PictureFormat format, std::string& why) {
+// Puts the picture as the bytes of its file in `bytes`; "" on success, else why not.
+std::string renderedBytes(const ProgressPicture& picture, PictureFormat format,
+                          std::string& bytes) {
   const ProgressPicture cleaned = cleanedPicture(picture);
-  std::string bytes = paintedPicture(
-      format, [&cleaned](cairo_t* cairo) { drawProgress(cairo, cleaned); }, why);
+  const std::string why = paintedPicture(
+      format, [&cleaned](cairo_t* cairo) { drawProgress(cairo, cleaned); }, bytes);
   if (why.empty() && format == PictureFormat::Svg) giveSvgTitle(bytes, cleaned.title);
-  return bytes;
+  return why;
 }
 
 }  // namespace
@@ -74,9 +75,9 @@ std::optional<PictureFormat> pictureFormatOfName(const std::string& name) {
 std::string drawProgressPicture(const ProgressPicture& picture, PictureFormat format,
                                 const std::string& path, bool replace) {
   try {
-    std::string why;
-    const std::string bytes = renderedBytes(picture, format, why);
-    if (!why.empty()) return path + ": " + why;
+    std::string bytes;
+    if (const std::string why = renderedBytes(picture, format, bytes); !why.empty())
+      return path + ": " + why;
     PosixHostFiles files(folderOfPath(path));
     // A picture is a document: read and write for all, less the user's file mode mask.
     return writePictureFile(files, path, bytes, newFileMode(0666), replace);

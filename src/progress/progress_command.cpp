@@ -177,13 +177,13 @@ CommandStatus runProgress(Console& console, ReviewRecord& record, const Progress
   const CommandStatus status = recordReadStatus(record, report);
   if (status != CommandStatus::Done) return status;
   if (request.plotFile) {
-    std::string why;
     const std::string title = request.list
                                   ? "Quillow progress: list " + std::to_string(*request.list)
                                   : std::string("Quillow progress: all lists");
     const std::string& shown = request.plotName.empty() ? *request.plotFile : request.plotName;
-    if (!drawProgressPlot(tally.series(), tally.figures(), title, *request.plotFile,
-                          request.replace, why)) {
+    if (const std::string why = drawProgressPlot(tally.series(), tally.figures(), title,
+                                                 *request.plotFile, request.replace);
+        !why.empty()) {
       // As an export: a file that is there is the learner's until --replace says otherwise.
       if (why == "exists") {
         report << "quillow: " << shown << " exists; --replace writes over it.\n";

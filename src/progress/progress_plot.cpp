@@ -8,14 +8,10 @@
 
 namespace quillow {
 
-bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
-                      const std::string& title, const std::string& file, bool replace,
-                      std::string& why) {
+std::string drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
+                             const std::string& title, const std::string& file, bool replace) {
   const std::optional<PictureFormat> format = pictureFormatOfName(file);
-  if (!format) {
-    why = "a picture's name ends in .png or .svg";
-    return false;
-  }
+  if (!format) return "a picture's name ends in .png or .svg";
   ProgressPicture picture;
   picture.title = title;
   picture.today = series.today;
@@ -50,11 +46,9 @@ bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgre
                    "; the panels show its last " + std::to_string(series.answers.size()) + " days.";
   }
   const std::string failure = drawProgressPicture(picture, *format, file, replace);
-  if (failure.empty()) return true;
   // The picture's line names the file first; the command names it as the user typed it.
   const std::string named = file + ": ";
-  why = failure.starts_with(named) ? failure.substr(named.size()) : failure;
-  return false;
+  return failure.starts_with(named) ? failure.substr(named.size()) : failure;
 }
 
 }  // namespace quillow

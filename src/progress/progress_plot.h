@@ -9,10 +9,9 @@
 namespace quillow {
 
 // Draws the series and the table of `figures` (each list, the total last) into `file`, PNG or
-// SVG by its extension, under `title`; false and `why` when it cannot. Unless `replace`, a
-// file that exists is refused (`why` is then "exists").
-bool drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
-                      const std::string& title, const std::string& file, bool replace,
-                      std::string& why);
+// SVG by its extension, under `title`. Returns "" on success, else why it cannot (the file not
+// named again). Unless `replace`, a file that exists is refused: the line is then "exists".
+std::string drawProgressPlot(const ProgressSeries& series, const std::vector<ListProgress>& figures,
+                             const std::string& title, const std::string& file, bool replace);
 
 }  // namespace quillow

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/forwarding_files.h"
 #include "console/host_files.h"
 
 namespace quillow {
@@ -17,6 +18,11 @@ class OriginLock {
   virtual void release() = 0;
 };
 
+// The POSIX files the page's host files hand their operations to, made before them.
+struct WebPosixFiles {
+  PosixHostFiles posix;
+};
+
 // The POSIX host files on the memory file system, but for what that file system does not do as
 // a disk does or what the page does otherwise:
 // - renameNoReplace never makes a hard link (there are none): the POSIX files of the web build
@@ -26,35 +32,18 @@ class OriginLock {
 //   setOwner has nothing to do and succeeds;
 // - the folder's lock is the origin's lock, for a run and a command alike and whatever its kind;
 //   a command the page runs beside the program shares the program's hold on it.
-class WebHostFiles : public HostFiles {
+class WebHostFiles : private WebPosixFiles, public ForwardingFiles {
  public:
   WebHostFiles(std::string folder, OriginLock& lock);
-  int open(const std::string& name, HostOpenMode mode, int& handle) override;
-  int readAll(int handle, std::string& bytes) override;
-  int write(int handle, std::string_view bytes) override;
-  int size(int handle, std::uint64_t& bytes) override;
-  int truncate(int handle, std::uint64_t bytes) override;
-  int flush(int handle) override;
-  int flushFolder(const std::string& name) override;
-  int close(int handle) override;
-  int renameNoReplace(const std::string& from, const std::string& to) override;
-  int renameReplace(const std::string& from, const std::string& to) override;
-  int remove(const std::string& name) override;
-  int listNames(std::vector<HostEntry>& entries) override;
-  int freeSpace(std::uint64_t& bytes) override;
+  // The memory file system's flush stores the folder's changed files in IndexedDB and returns
+  // once the browser has them on its disk; its flock always succeeds, as the page's program is
+  // the origin's one program, so no other holds a lock on its files: both are handed on.
   std::string folderName() override;
-  int lookUp(const std::string& name, HostFileFacts& facts) override;
-  int resolve(const std::string& name, std::string& realPath) override;
-  int setMode(int handle, std::uint32_t mode) override;
   int setOwner(int handle, std::uint32_t owner, std::uint32_t group) override;
   int lockFolder(HostLockKind kind, int waitMilliseconds, int& handle) override;
   int unlockFolder(int handle) override;
-  // The memory file system's flock, which always succeeds: the page's program is the origin's
-  // one program, so no other holds a lock on its files.
-  int lockFile(int handle, bool wait) override;
 
  private:
-  PosixHostFiles files_;
   std::string folder_;
   OriginLock& lock_;
   // The program's lock and those of the page's import and export beside it: the origin's lock

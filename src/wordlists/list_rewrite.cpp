@@ -21,44 +21,15 @@ std::string joinedRecords(const std::vector<WordPair>& pairs) {
   return bytes;
 }
 
-// The folder part of a path, with its slash; empty for a plain name.
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Writes `bytes` to the open file, pushes them to the disk and closes it.
-void writeAndClose(Console& console, ChannelFile& file, const std::string& bytes) {
-  if (!bytes.empty()) console.WriteText(file.channel(), bytes);
-  console.FlushFile(file.channel());
-  file.close();
-}
-
-void removeQuietly(Console& console, const std::string& name) {
-  try {
-    console.RemoveFile(name);
-  } catch (const ErrorRaised&) {
-    // The disk refuses: what matters, the list, is whole either way.
-  }
-}
-
 void replaceByRename(Console& console, const std::string& name, const HostFileFacts& facts,
                      const std::string& contents, ScratchSearch* search) {
   FileServices& files = console.files();
   // The real file: a link is followed, so the link stays and the file it names is edited.
   const std::string real =
       facts.kind == HostFileKind::Link ? files.RealPath(name) : files.HostName(name);
-  std::optional<std::string> scratch;
-  try {
-    ScratchFile made = openScratchFile(console, folderOf(real), search);
-    scratch = made.name;
-    files.CopyOwnerAndMode(made.file.channel(), facts);
-    writeAndClose(console, made.file, contents);
-    console.ReplaceFile(*scratch, real);
-  } catch (const ErrorRaised&) {
-    if (scratch) removeQuietly(console, *scratch);
-    throw;
-  }
+  writeFileSafely(
+      console, real, contents, kListChannel, SafeWriteNaming::Replace,
+      [&](int channel) { files.CopyOwnerAndMode(channel, facts); }, search);
 }
 
 void rewriteInPlace(Console& console, const std::string& name, const std::string& contents) {
@@ -101,47 +72,9 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-std::string rewriteScratchName(int n) { return "QUILLOW." + std::to_string(n) + ".TMP"; }
-
-bool isScratchName(const std::string& name) {
-  const std::string upper = upperCase(name);
-  if (upper.size() < 13 || !upper.starts_with("QUILLOW.") || !upper.ends_with(".TMP")) return false;
-  const std::string number = upper.substr(8, upper.size() - 12);
-  return number.size() <= 9 && number.front() != '0' &&
-         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-ScratchFile openScratchFile(Console& console, const std::string& folder, ScratchSearch* search) {
-  const int first = search != nullptr ? search->next : 1;
-  for (int n = first;; ++n) {
-    std::string name = folder + rewriteScratchName(n);
-    try {
-      ChannelFile file(console, name, FileMode::CreateNew, kListChannel);
-      if (search != nullptr) search->next = n + 1;
-      return ScratchFile{std::move(name), std::move(file)};
-    } catch (const ErrorRaised& raised) {
-      if (raised.number() != error::kFileAlreadyExists &&
-          raised.number() != error::kTwoFilesForOneName) {
-        throw;
-      }
-      // A taken scratch name is never reported as if the name of a list were taken.
-      if (n - first + 1 == kListScratchTries) raiseError(error::kDeviceIoError);
-    }
-  }
-}
-
 std::string keepCompleteCopy(Console& console, const std::string& bytes, const std::string& folder,
                              ScratchSearch* search) {
-  std::optional<std::string> scratch;
-  try {
-    ScratchFile made = openScratchFile(console, folder, search);
-    scratch = made.name;
-    writeAndClose(console, made.file, bytes);
-  } catch (const ErrorRaised&) {
-    if (scratch) removeQuietly(console, *scratch);
-    throw;
-  }
-  return *scratch;
+  return writeScratchCopy(console, bytes, kListChannel, folder, search);
 }
 
 std::string listBytes(const std::vector<WordPair>& pairs) { return joinedRecords(pairs); }
@@ -163,39 +96,12 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
   }
 }
 
-namespace {
-
-// Whether the file is there to read; a failure to open counts as not there.
-bool canOpen(Console& console, const std::string& name) {
-  try {
-    const ChannelFile file(console, name, FileMode::Input, kListChannel);
-    return true;
-  } catch (const ErrorRaised&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
                   ScratchSearch* search) {
-  std::optional<std::string> scratch;
-  bool renaming = false;
-  try {
-    ScratchFile made = openScratchFile(console, folderOf(name), search);
-    scratch = made.name;
-    // Made private, the scratch file takes the mode of the program's own files once named.
-    console.files().GiveNewFileMode(made.file.channel());
-    writeAndClose(console, made.file, bytes);
-    renaming = true;
-    console.RenameFile(*scratch, name);
-  } catch (const ErrorRaised&) {
-    // The rename may have landed before its folder could be pushed to the disk: the list is
-    // then taken back, so that a failure leaves no list, as the caller reports.
-    if (renaming && !canOpen(console, *scratch)) removeQuietly(console, name);
-    if (scratch) removeQuietly(console, *scratch);
-    throw;
-  }
+  // Made private, the scratch file takes the mode of the program's own files once named.
+  writeFileSafely(
+      console, name, bytes, kListChannel, SafeWriteNaming::NewName,
+      [&](int channel) { console.files().GiveNewFileMode(channel); }, search);
 }
 
 void recoverInterruptedRewrites(Console& console) {

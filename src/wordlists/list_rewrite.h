@@ -4,43 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "console/channel_file.h"
 #include "console/console.h"
+#include "console/safe_write.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
 
-// The scratch files of the rewrite: "QUILLOW." + n + ".TMP", made exclusively with the first
-// n whose name is free. A stem with a two-part extension fits no list pattern, and no list
-// number forms it; an old file (or a link) of that name is never taken.
-std::string rewriteScratchName(int n);
-// Whether the name is one of those scratch names, in any letter case.
-bool isScratchName(const std::string& name);
+// The rewrite's scratch files are the safe write's (safe_write.h), on the list channel.
 
-// A scratch file made new, and the list channel open on it until `file` closes it.
-struct ScratchFile {
-  std::string name;
-  ChannelFile file;
-};
-
-// Where the search for a free scratch name starts. A writer that makes many scratch files in
-// one folder (an import and its undoing) goes on after the last one it made, so that the
-// names its own files hold are not tried again for each one.
-struct ScratchSearch {
-  int next = 1;
-};
-
-// Makes a new scratch file in `folder` (a path ending in a slash, or empty for the working
-// folder) under the first free scratch name (from `search`, when given, which then goes on past
-// the name taken), exclusively, never through a link, and opens it on the list channel.
-// However many names are taken, a free one is found; a taken scratch name is never reported as
-// a taken name (58).
-ScratchFile openScratchFile(Console& console, const std::string& folder,
-                            ScratchSearch* search = nullptr);
-
-// Writes `bytes` to a new scratch file in `folder` (openScratchFile), pushes them to the disk
-// and closes it; returns its name (with the folder). A failure raises with the scratch file
-// removed where the host allows it.
+// writeScratchCopy on the list channel: a complete copy of a list's bytes, on the disk under a
+// scratch name; returns its name (with the folder).
 std::string keepCompleteCopy(Console& console, const std::string& bytes,
                              const std::string& folder = "", ScratchSearch* search = nullptr);
 

@@ -20,22 +20,16 @@ void makeListFromScratchFile(Session& session) {
   WordListState& lists = session.wordLists;
   // A scratch file made new, exclusively: no file of the learner's can be taken for it. Made
   // private, it takes the mode of the program's own files (the umask's) before it is named.
-  ScratchFile made = openScratchFile(console, "");
-  const std::string scratch = made.name;
+  ScratchFile made = openScratchFile(console, "", kListChannel);
+  // The list's name is taken, or the disk failed: the empty scratch file is of no more use,
+  // and goes (or is removed at the next start).
+  ScratchRemoval removal(console);
+  removal.arm(made.name);
   lists.renamePending = true;
-  try {
-    console.files().GiveNewFileMode(made.file.channel());
-    made.file.close();
-    console.RenameFile(scratch, lists.listName);
-  } catch (const ErrorRaised&) {
-    // The list's name is taken, or the disk failed: the empty scratch file is of no more use.
-    try {
-      console.RemoveFile(scratch);
-    } catch (const ErrorRaised&) {
-      // Removed at the next start.
-    }
-    throw;
-  }
+  console.files().GiveNewFileMode(made.file.channel());
+  made.file.close();
+  console.RenameFile(made.name, lists.listName);
+  removal.letGo();
   lists.renamePending = false;
 }
 

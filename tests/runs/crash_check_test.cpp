@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "case_names.h"
+#include "console/forwarding_files.h"
 #include "doc_figures.h"
-#include "forwarding_files.h"
 #include "sweep_workflows.h"
 #include "tester_harness.h"
 

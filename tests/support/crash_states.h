@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/forwarding_files.h"
 #include "console/host_files.h"
-#include "forwarding_files.h"
 
 namespace quillow::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/fault_injecting_files.h"
-#include "forwarding_files.h"
+#include "console/forwarding_files.h"
 #include "timed_run.h"
 
 namespace quillow::testing {

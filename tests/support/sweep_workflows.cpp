@@ -8,11 +8,11 @@
 
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/forwarding_files.h"
 #include "console/host_files.h"
 #include "console/stoppable_files.h"
 #include "console_fixture.h"
 #include "exchange/list_commands.h"
-#include "forwarding_files.h"
 #include "frontends/headless_display.h"
 #include "wordlists/folder_recovery.h"
 #include "wordlists/import_note.h"
