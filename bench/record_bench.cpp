@@ -12,12 +12,12 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
-#include "exchange/review_choice.h"
 #include "frontends/headless_display.h"
 #include "progress/progress_command.h"
 #include "progress/progress_plot.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "reviews/review_choice.h"
 #include "sample_record.h"
 
 namespace quillow {

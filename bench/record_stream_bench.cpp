@@ -18,11 +18,11 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_files.h"
-#include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "reviews/record_commands.h"
 
 namespace quillow {
 namespace {
@@ -55,8 +55,11 @@ const StreamFolder& recordOf(std::int64_t answers) {
       out << "word " << list << " " << pair << ",\x86"
           << "a,";
   }
-  ReviewRecord record(folder->path.string(), RecordClock(kNow));
-  if (!record.ensureOpen()) throw std::runtime_error(record.problem());
+  {
+    // The record makes its tables, and is closed before they are filled.
+    ReviewRecord record(folder->path.string(), RecordClock(kNow));
+    if (!record.ensureOpen()) throw std::runtime_error(record.problem());
+  }
   const std::string now = std::to_string(kNow);
   const std::string span = std::to_string(3 * 365 * 86400 / answers);
   const std::string sql =
@@ -81,8 +84,16 @@ const StreamFolder& recordOf(std::int64_t answers) {
       std::to_string(kCards) +
       ";"
       "COMMIT;";
+  sqlite3* database = nullptr;
+  const std::string file = (folder->path / kRecordFileName).string();
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(database);
+    throw std::runtime_error("the record cannot be opened");
+  }
   char* error = nullptr;
-  if (sqlite3_exec(record.database(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+  const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+  sqlite3_close_v2(database);
+  if (result != SQLITE_OK) {
     const std::string why = error != nullptr ? error : "the record refused the answers";
     sqlite3_free(error);
     throw std::runtime_error(why);

@@ -1,6 +1,7 @@
 // The card scheduler's speed: one answer scheduled, beside the forgetting curve of the same
-// card alone, and the due cards chosen among 100,000 schedules, beside a plain copy of them
-// and a plain count of the due ones.
+// card alone, and the due cards chosen among 100,000 schedules in memory (chooseDueCards, which
+// no review runs: a review's choice is the record's, in record_bench.cpp), beside a plain copy
+// of them and a plain count of the due ones.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -33,7 +33,7 @@ target_compile_options(quillow_sqlite PRIVATE -w)
 file(GLOB_RECURSE QUILLOW_WEB_CORE_SOURCES CONFIGURE_DEPENDS
   src/console/*.cpp src/schedule/*.cpp src/record/*.cpp
   src/kit/*.cpp src/cyrillic/*.cpp src/wordlists/*.cpp
-  src/exchange/*.cpp src/selftest/*.cpp src/app/*.cpp)
+  src/exchange/*.cpp src/reviews/*.cpp src/selftest/*.cpp src/app/*.cpp)
 # The desktop opens SQLite with dlopen at its first call (src/record/sqlite_library.cpp) and
 # every other library the same way (src/console/shared_library.cpp); the page links the
 # amalgamation itself and opens nothing.

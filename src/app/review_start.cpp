@@ -1,8 +1,8 @@
 // The due cards chosen from the record become the tester's ReviewSet.
 #include "app/review_start.h"
 
-#include "exchange/review_choice.h"
 #include "record/record_time.h"
+#include "reviews/review_choice.h"
 
 namespace quillow {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "exchange/review_choice.h"
 #include "record/review_record.h"
+#include "reviews/review_choice.h"
 #include "selftest/tester_state.h"
 
 namespace quillow {

@@ -38,7 +38,6 @@ class FixedClock : public Clock {
   int secondsOfDay() override { return seconds_; }
   std::int64_t milliseconds() override { return milliseconds_; }
   void advance(std::int64_t ms) { milliseconds_ += ms; }
-  void setSecondsOfDay(int seconds) { seconds_ = seconds; }
 
  private:
   int seconds_ = 0;

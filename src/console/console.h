@@ -19,6 +19,10 @@
 
 namespace quillow {
 
+// The operations with capitalised names are the console's own, the whole set the program's
+// screens are designed over; they are kept on purpose even where no screen calls one today
+// (ListFiles, CursorColumn: the tests hold them to their contract), so that a screen written
+// to the design finds every one. The lower-case members are the program's own additions.
 class Console {
  public:
   Console(Display& display, HostFiles& files, Clock& clock);

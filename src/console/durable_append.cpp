@@ -14,8 +14,6 @@ namespace quillow {
 
 namespace {
 
-constexpr int kNoteTries = 100;
-
 // "<file>\n<length before>\n<byte count>\n<bytes>".
 std::string noteText(const std::string& file, std::uint64_t length, std::string_view text) {
   return file + "\n" + std::to_string(length) + "\n" + std::to_string(text.size()) + "\n" +
@@ -89,7 +87,7 @@ std::string FileServices::writeAppendNote(const std::string& file, std::uint64_t
     name = appendNoteName(n);
     const int opened = host_->open(name, HostOpenMode::CreateNew, handle);
     if (opened == 0) break;
-    if (opened != EEXIST || n == kNoteTries) check(opened);
+    if (opened != EEXIST || n == kScratchTries) check(opened);
   }
   int result = host_->write(handle, noteText(file, length, text));
   if (result == 0) result = host_->flush(handle);
@@ -129,10 +127,10 @@ void FileServices::RecoverInterruptedAppends(const std::function<bool(std::strin
   try {
     names = FileNames();
   } catch (const ErrorRaised& raised) {
-    if (raised.number() == error::kStoppedBySignal) throw;
+    passOver(raised);
     return;
   }
-  for (int n = 1; n <= kNoteTries; ++n) {
+  for (int n = 1; n <= kScratchTries; ++n) {
     const std::string name = appendNoteName(n);
     if (std::find(names.begin(), names.end(), name) == names.end()) continue;
     int handle = -1;

@@ -1,4 +1,4 @@
-// The program's error numbers and the two ways a run is cut short.
+// The program's error numbers, the commands' words for them, and the two ways a run is cut short.
 #pragma once
 
 #include <exception>
@@ -32,6 +32,11 @@ inline constexpr int kStoppedBySignal = 77;
 inline constexpr int kTwoFilesForOneName = 78;
 }  // namespace error
 
+// A few words for an error number, with no number in them, as the commands write it: "the disk
+// is full". The traps show screens of their own for the numbers they know (app/, selftest/);
+// these are the words of every number, for the lines of the commands.
+std::string errorText(int number);
+
 // A failing console or file operation raises its error number; the place loop hands it to
 // the active trap.
 class ErrorRaised : public std::exception {
@@ -46,6 +51,12 @@ class ErrorRaised : public std::exception {
 };
 
 [[noreturn]] inline void raiseError(int number) { throw ErrorRaised(number); }
+
+// A failure passed over (what it left, the next time settles), but for a stop by a signal,
+// which ends the work in hand: that one is thrown on.
+inline void passOver(const ErrorRaised& raised) {
+  if (raised.number() == error::kStoppedBySignal) throw raised;
+}
 
 // Why a run ends before the user quits through a menu.
 enum class ExitReason { WindowClosed, ScriptEnded, Signal };

@@ -129,8 +129,6 @@ void FaultInjectingFiles::failEvery(FileOperation kind, int hostError) {
   struck_ = false;
 }
 
-void FaultInjectingFiles::clearFault() { fault_.reset(); }
-
 void FaultInjectingFiles::reset() {
   fault_.reset();
   struck_ = false;

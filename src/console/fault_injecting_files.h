@@ -48,8 +48,6 @@ class FaultInjectingFiles : public ForwardingFiles {
   // A failed write first lets this many bytes of its text through to the file (as a disk that
   // fills up midway does); the rest is lost. Default 0.
   void setBytesBeforeWriteFailure(std::size_t bytes) { bytesBeforeFailure_ = bytes; }
-  // Removes the fault; operations pass through again.
-  void clearFault();
   // Clears the fault, the log and the counts.
   void reset();
 

@@ -123,6 +123,17 @@ class FileServices {
   std::uint64_t openings_ = 0;  // the files opened so far
 };
 
+// The numbered scratch names tried in turn, the first free one taken: an append's note, and a
+// picture's scratch file beside it. Only Quillow's own runs hold these names (the stale ones are
+// settled or cleared first), so past this many taken the folder is at fault, and a picture's
+// refusal names the range.
+inline constexpr int kScratchTries = 100;
+// The scratch names a safe write of a whole file (a list's rewrite, a new list, an export, a
+// complete copy) tries beside it. A fact of its own beside kScratchTries: there the names may be
+// held by links, folders and files Quillow never touches, and however many of them there are,
+// a write must still find a free one.
+inline constexpr int kSafeWriteScratchTries = 100000;
+
 // The notes of appends in progress: "QUILLOW." + n + ".ADD", made exclusively with the first
 // free n; like the rewrite's scratch files they fit no list pattern.
 std::string appendNoteName(int n);

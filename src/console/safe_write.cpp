@@ -10,10 +10,6 @@ namespace quillow {
 
 namespace {
 
-// However many scratch names old files, links or folders hold, one of the next this many is
-// free; past them the folder is at fault.
-constexpr int kScratchTries = 100000;
-
 // The folder part of a path, with its slash; empty for a plain name.
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -72,7 +68,7 @@ ScratchFile openScratchFile(Console& console, const std::string& folder, int cha
         throw;
       }
       // A taken scratch name is never reported as if the name of a list were taken.
-      if (n - first + 1 == kScratchTries) raiseError(error::kDeviceIoError);
+      if (n - first + 1 == kSafeWriteScratchTries) raiseError(error::kDeviceIoError);
     }
   }
 }

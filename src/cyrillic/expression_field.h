@@ -12,6 +12,9 @@ namespace quillow {
 // The longest expression a field takes, in bytes (a letter code is one byte).
 inline constexpr int kMaxExpressionLength = 32;
 
+// The limit as the texts that name it write it: "32".
+inline std::string maxExpressionLengthText() { return std::to_string(kMaxExpressionLength); }
+
 enum class FieldLanguage { English, Russian };
 
 // How the key loop of a field ended.

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "exchange/list_io.h"
+#include "console/errors.h"
 #include "wordlists/folder_recovery.h"
 
 namespace quillow {

@@ -1,9 +1,9 @@
 // The cards of the lists an import writes over, before and after.
 #include "exchange/import_schedules.h"
 
-#include "exchange/review_choice.h"
+#include "exchange/live_cards.h"
 #include "record/review_record.h"
-#include "wordlists/edit_moves.h"
+#include "wordlists/list_file_name.h"
 
 namespace quillow {
 

@@ -63,7 +63,8 @@ std::string damageOf(const ReadList& list) {
     for (const std::string* field : {&list.pairs[k].english, &list.pairs[k].russian}) {
       if (field->empty()) return "pair " + std::to_string(k + 1) + " has an empty field";
       if (field->size() > static_cast<std::size_t>(kMaxExpressionLength)) {
-        return "pair " + std::to_string(k + 1) + " has a field longer than 32 bytes";
+        return "pair " + std::to_string(k + 1) + " has a field longer than " +
+               maxExpressionLengthText() + " bytes";
       }
     }
   }

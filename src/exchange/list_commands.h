@@ -8,26 +8,12 @@
 #include <vector>
 
 #include "console/console.h"
+#include "exchange/command_status.h"
 #include "exchange/deck.h"
 #include "exchange/russian_code_pages.h"
 #include "wordlists/list_size.h"
 
 namespace quillow {
-
-// The exit status of a command: done, a usage error, nothing written (the input refused), a file
-// that could not be read or written (or no memory for it), speech that cannot be had (no
-// library, Russian voice or sound device), the folder kept by another program
-// for longer than the command waits; Stopped: a signal stopped it, and what it had written is
-// undone (the program's status is then 128 + the signal's number).
-enum class CommandStatus : int {
-  Done = 0,
-  Usage = 64,
-  NothingWritten = 65,
-  Unavailable = 69,
-  FileError = 74,
-  FolderInUse = 75,
-  Stopped = 128
-};
 
 // The largest file an import reads: the 999 lists of 200 pairs hold at most 199,800 pairs of
 // 64 bytes of UTF-8 each, about 12 MB; this leaves room for other columns, quoting and markup

@@ -24,7 +24,4 @@ ReadList readWholeList(Console& console, const std::string& name);
 // the pair entry keeps a blank typed first or last). The records of `list`, read whole.
 std::vector<WordPair> storedPairs(std::string_view bytes);
 
-// A few words for an error number, with no number in them: "the disk is full".
-std::string errorText(int number);
-
 }  // namespace quillow

@@ -68,7 +68,8 @@ Refusal storeRussian(std::string_view text, std::string& stored) {
   return std::nullopt;
 }
 
-// Checks one side: blanks trimmed unless kept, not empty, stored, at most 32 bytes.
+// Checks one side: blanks trimmed unless kept, not empty, stored, at most kMaxExpressionLength
+// bytes.
 Refusal storeField(PairField field, std::string_view text, BlankEnds ends, std::string& stored) {
   if (ends == BlankEnds::Trim) text = withoutEndBlanks(text);
   if (text.empty()) return PairRefusal{field, RefusalReason::Empty, ""};
@@ -124,7 +125,7 @@ std::string refusalText(const PairRefusal& refusal) {
     case RefusalReason::Empty:
       return "is empty";
     case RefusalReason::TooLong:
-      return "is " + refusal.detail + " bytes once stored, more than 32";
+      return "is " + refusal.detail + " bytes once stored, more than " + maxExpressionLengthText();
     case RefusalReason::Comma:
       return "holds a comma, which would end the field in the list";
     case RefusalReason::KeyTypesLetter:

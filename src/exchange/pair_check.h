@@ -12,7 +12,7 @@ enum class PairField { English, Russian };
 
 enum class RefusalReason {
   Empty,           // nothing but blanks
-  TooLong,         // more than 32 bytes once stored
+  TooLong,         // more than kMaxExpressionLength bytes once stored
   Comma,           // a comma would end the field in the list file
   KeyTypesLetter,  // in Russian, a mark whose key types a letter there ("-" types ю)
   LatinLetter,     // in Russian, a Latin letter
@@ -49,8 +49,8 @@ std::string_view withoutEndBlanks(std::string_view text);
 
 // Checks an English and a Russian text (UTF-8, already normalised): blanks at either end are
 // trimmed unless kept, English must be what the English field takes, Russian only Russian
-// letters and the marks the Russian keys type as themselves, each 1 to 32 bytes once stored.
-// English is checked first.
+// letters and the marks the Russian keys type as themselves, each 1 to kMaxExpressionLength bytes
+// once stored. English is checked first.
 PairCheck checkPair(std::string_view english, std::string_view russian,
                     BlankEnds ends = BlankEnds::Trim);
 

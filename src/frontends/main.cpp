@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "exchange/list_commands.h"
 #include "frontends/list_command_run.h"
 #include "frontends/lists_folder.h"
+#include "frontends/program_folder.h"
 #include "frontends/record_command_run.h"
 #include "frontends/sdl_display.h"
 #include "frontends/sdl_sound.h"
@@ -29,15 +29,6 @@
 #include "speech/russian_speaker.h"
 
 namespace {
-
-std::string executableFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return ".";
-  std::string full(path, static_cast<std::size_t>(length));
-  const auto slash = full.rfind('/');
-  return slash == std::string::npos ? "." : full.substr(0, slash);
-}
 
 // A standard stream that was closed is taken by /dev/null opened for reading only, before any
 // file is opened: otherwise the first file opened (a list, the folder's lock) would take its
@@ -125,7 +116,7 @@ int runProgram(const quillow::CommandLine& line, const std::string& folder) {
   const bool speechWaits = terminal && ::isatty(STDERR_FILENO) == 1;
   quillow::RussianSpeaker speaker(sound, speechWaits ? speechLater : std::cerr, line.speak);
   console.setSpeaker(&speaker);
-  const std::vector<std::string> folders = {QUILLOW_DATA_DIR, executableFolder()};
+  const std::vector<std::string> folders = {QUILLOW_DATA_DIR, quillow::programFolder()};
   std::string message;
   const quillow::ExitStatus status = quillow::runQuillow(console, folders, message, *request);
   lock.reset();  // the run is over: what follows reads the folder as a command does

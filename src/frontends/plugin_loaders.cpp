@@ -1,8 +1,5 @@
 // The terminal display and the KVTML files as the program reaches them: through its plug-ins,
 // opened with their libraries at the first use.
-#include <unistd.h>
-
-#include <climits>
 #include <memory>
 #include <new>
 #include <string>
@@ -10,6 +7,7 @@
 #include "console/shared_library.h"
 #include "exchange/kvtml_file.h"
 #include "frontends/plugins.h"
+#include "frontends/program_folder.h"
 #include "frontends/terminal_display.h"
 
 // The program itself is linked with neither ncursesw nor pugixml: these definitions take the
@@ -21,15 +19,6 @@
 namespace quillow {
 
 namespace {
-
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return ".";
-  const std::string full(path, static_cast<std::size_t>(length));
-  const auto slash = full.rfind('/');
-  return slash == std::string::npos ? "." : full.substr(0, slash);
-}
 
 std::vector<std::string> pluginPaths(const char* file) {
   return {programFolder() + "/" + file, std::string(QUILLOW_PLUGIN_DIR) + "/" + file};

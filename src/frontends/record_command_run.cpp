@@ -12,12 +12,12 @@
 #include "console/console.h"
 #include "console/host_files.h"
 #include "exchange/command_folder.h"
-#include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "frontends/lists_folder.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "reviews/record_commands.h"
 #include "wordlists/folder_recovery.h"
 
 namespace quillow {

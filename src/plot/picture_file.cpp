@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "console/file_services.h"
+
 namespace quillow {
 
 namespace {
-
-constexpr int kScratchTries = 100;
 
 std::string hostText(int hostError) {
   if (hostError == kHostNotPlainFile) return "not a plain file";

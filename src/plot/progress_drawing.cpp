@@ -1,5 +1,5 @@
 // The progress picture drawn with cairo: answers and share right per day, cards learned over
-// time, the cards due in the next 30 days, and the table of the lists.
+// time, the cards due in the days of the forecast, and the table of the lists.
 #include "plot/progress_drawing.h"
 
 #include <algorithm>
@@ -240,9 +240,9 @@ void learnedPanel(cairo_t* cairo, const ProgressPicture& picture, const DayRange
   const DayAxis axis{kLearnedBox, range};
   const PlotBox& box = axis.box;
   const int most = largest(picture.days, &ProgressDay::cardsLearned);
-  const CountScale scale =
-      panelFrame(cairo, box, "Cards learned",
-                 {{kLearnedColour, false, "cards with stability of 21 days or more"}}, most);
+  const CountScale scale = panelFrame(
+      cairo, box, "Cards learned",
+      {{kLearnedColour, false, "cards with stability of " + learnedStabilityText()}}, most);
   // A day without figures keeps the count of the day before it: nothing was answered.
   for (std::size_t k = 0; k < picture.days.size(); ++k) {
     const ProgressDay& day = picture.days[k];
@@ -261,11 +261,11 @@ void forecastPanel(cairo_t* cairo, const ProgressPicture& picture) {
   const DayAxis axis{kForecastBox, {picture.today, picture.today + kForecastDays - 1}};
   const PlotBox& box = axis.box;
   const int most = *std::max_element(picture.dueForecast.begin(), picture.dueForecast.end());
-  const CountScale scale = panelFrame(cairo, box, "Cards due in the next 30 days",
+  const CountScale scale = panelFrame(cairo, box, "Cards due in " + forecastDaysText(),
                                       {{kForecastColour, false, "cards due"}}, most);
   for (int k = 0; k < kForecastDays; ++k)
     dayBar(cairo, axis, picture.today + k, scale.top, picture.dueForecast[k], kForecastColour);
-  if (most == 0) emptyNote(cairo, box, "Nothing due in the next 30 days");
+  if (most == 0) emptyNote(cairo, box, "Nothing due in " + forecastDaysText());
   dateAxis(cairo, axis, forecastTicks(picture.today, axis.perDay()));
 }
 
@@ -322,8 +322,8 @@ void listTable(cairo_t* cairo, const ProgressPicture& picture) {
   setColour(cairo, kAxisColour);
   y += kTableRowHeight + 6;
   drawText(cairo,
-           "Retention: the share right of the reviews of cards past their learning steps, the "
-           "last 30 days.",
+           "Retention: the share right of the reviews of cards past their learning steps, " +
+               recentDaysText() + ".",
            kAnswersBox.x, y, Align::Left);
   if (!picture.note.empty()) {
     setColour(cairo, kInkColour);

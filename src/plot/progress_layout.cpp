@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::int64_t kFirstDay = 0;       // 1970-01-01
 constexpr std::int64_t kLastDay = 2932896;  // 9999-12-31
-constexpr int kShortestHistory = 30;        // days
 
 std::int64_t clampDay(std::int64_t day) { return std::clamp(day, kFirstDay, kLastDay); }
 
@@ -120,7 +119,7 @@ DayRange historyRange(const ProgressPicture& picture) {
   DayRange range;
   range.last = picture.today;
   if (!picture.days.empty()) range.last = std::max(range.last, picture.days.back().day);
-  range.first = range.last - (kShortestHistory - 1);
+  range.first = range.last - (kRecentDays - 1);
   if (!picture.days.empty()) range.first = std::min(range.first, picture.days.front().day);
   return range;
 }

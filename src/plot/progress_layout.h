@@ -37,7 +37,6 @@ inline constexpr std::uint32_t kShareRightColour = textColour(colour::kRed);
 inline constexpr std::uint32_t kLearnedColour = textColour(colour::kGreen);
 inline constexpr std::uint32_t kForecastColour = textColour(colour::kMagenta);
 
-inline constexpr int kForecastDays = 30;
 // The table's top, its row height and the rows of lists it shows; a row then says how many
 // more there are.
 inline constexpr int kTableTop = 812;
@@ -58,7 +57,7 @@ DayRange historyRange(const ProgressPicture& picture);
 
 // The picture's figures made safe to draw: sorted by day, one entry a day (the last given
 // wins), counts never negative, right never more than the answers, days within 1970-9999, a
-// forecast of 30 days, and a title of valid UTF-8 without control characters (U+FFFD for
+// forecast of kForecastDays days, and a title of valid UTF-8 without control characters (U+FFFD for
 // each byte that was not).
 ProgressPicture cleanedPicture(const ProgressPicture& picture);
 

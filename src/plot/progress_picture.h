@@ -8,11 +8,34 @@
 
 namespace quillow {
 
+// Days of stability: a card this stable is learned, for the figures and the picture alike.
+inline constexpr double kLearnedStability = 21.0;
+// The threshold as the texts that name it write it: "21 days or more".
+inline std::string learnedStabilityText() {
+  return std::to_string(static_cast<int>(kLearnedStability)) + " days or more";
+}
+
+// The last days whose answers the figures count (the retention and the share right of each
+// day), and so the fewest days the picture's history shows: the days the figures speak of are
+// always drawn.
+inline constexpr int kRecentDays = 30;
+// Those days as the texts write them: "the last 30 days".
+inline std::string recentDaysText() { return "the last " + std::to_string(kRecentDays) + " days"; }
+
+// The days ahead, today first, whose due cards the forecast counts. A fact of its own beside
+// kRecentDays, though of the same length: how far the learner looks ahead at the work to come,
+// not how far back the figures look; either may change alone.
+inline constexpr int kForecastDays = 30;
+// Those days as the texts write them: "the next 30 days".
+inline std::string forecastDaysText() {
+  return "the next " + std::to_string(kForecastDays) + " days";
+}
+
 struct ProgressDay {
   std::int64_t day = 0;  // local calendar day: days since 1970-01-01 in the learner's time zone
   int answers = 0;       // answers given that day
   int right = 0;         // of them right
-  int cardsLearned = 0;  // cards with stability >= 21 days at the end of that day
+  int cardsLearned = 0;  // cards with stability >= kLearnedStability at the end of that day
 };
 
 // A row of the table below the panels: one list, or the total.
@@ -22,8 +45,8 @@ struct ProgressListRow {
   int cardsSeen = 0;
   int dueNow = 0;
   int learned = 0;
-  // The reviews of cards past their learning steps in the last 30 days, and those right: by
-  // multiple choice, and typed.
+  // The reviews of cards past their learning steps in the last kRecentDays days, and those right:
+  // by multiple choice, and typed.
   int choiceReviews = 0;
   int choiceRight = 0;
   int typedReviews = 0;

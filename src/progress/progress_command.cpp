@@ -7,11 +7,10 @@
 #include <unordered_map>
 
 #include "console/errors.h"
-#include "exchange/record_commands.h"
-#include "exchange/review_choice.h"
+#include "exchange/live_cards.h"
 #include "progress/progress_plot.h"
 #include "record/record_time.h"
-#include "wordlists/edit_moves.h"
+#include "reviews/record_commands.h"
 #include "wordlists/list_file_name.h"
 
 namespace quillow {
@@ -159,9 +158,10 @@ std::string progressText(const std::vector<ListProgress>& figures, bool tsv, boo
   }
   if (!tsv) {
     text += wrapped(
-        "Answers and right: the last 30 days. Learned: stable for 21 days or more.\n"
-        "Choice and typed: right of the reviews of cards past their learning steps, the last 30 "
-        "days.\n",
+        "Answers and right: " + recentDaysText() + ". Learned: stable for " +
+            learnedStabilityText() +
+            ".\nChoice and typed: right of the reviews of cards past their learning steps, " +
+            recentDaysText() + ".\n",
         width);
   }
   return text;

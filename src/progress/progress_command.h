@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "exchange/list_commands.h"
+#include "exchange/command_status.h"
 #include "progress/progress_figures.h"
 #include "record/review_record.h"
 

@@ -131,10 +131,10 @@ ProgressSeries ProgressTally::series() const {
     series.answers.push_back(dayAnswers_[k]);
   }
   series.share = sharesOf(dayAnswers_.data() + from, dayRight_.data() + from, kSlots - from);
-  series.forecast.assign(kRecentDays, 0);
+  series.forecast.assign(kForecastDays, 0);
   for (const CardEntry& card : basis_.cards) {
     const std::int64_t ahead = std::max<std::int64_t>(0, basis_.dayOf(card.schedule.due) - today_);
-    if (ahead < kRecentDays) ++series.forecast[static_cast<std::size_t>(ahead)];
+    if (ahead < kForecastDays) ++series.forecast[static_cast<std::size_t>(ahead)];
   }
   return series;
 }

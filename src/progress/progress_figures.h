@@ -10,14 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plot/progress_picture.h"
 #include "record/review_record.h"
 #include "wordlists/word_pair.h"
 
 namespace quillow {
 
-inline constexpr double kLearnedStability = 21.0;  // days: a card this stable is learned
-inline constexpr int kRecentDays = 30;             // the answers counted, the forecast's days
-inline constexpr int kSeriesDays = 366;            // the days of the picture at most
+inline constexpr int kSeriesDays = 366;  // the days of the picture at most
 
 // What progress is made from but the answers: the pairs each list holds now, the live cards
 // of the record (those whose pairs their lists hold), the time, and the local day of a time
@@ -49,10 +48,11 @@ struct ListProgress {
   int learned = 0;
   int recentAnswers = 0;
   int recentRight = 0;
-  // The retention of the last 30 days by the kind of test, multiple choice first.
+  // The retention of the last kRecentDays days by the kind of test, multiple choice first.
   std::array<Retention, 2> recentRetention{};
   int streak = 0;  // days in a row with an answer, up to today (or yesterday)
-  // The share right on each of the last 30 days, today last; nothing on a day without answers.
+  // The share right on each of the last kRecentDays days, today last; nothing on a day without
+  // answers.
   std::vector<std::optional<double>> recentShare;
 };
 
@@ -61,8 +61,8 @@ int dayStreak(const std::set<std::int64_t>& days, std::int64_t today);
 
 // Day by day for the picture: answers and the share right from the first answer's day (a year
 // at most) to today, cards learned at the end of each of those days, and the cards coming due
-// on each of the next 30 days (today holding those overdue); learned and due count the live
-// cards.
+// on each of the next kForecastDays days (today holding those overdue); learned and due count the
+// live cards.
 struct ProgressSeries {
   std::int64_t firstDay = 0;
   std::int64_t today = 0;

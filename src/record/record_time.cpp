@@ -71,22 +71,4 @@ std::int64_t localDay(std::int64_t seconds) {
                        static_cast<unsigned>(local.tm_mday));
 }
 
-std::string dayText(std::int64_t day) {
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  return text;
-}
-
-std::int64_t localDayStart(std::int64_t day) {
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-  std::tm civil{};
-  civil.tm_year = static_cast<int>(date.year()) - 1900;
-  civil.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-  civil.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-  civil.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&civil));
-}
-
 }  // namespace quillow

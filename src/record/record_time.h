@@ -16,10 +16,7 @@ inline constexpr std::int64_t kLatestRecordTime = 253402300799;    // 9999-12-31
 // The seconds of "2027-01-05T10:20:00Z" (a date that is on the calendar) or of a plain count of
 // seconds ("-5", "1798453200"), within the range above; nothing otherwise.
 std::optional<std::int64_t> parseIsoUtc(const std::string& text);
-// The local calendar day (TZ) of a time, counted from 1970-01-01; and that day's "2027-01-05".
+// The local calendar day (TZ) of a time, counted from 1970-01-01.
 std::int64_t localDay(std::int64_t seconds);
-std::string dayText(std::int64_t day);
-// The UTC time at which the local day `day` begins.
-std::int64_t localDayStart(std::int64_t day);
 
 }  // namespace quillow

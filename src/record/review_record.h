@@ -131,8 +131,6 @@ class ReviewRecord {
   // The card's stored schedule, a new card's when there is none.
   CardSchedule scheduleOf(const CardKey& key);
 
-  // The open database, for the record's own files.
-  sqlite3* database() { return db_; }
   // Remembers a failure of the database: the line for the commands, and whether it was damage.
   void fail(const std::string& what, int code);
 

@@ -27,7 +27,7 @@ std::vector<std::string> recoverListsFolder(Console& console) {
   try {
     noted = importPending(console);
   } catch (const ErrorRaised& raised) {
-    if (raised.number() == error::kStoppedBySignal) throw;
+    passOver(raised);
   }
   if (!noted) removeStaleScratchFiles(console);
   return notices;

@@ -29,11 +29,6 @@ bool readFingerprint(std::istream& in, Fingerprint& print) {
   return static_cast<bool>(in >> print.bytes >> print.hash);
 }
 
-// A failure the recovery passes over (the next time settles it), but for a stop by a signal.
-void passOver(const ErrorRaised& raised) {
-  if (raised.number() == error::kStoppedBySignal) throw raised;
-}
-
 void check(int hostResult) {
   if (hostResult != 0) raiseError(errorNumberForHostError(hostResult));
 }

@@ -38,4 +38,14 @@ std::optional<std::string> listNumberTextOf(std::string_view fileName) {
   return std::string(fileName.substr(kListNameStem.size(), fileName.size() - around));
 }
 
+std::optional<int> testedListNumber(std::string_view numberText) {
+  if (numberText.empty() || numberText.size() > 3 || numberText[0] == '0') return std::nullopt;
+  int number = 0;
+  for (char c : numberText) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
 }  // namespace quillow

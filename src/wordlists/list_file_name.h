@@ -1,4 +1,5 @@
-// The file name of a word list, formed from its number text in the letter case each user needs.
+// The file name of a word list, formed from its number text in the letter case each user needs,
+// and the list number the tester reads a number text as.
 #pragma once
 
 #include <optional>
@@ -25,5 +26,9 @@ std::string listFileName(std::string_view numberText, ListNameCase letterCase);
 // The number text of a list's file name in any letter case, as it stands between "Russ" and
 // ".DAT" ("7x" of "russ7x.dat"); nothing when the name is not of that form.
 std::optional<std::string> listNumberTextOf(std::string_view fileName);
+
+// The list number the tester reads a list of this number text as ("12": 12); nothing for a
+// text that names a file the tester never reads ("012", "1!a").
+std::optional<int> testedListNumber(std::string_view numberText);
 
 }  // namespace quillow

@@ -96,10 +96,6 @@ void rewriteListBytes(Console& console, const std::string& name, const std::stri
   }
 }
 
-void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs) {
-  writeNewFile(console, name, joinedRecords(pairs));
-}
-
 void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
                   ScratchSearch* search) {
   // Made private, the scratch file takes the mode of the program's own files once named.
@@ -107,16 +103,6 @@ void writeNewFile(Console& console, const std::string& name, const std::string& 
       console, name, bytes, kListChannel, SafeWriteNaming::NewName,
       [&](int channel) { console.files().GiveNewFileMode(channel); }, search);
 }
-
-namespace {
-
-// A failure the recovery passes over (the next time settles it), but for a stop by a signal,
-// which ends the work in hand.
-void passOver(const ErrorRaised& raised) {
-  if (raised.number() == error::kStoppedBySignal) throw raised;
-}
-
-}  // namespace
 
 void recoverInterruptedRewrites(Console& console) {
   const std::string suffix = kRewriteBackupSuffix;

@@ -40,14 +40,11 @@ void rewriteList(Console& console, const std::string& name, const std::vector<Wo
 void rewriteListBytes(Console& console, const std::string& name, const std::string& bytes,
                       ScratchSearch* search = nullptr);
 
-// Makes the new list `name` holding `pairs`: the records go to a scratch file in the list's
-// folder (the working folder for a plain name), pushed to the disk and closed, which then takes the
-// list's name in one step that refuses a name already taken (error 58). Any failure raises its
-// error number with no list made and the scratch file removed where the host allows it.
-// The file takes the mode the umask gives the program's own lists.
-void writeNewList(Console& console, const std::string& name, const std::vector<WordPair>& pairs);
-
-// writeNewList with the file's bytes given whole (an exported list in another folder).
+// Makes the new file `name` holding `bytes` (an exported list in another folder): they go to a
+// scratch file in the file's folder (the working folder for a plain name), pushed to the disk and
+// closed, which then takes the name in one step that refuses a name already taken (error 58). Any
+// failure raises its error number with no file made and the scratch file removed where the host
+// allows it. The file takes the mode the umask gives the program's own lists.
 void writeNewFile(Console& console, const std::string& name, const std::string& bytes,
                   ScratchSearch* search = nullptr);
 

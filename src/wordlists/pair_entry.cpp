@@ -97,7 +97,8 @@ Place expressionTooLong(Session& session) {
   console.ClearScreen();
   drawFramedBox(console, 8, 12, 12, 67);
   console.SetColours(colour::kWhite, colour::kBlue);
-  printAt(console, 10, 18, "Your expression cannot exceed 32 characters.");
+  printAt(console, 10, 18,
+          "Your expression cannot exceed " + maxExpressionLengthText() + " characters.");
   console.SetColours(colour::kBlack, colour::kCyan);
   printAt(console, 24, 28, "Press <Enter> to continue.");
   console.SetColours(colour::kWhite, colour::kBlue);

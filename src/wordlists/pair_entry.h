@@ -17,7 +17,7 @@ Place runWordPairEntry(Session& session);
 // Short set-up only: the panel, the English prompt and field. Leaves rows 2 and 24 alone.
 Place runWordPairEntryForChange(Session& session);
 
-// The text-screen message for an expression of more than 32 bytes.
+// The text-screen message for an expression longer than kMaxExpressionLength bytes.
 Place expressionTooLong(Session& session);
 
 }  // namespace quillow

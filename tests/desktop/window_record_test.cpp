@@ -7,12 +7,12 @@
 #include <sstream>
 #include <thread>
 
-#include "exchange/record_commands.h"
 #include "harness.h"
 #include "quillow_binary.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
 #include "record_pairs.h"
+#include "reviews/record_commands.h"
 #include "window_screen.h"
 
 namespace quillow::testing {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "exchange/record_commands.h"
 #include "harness.h"
+#include "reviews/record_commands.h"
 #include "tester_harness.h"
 #include "window_program.h"
 #include "window_screen.h"

@@ -1,7 +1,7 @@
 // The record's commands over a real folder: only live cards are due anywhere, a review held to
 // a range of lists, the history in the order given with each answer's card, replayable into
 // the due cards, tab-separated fields escaped, and what an import over a list does to its cards.
-#include "exchange/record_commands.h"
+#include "reviews/record_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <map>
 #include <sstream>
 
-#include "exchange/review_choice.h"
 #include "exchange_fixture.h"
 #include "frontends/record_command_run.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
+#include "reviews/review_choice.h"
 #include "schedule/schedule_names.h"
 #include "tester_harness.h"
 

@@ -11,13 +11,13 @@
 
 #include "app/review_start.h"
 #include "console_fixture.h"
-#include "exchange/record_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
 #include "list_screens.h"
 #include "progress/progress_command.h"
 #include "record/record_time.h"
 #include "record_pairs.h"
+#include "reviews/record_commands.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "exchange/record_commands.h"
 #include "harness.h"
 #include "quillow_binary.h"
+#include "reviews/record_commands.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {

@@ -1,5 +1,5 @@
 // The due and history commands over the review record.
-#include "exchange/record_commands.h"
+#include "reviews/record_commands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 #include "console/errors.h"
 #include "exchange/cyrillic_text.h"
-#include "exchange/review_choice.h"
 #include "record/record_time.h"
+#include "reviews/review_choice.h"
 #include "schedule/schedule_names.h"
 #include "wordlists/list_file_name.h"
 #include "wordlists/list_size.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "exchange/list_commands.h"
-#include "exchange/review_choice.h"
 #include "record/review_record.h"
+#include "reviews/review_choice.h"
 
 namespace quillow {
 
