@@ -23,10 +23,7 @@
 namespace quillow::testing {
 namespace {
 
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
-
-RunRequest recorded(const TempFolder& folder, std::int64_t start = kStart) {
+RunRequest recorded(const TempFolder& folder, std::int64_t start = kRecordStart) {
   return RunRequest{folder.path().string(), RecordClock(start), {}};
 }
 
@@ -73,14 +70,14 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
     // The typed test's clock starts where the first test's clock cannot have reached, so that
     // the history's order by time is the order the answers were given in, however slow a run.
     run.run(std::string(kLoadList1) + kind + "1",
-            recorded(folder, *kind == '1' ? kStart : kStart + 30));
+            recorded(folder, *kind == '1' ? kRecordStart : kRecordStart + 30));
     ASSERT_GT(user.asked.size(), 10u) << "kind " << kind << ": both directions and the retest";
     for (const AskedQuestion& question : user.asked) {
       asked.push_back(question);
       tests.push_back(*kind == '1' ? AnswerTest::Choice : AnswerTest::Typed);
     }
   }
-  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
   const std::vector<AnswerEntry> history = record.answers(std::nullopt);
   ASSERT_EQ(history.size(), asked.size());
   std::map<std::tuple<std::string, int>, CardSchedule> expected;
@@ -95,12 +92,12 @@ TEST(ReviewRecord, EveryAnswerOfATestAndARetestIsInTheHistoryAsGiven) {
     EXPECT_EQ(row.test, tests[k]);
     EXPECT_EQ(row.right, asked[k].answeredRight);
     EXPECT_EQ(row.rating, ratingOf(tests[k], asked[k].answeredRight));
-    EXPECT_GE(row.time, kStart);
-    EXPECT_LT(row.time, kStart + 60);
+    EXPECT_GE(row.time, kRecordStart);
+    EXPECT_LT(row.time, kRecordStart + 60);
     CardSchedule& card = expected[{pair.english, static_cast<int>(row.card.direction)}];
     card = scheduleAnswer(card, row.rating, row.time);
   }
-  const std::vector<CardEntry> cards = record.cards(kStart, true, std::nullopt);
+  const std::vector<CardEntry> cards = record.cards(kRecordStart, true, std::nullopt);
   ASSERT_EQ(cards.size(), expected.size());
   for (const CardEntry& card : cards) {
     const CardSchedule& want =
@@ -149,7 +146,7 @@ TEST(ReviewRecord, AReviewAsksExactlyTheDueCardsInEachDirection) {
   const auto pairs = fivePairs();
   folder.write("RUSS1.DAT", listFile({pairs[0], pairs[1], pairs[2], pairs[3]}));
   folder.write("RUSS2.DAT", listFile({pairs[4]}));
-  const std::int64_t now = kStart + 30 * 86400;
+  const std::int64_t now = kRecordStart + 30 * 86400;
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     const DueCase cases[] = {{"cat", false, true}, {"yes", true, false}, {"no", true, true}};
@@ -204,7 +201,7 @@ TEST(ReviewRecord, AReviewOfFewerThanFourPairsDrawsItsChoicesFromTheirList) {
   TempFolder folder;
   const auto pairs = fivePairs();
   folder.write("RUSS1.DAT", listFile(pairs));
-  const std::int64_t now = kStart + 30 * 86400;
+  const std::int64_t now = kRecordStart + 30 * 86400;
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     answerTwice(record, CardKey{1, "cat", pairs[2].russian, CardDirection::RussianToEnglish},
@@ -236,16 +233,16 @@ TEST(ReviewRecord, AnEditMovesThePairsCardsToItsNewText) {
   const auto pairs = fivePairs();
   folder.write("RUSS1.DAT", listFile({pairs[1], pairs[2], pairs[3], pairs[4]}));
   {
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
     for (const auto direction : {CardDirection::EnglishToRussian, CardDirection::RussianToEnglish})
-      answerTwice(record, CardKey{1, "cat", pairs[2].russian, direction}, kStart - 9 * 86400);
+      answerTwice(record, CardKey{1, "cat", pairs[2].russian, direction}, kRecordStart - 9 * 86400);
   }
   ProgramRun program(folder);
   // Keep "no", change "cat" to "yes" = да, finish; back to the menus and out.
   program.run(kEditList1 + "kc" + "yes{Enter}{F3}a{Enter}" + "{Enter}f{Enter}{Esc}{Esc}",
               recorded(folder));
-  ReviewRecord record(folder.path().string(), RecordClock(kStart));
-  const auto cards = record.cards(kStart, true, 1);
+  ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
+  const auto cards = record.cards(kRecordStart, true, 1);
   ASSERT_EQ(cards.size(), 2u);
   for (const CardEntry& card : cards) {
     EXPECT_EQ(card.key.english, "yes");
@@ -262,7 +259,7 @@ TEST(ReviewRecord, AnImportOverAListKeepsTheCardsOfItsUnchangedPairs) {
   TempFolder folder;
   const auto pairs = fivePairs();
   folder.write("RUSS1.DAT", listFile({pairs[0], pairs[1]}));
-  const std::int64_t now = kStart + 30 * 86400;
+  const std::int64_t now = kRecordStart + 30 * 86400;
   {
     ReviewRecord record(folder.path().string(), RecordClock(now));
     for (const WordPair& pair : {pairs[0], pairs[1]})
@@ -306,8 +303,8 @@ TEST(ReviewRecord, ADamagedRecordIsSetAsideUntouchedAndAFreshOneStarted) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     folder.write(kRecordFileName, c.bytes);
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
-    EXPECT_TRUE(record.recordAnswer(AnswerEntry{kStart,
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
+    EXPECT_TRUE(record.recordAnswer(AnswerEntry{kRecordStart,
                                                 CardKey{1, "yes",
                                                         "\x86"
                                                         "a"},
@@ -321,7 +318,7 @@ TEST(ReviewRecord, ADamagedRecordIsSetAsideUntouchedAndAFreshOneStarted) {
   }
 }
 
-AnswerEntry answerTo(int list, const std::string& english, std::int64_t time = kStart) {
+AnswerEntry answerTo(int list, const std::string& english, std::int64_t time = kRecordStart) {
   return AnswerEntry{time,
                      CardKey{list, english,
                              "\x86"
@@ -336,7 +333,7 @@ AnswerEntry answerTo(int list, const std::string& english, std::int64_t time = k
 TEST(ReviewRecord, DamagePastTheSchemaIsSetAsideWhenAWriteMeetsIt) {
   TempFolder folder;
   {
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
     ASSERT_TRUE(record.beginBatch());
     for (int k = 0; k < 3000; ++k)
       record.recordAnswer(answerTo(1 + k % 50, "word" + std::to_string(k)));
@@ -347,7 +344,7 @@ TEST(ReviewRecord, DamagePastTheSchemaIsSetAsideWhenAWriteMeetsIt) {
   for (std::size_t at = 4096; at < bytes.size(); ++at) bytes[at] = '\x5a';
   folder.write(kRecordFileName, bytes);
   {
-    ReviewRecord reader(folder.path().string(), RecordClock(kStart));
+    ReviewRecord reader(folder.path().string(), RecordClock(kRecordStart));
     EXPECT_TRUE(reader.isOpen()) << "the opening reads only the header and the schema";
     EXPECT_FALSE(reader.checkWhole());
     EXPECT_EQ(reader.problem(), "Quillow cannot read its review record QUILLOW.DB: it is damaged.");
@@ -356,14 +353,14 @@ TEST(ReviewRecord, DamagePastTheSchemaIsSetAsideWhenAWriteMeetsIt) {
   {
     PosixHostFiles host(folder.path().string());
     HeadlessConsole headless(host);
-    ReviewRecord reader(folder.path().string(), RecordClock(kStart));
+    ReviewRecord reader(folder.path().string(), RecordClock(kRecordStart));
     std::ostringstream out, report;
     EXPECT_EQ(runProgress(headless.console, reader, ProgressRequest{}, out, report),
               CommandStatus::FileError);
     EXPECT_EQ(report.str(), "Quillow cannot read its review record QUILLOW.DB: it is damaged.\n");
     EXPECT_EQ(out.str(), "");
   }
-  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
   EXPECT_TRUE(record.recordAnswer(answerTo(1, "yes"))) << record.problem();
   EXPECT_EQ(record.notice(),
             "Quillow found its review record QUILLOW.DB damaged, set it aside as "
@@ -381,7 +378,7 @@ TEST(ReviewRecord, ALogLeftWithoutItsRecordNeverGoesIntoAFreshOne) {
   TempFolder other;
   std::string log;
   {
-    ReviewRecord record(other.path().string(), RecordClock(kStart));
+    ReviewRecord record(other.path().string(), RecordClock(kRecordStart));
     for (int k = 0; k < 20; ++k)
       ASSERT_TRUE(record.recordAnswer(answerTo(2, "w" + std::to_string(k))));
     log = other.read(std::string(kRecordFileName) + "-wal");  // while it is open: not yet played
@@ -389,7 +386,7 @@ TEST(ReviewRecord, ALogLeftWithoutItsRecordNeverGoesIntoAFreshOne) {
   ASSERT_GT(log.size(), 4096u);
   TempFolder folder;
   folder.write(std::string(kRecordFileName) + "-wal", log);
-  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
   EXPECT_TRUE(record.recordAnswer(answerTo(1, "yes"))) << record.problem();
   const std::vector<AnswerEntry> answers = record.answers(std::nullopt);
   ASSERT_EQ(answers.size(), 1u);
@@ -411,9 +408,9 @@ TEST(ReviewRecord, TheSchemaIsVersionedAndANewerOneIsLeftAlone) {
   sqlite3_close(db);
   const std::string before = folder.read(kRecordFileName);
   {
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
     EXPECT_FALSE(record.recordAnswer(
-        AnswerEntry{kStart, CardKey{1, "yes", "da"}, AnswerTest::Typed, true, Rating::Good}));
+        AnswerEntry{kRecordStart, CardKey{1, "yes", "da"}, AnswerTest::Typed, true, Rating::Good}));
     EXPECT_EQ(record.problem(),
               "Quillow cannot use its review record QUILLOW.DB: a newer Quillow made it.");
   }
@@ -421,7 +418,7 @@ TEST(ReviewRecord, TheSchemaIsVersionedAndANewerOneIsLeftAlone) {
 
   TempFolder fresh;
   {
-    ReviewRecord record(fresh.path().string(), RecordClock(kStart));
+    ReviewRecord record(fresh.path().string(), RecordClock(kRecordStart));
     ASSERT_TRUE(record.ensureOpen());
   }
   ASSERT_EQ(sqlite3_open((fresh.path() / kRecordFileName).c_str(), &db), SQLITE_OK);

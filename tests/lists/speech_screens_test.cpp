@@ -9,8 +9,6 @@
 namespace quillow::testing {
 namespace {
 
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-
 struct RecordingSpeaker : Speaker {
   std::vector<std::string> spoken;
   std::vector<std::string> answers;

@@ -3,19 +3,11 @@
 
 #include <set>
 
+#include "record_pairs.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
 namespace {
-
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-
-std::vector<WordPair> fourPairs() {
-  return {{"yes", russian("да")},
-          {"no", russian("нет")},
-          {"cat", russian("кот")},
-          {"house", russian("дом")}};
-}
 
 int ink(const Snapshot& shot, int row, int column) {
   return graphicsCellAt(*shot.graphics, row, column).foreground;

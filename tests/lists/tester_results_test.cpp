@@ -7,8 +7,6 @@
 namespace quillow::testing {
 namespace {
 
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-
 std::vector<WordPair> numberedPairs(int count) {
   // English answers are typed, so they hold letters only: worda, wordb, ...
   const char* russianWords[] = {"да", "нет", "кот", "дом", "сок", "мир", "лес", "сон", "чай"};

@@ -9,20 +9,11 @@
 
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "record_pairs.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
 namespace {
-
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
-
-std::vector<WordPair> fourPairs() {
-  return {{"yes", russian("да")},
-          {"no", russian("нет")},
-          {"cat", russian("кот")},
-          {"house", russian("дом")}};
-}
 
 // A line told, and how many screens the run had shown when it was.
 struct Told {
@@ -73,7 +64,7 @@ TEST(ToldLines, TheRecordsLinesAreToldWhenTheyHappenAndOnce) {
     user.elsewhere = [](const ScreenView&) { return std::string(); };
     run.display().user = std::ref(user);
     std::vector<Told> told;
-    RunRequest request{folder.path().string(), RecordClock(kStart), {}};
+    RunRequest request{folder.path().string(), RecordClock(kRecordStart), {}};
     request.tell = [&](const std::string& line) {
       if (told.empty()) firstAnswerScreen = screens;
       told.push_back(Told{line, screens});

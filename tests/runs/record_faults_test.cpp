@@ -8,21 +8,12 @@
 #include "quillow_binary.h"
 #include "record/record_time.h"
 #include "record/review_record.h"
+#include "record_pairs.h"
 #include "small_disk.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
 namespace {
-
-constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
-const std::int64_t kStart = *parseIsoUtc("2027-01-05T10:20:00Z");
-
-std::vector<WordPair> fourPairs() {
-  return {{"yes", russian("да")},
-          {"no", russian("нет")},
-          {"cat", russian("кот")},
-          {"house", russian("дом")}};
-}
 
 // Every screen a test shows, as the bytes of both screens, and the program's last message.
 struct ScreensRun {
@@ -63,7 +54,7 @@ void expectSameScreens(const ScreensRun& plain, const ScreensRun& run, const std
 }
 
 RunRequest recorded(const TempFolder& folder) {
-  return RunRequest{folder.path().string(), RecordClock(kStart), {}};
+  return RunRequest{folder.path().string(), RecordClock(kRecordStart), {}};
 }
 
 TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillRead) {
@@ -74,8 +65,8 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   const ScreensRun plain = typedTest(folder, RunRequest{});
   ASSERT_GE(plain.screens.size(), 16u);  // a question and an answer screen for each answer
   {
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
-    ASSERT_TRUE(record.recordAnswer(AnswerEntry{kStart, CardKey{1, "yes", russian("да")},
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
+    ASSERT_TRUE(record.recordAnswer(AnswerEntry{kRecordStart, CardKey{1, "yes", russian("да")},
                                                 AnswerTest::Typed, true, Rating::Good}));
   }
   ASSERT_TRUE(disk.makeReadOnly("size=1m,mode=0755")) << std::strerror(errno);
@@ -87,7 +78,7 @@ TEST(RecordFaults, AFolderThatCannotBeWrittenChangesNoScreenAndTheRecordIsStillR
   EXPECT_EQ(folder.read("RUSS1.DAT"), listFile(fourPairs()));
   // The record is read as it stands (the program itself refuses such a folder at start-up
   // for now), and says why it cannot be written.
-  ReviewRecord record(folder.path().string(), RecordClock(kStart));
+  ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
   EXPECT_EQ(record.answers(std::nullopt).size(), 1u);
   EXPECT_EQ(
       record.problem(),
@@ -144,11 +135,11 @@ TEST(RecordFaults, AFullDiskAtTheFirstOpenIsNamedAsFull) {
     SKIP_UNLESS_MOUNTED(disk);
     TempFolder& folder = disk.folder();
     disk.fill(spare);
-    ReviewRecord record(folder.path().string(), RecordClock(kStart));
+    ReviewRecord record(folder.path().string(), RecordClock(kRecordStart));
     bool written = true;
     for (int k = 0; k < 200 && written; ++k) {
       written = record.recordAnswer(
-          AnswerEntry{kStart + k, CardKey{1, "yes" + std::to_string(k), russian("да")},
+          AnswerEntry{kRecordStart + k, CardKey{1, "yes" + std::to_string(k), russian("да")},
                       AnswerTest::Typed, true, Rating::Good});
     }
     ASSERT_FALSE(written) << spare << " bytes spare took 200 answers";

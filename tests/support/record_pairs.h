@@ -1,13 +1,26 @@
-// The five pairs the review record's tests answer, and the pair a question asked.
+// The four and five pairs the tester's and the review record's tests answer, the moment they
+// start at, and the pair a question asked.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "record/record_time.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
+
+// The moment the record's tests start at.
+inline const std::int64_t kRecordStart = *parseIsoUtc("2027-01-05T10:20:00Z");
+
+inline std::vector<WordPair> fourPairs() {
+  return {{"yes", russian("да")},
+          {"no", russian("нет")},
+          {"cat", russian("кот")},
+          {"house", russian("дом")}};
+}
 
 inline std::vector<WordPair> fivePairs() {
   return {{"yes", russian("да")},

@@ -13,6 +13,10 @@
 
 namespace quillow::testing {
 
+// The keys from start-up to a typed test of list 1's pairs: the title, the main menu, the
+// tester's menus and the list.
+inline constexpr const char* kLoadList1 = "{Enter}111{Enter}1{Enter}";
+
 // Keys come from a script and, once it has run dry, from `user`, who sees the screen as last
 // shown and answers with more script ("" ends the run).
 class DrivenDisplay : public Display {
