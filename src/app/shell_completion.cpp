@@ -137,7 +137,7 @@ std::string zshQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// A description as an option's spec holds it in brackets: no bracket or backslash of its own.
+// A description as an option's entry holds it in brackets: no bracket or backslash of its own.
 std::string zshDescription(const std::string& text) {
   std::string plain;
   for (const char c : text) {
@@ -151,50 +151,50 @@ std::string zshDescription(const std::string& text) {
   return plain;
 }
 
-// An option's spec for zsh's _arguments: its name, description and what its value completes to.
-std::string zshOptionSpec(const std::string& name, const CLI::Option* option) {
-  std::string spec = "--" + name + "[" + zshDescription(option->get_description()) + "]";
-  if (option->get_items_expected_max() == 0) return spec;
+// An option's entry for zsh's _arguments: its name, description and what its value completes to.
+std::string zshOptionEntry(const std::string& name, const CLI::Option* option) {
+  std::string entry = "--" + name + "[" + zshDescription(option->get_description()) + "]";
+  if (option->get_items_expected_max() == 0) return entry;
   const std::string choices = choicesOf(option);
   const std::string type = option->get_type_name();
-  if (!choices.empty()) return spec + ":" + type + ":(" + choices + ")";
-  if (type.starts_with("DIR")) return spec + ":DIR:_files -/";
-  if (type.starts_with("FILE")) return spec + ":FILE:_files";
-  return spec + ":" + type + ": ";
+  if (!choices.empty()) return entry + ":" + type + ":(" + choices + ")";
+  if (type.starts_with("DIR")) return entry + ":DIR:_files -/";
+  if (type.starts_with("FILE")) return entry + ":FILE:_files";
+  return entry + ":" + type + ": ";
 }
 
-// The specs of the apps' options, each name once: a command's own first, then the program's.
-std::vector<std::string> zshOptionSpecs(const std::vector<const CLI::App*>& apps) {
+// The entries of the apps' options, each name once: a command's own first, then the program's.
+std::vector<std::string> zshOptionEntrys(const std::vector<const CLI::App*>& apps) {
   std::vector<std::string> names;
-  std::vector<std::string> specs;
+  std::vector<std::string> entries;
   for (const CLI::App* app : apps) {
     for (const CLI::Option* option : namedOptions(*app)) {
       for (const std::string& name : option->get_lnames()) {
         if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         names.push_back(name);
-        specs.push_back(zshOptionSpec(name, option));
+        entries.push_back(zshOptionEntry(name, option));
       }
     }
   }
-  return specs;
+  return entries;
 }
 
 // A command's arguments in their order: a FILE completes to files, the others (a list's
 // number) are typed; one that may be left out is marked so.
 std::vector<std::string> zshArgumentSpecs(const CLI::App& command) {
-  std::vector<std::string> specs;
+  std::vector<std::string> entries;
   for (const CLI::Option* argument : command.get_options()) {
     if (!argument->get_positional()) continue;
     const std::string name = argument->get_name(true, false);
-    specs.push_back(std::to_string(specs.size() + 1) + (argument->get_required() ? ":" : "::") +
-                    name + (name == "FILE" ? ":_files" : ": "));
+    entries.push_back(std::to_string(entries.size() + 1) + (argument->get_required() ? ":" : "::") +
+                      name + (name == "FILE" ? ":_files" : ": "));
   }
-  return specs;
+  return entries;
 }
 
-std::string zshWords(const std::vector<std::string>& specs) {
+std::string zshWords(const std::vector<std::string>& entries) {
   std::string words;
-  for (const std::string& spec : specs) words += " " + zshQuoted(spec);
+  for (const std::string& entry : entries) words += " " + zshQuoted(entry);
   return words;
 }
 
@@ -212,7 +212,7 @@ std::string zshCompletionScript(const CLI::App& app) {
       "  commands=(";
   for (const CLI::App* command : commands)
     script += "\n    " + zshQuoted(command->get_name() + ":" + command->get_description());
-  script += "\n  )\n  _arguments -C" + zshWords(zshOptionSpecs({&app})) +
+  script += "\n  )\n  _arguments -C" + zshWords(zshOptionEntrys({&app})) +
             " '1: :->command' '*:: :->argument' && ret=0\n"
             "  case $state in\n"
             "    command) _describe -t commands 'quillow command' commands && ret=0 ;;\n"
@@ -221,7 +221,7 @@ std::string zshCompletionScript(const CLI::App& app) {
             "      case $words[1] in\n";
   for (const CLI::App* command : commands) {
     script += "        " + command->get_name() + ") _arguments" +
-              zshWords(zshOptionSpecs({command, &app})) + zshWords(zshArgumentSpecs(*command)) +
+              zshWords(zshOptionEntrys({command, &app})) + zshWords(zshArgumentSpecs(*command)) +
               " && ret=0 ;;\n";
   }
   script +=
