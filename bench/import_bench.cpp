@@ -16,6 +16,7 @@
 #include "exchange/list_commands.h"
 #include "exchange/list_io.h"
 #include "frontends/headless_display.h"
+#include "reviews/scheduled_pairs.h"
 #include "wordlists/folder_recovery.h"
 #include "wordlists/import_note.h"
 
@@ -97,7 +98,7 @@ void ImportHundredThousandRowsSplit(benchmark::State& state) {
     benchFolder().removeLists();
     state.ResumeTiming();
     std::ostringstream report;
-    if (importDeck(bench.console, request, report) != CommandStatus::Done)
+    if (importDeck(bench.console, request, report, scheduledPairsOf) != CommandStatus::Done)
       state.SkipWithError(report.str().c_str());
   }
   benchFolder().removeLists();
@@ -123,7 +124,7 @@ void ImportHundredThousandRowsSplitOverLists(benchmark::State& state) {
     }
     state.ResumeTiming();
     std::ostringstream report;
-    if (importDeck(bench.console, request, report) != CommandStatus::Done)
+    if (importDeck(bench.console, request, report, scheduledPairsOf) != CommandStatus::Done)
       state.SkipWithError(report.str().c_str());
   }
   benchFolder().removeLists();

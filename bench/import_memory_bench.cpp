@@ -17,6 +17,7 @@
 #include "console/host_files.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
+#include "reviews/scheduled_pairs.h"
 #include "wordlists/whole_file.h"
 
 namespace quillow {
@@ -78,7 +79,7 @@ void ImportPeakMemory(benchmark::State& state) {
     request.numberText = "1";
     request.split = true;
     std::ostringstream report;
-    importDeck(console, request, report);
+    importDeck(console, request, report, scheduledPairsOf);
   });
 }
 state.counters["input_MB"] = input / 1e6;

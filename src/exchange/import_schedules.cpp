@@ -1,35 +1,7 @@
-// The cards of the lists an import writes over, before and after.
+// The line an import says for each list it wrote over whose pairs had cards.
 #include "exchange/import_schedules.h"
 
-#include "exchange/live_cards.h"
-#include "record/review_record.h"
-#include "wordlists/list_file_name.h"
-
 namespace quillow {
-
-std::vector<ScheduledPairs> scheduledPairsOf(Console& console,
-                                             const std::vector<std::string>& numberTexts,
-                                             std::ostream& report) {
-  std::vector<ScheduledPairs> found;
-  ReviewRecord record;
-  record.attach(console.files().host().folderName(), RecordClock());
-  if (!record.notice().empty()) report << record.notice() << "\n";
-  ListPairs lists(console);
-  for (const std::string& text : numberTexts) {
-    ScheduledPairs entry;
-    if (const std::optional<int> number = testedListNumber(text)) {
-      entry.list = *number;
-      if (record.isOpen()) {
-        record.visitCards(0, true, entry.list, [&](const CardEntry& card) {
-          if (lists.holds(card.key)) entry.pairs.emplace(card.key.english, card.key.russian);
-          return true;
-        });
-      }
-    }
-    found.push_back(std::move(entry));
-  }
-  return found;
-}
 
 void reportSchedules(const std::vector<ScheduledPairs>& before,
                      const std::vector<std::vector<WordPair>>& written, std::ostream& report) {

@@ -2,6 +2,7 @@
 // that leave the schedule, their history kept.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -19,12 +20,12 @@ struct ScheduledPairs {
   std::set<std::pair<std::string, std::string>> pairs;
 };
 
-// The scheduled pairs of each list the import writes over (by its number text), read before it
-// writes; a list no test reads, or a folder without a record or with one that cannot be read,
-// has none. A damaged record set aside on the way is told on `report`.
-std::vector<ScheduledPairs> scheduledPairsOf(Console& console,
-                                             const std::vector<std::string>& numberTexts,
-                                             std::ostream& report);
+// How an import learns the scheduled pairs of each list it writes over (by its number text),
+// read before it writes; a damaged record set aside on the way is told on the stream. The
+// review record's reader (scheduledPairsOf) is handed in by the caller, so that word lists in
+// and out need no record of their own.
+using ScheduledPairsReader = std::function<std::vector<ScheduledPairs>(
+    Console& console, const std::vector<std::string>& numberTexts, std::ostream& report)>;
 
 // One line for each of those lists with scheduled pairs, once `written[k]` (the pairs the list of
 // `before[k]` holds now) is on the disk: how many kept their schedules, how many left it.

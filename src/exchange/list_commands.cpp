@@ -322,14 +322,6 @@ void writeLists(Console& console, const std::vector<TargetList>& targets,
   for (const std::string& copy : copies) removedQuietly(console, copy);
 }
 
-// Writes the export to its file: a new file as a new list is made, or with --replace over a
-// plain file by the list rewrite (a scratch file beside it renamed over it, a link followed
-// to a plain file); a folder, a device or a pipe is never written into.
-CommandStatus writeExportFile(Console& console, const ExportRequest& request,
-                              const std::string& text, std::ostream& report) {
-  return writeCommandFile(console, *request.file, request.shownFile, request.replace, text, report);
-}
-
 // The refusal of a command whose list number the number prompt would not take, or whose
 // file's format is neither given nor told by its name: a usage error either way.
 std::optional<CommandStatus> refusedRequest(const std::string& numberText, bool formatKnown,
@@ -393,7 +385,8 @@ std::optional<std::string> importedBytes(Console& console, const ImportRequest& 
 
 CommandStatus importReadBytes(Console& console, const ImportRequest& request,
                               const std::string& shown, std::optional<DeckFormat> format,
-                              const std::string& bytes, std::ostream& report) {
+                              const std::string& bytes, std::ostream& report,
+                              const ScheduledPairsReader& scheduled) {
   // A .csv may be tab-separated (a quiz program saves its lists so): its content tells.
   DeckPairs deck;
   std::optional<TextEncoding> codePage;
@@ -455,8 +448,9 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
     replacedBy.emplace_back(deck.pairs.begin() + static_cast<std::ptrdiff_t>(from),
                             deck.pairs.begin() + static_cast<std::ptrdiff_t>(to));
   }
-  std::vector<ScheduledPairs> scheduled;
-  if (!request.dryRun && !replaced.empty()) scheduled = scheduledPairsOf(console, replaced, report);
+  std::vector<ScheduledPairs> scheduledBefore;
+  if (!request.dryRun && !replaced.empty() && scheduled)
+    scheduledBefore = scheduled(console, replaced, report);
   if (!request.dryRun) {
     std::string failed;
     std::vector<std::string> notPutBack;
@@ -482,13 +476,14 @@ CommandStatus importReadBytes(Console& console, const ImportRequest& request,
          << targets->front().number;
   if (targets->size() > 1) report << " to " << targets->back().number;
   report << ".\n";
-  reportSchedules(scheduled, replacedBy, report);
+  reportSchedules(scheduledBefore, replacedBy, report);
   return CommandStatus::Done;
 }
 
 }  // namespace
 
-CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report) {
+CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report,
+                         const ScheduledPairsReader& scheduled) {
   const std::string& shown = request.shownName.empty() ? request.file : request.shownName;
   std::optional<DeckFormat> format = request.format;
   if (!format) format = request.standardInput ? DeckFormat::Tsv : formatOfName(request.file);
@@ -502,7 +497,7 @@ CommandStatus importDeck(Console& console, const ImportRequest& request, std::os
     CommandStatus status = CommandStatus::Done;
     const std::optional<std::string> bytes = importedBytes(console, request, shown, report, status);
     if (!bytes) return status;
-    return importReadBytes(console, request, shown, format, *bytes, report);
+    return importReadBytes(console, request, shown, format, *bytes, report, scheduled);
   } catch (const std::bad_alloc&) {
     // Every list the import had written is undone by then (writeLists), and its files closed.
     report << "quillow: not enough memory to import " << shown << "; nothing written.\n";
@@ -566,7 +561,7 @@ CommandStatus exportList(Console& console, const ExportRequest& request, std::os
            << " to the standard output (full, or closed).\n";
     return CommandStatus::FileError;
   }
-  return writeExportFile(console, request, text, report);
+  return writeCommandFile(console, *request.file, request.shownFile, request.replace, text, report);
 }
 
 CommandStatus writeCommandFile(Console& console, const std::string& file,

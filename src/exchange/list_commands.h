@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "exchange/command_status.h"
 #include "exchange/deck.h"
+#include "exchange/import_schedules.h"
 #include "exchange/russian_code_pages.h"
 #include "wordlists/list_size.h"
 
@@ -65,8 +66,10 @@ struct ImportRequest {
 // every refused row and one summary line on `report`, under the folder's exclusive lock (after
 // the recovery of what stopped writes left; a dry run reads under a shared lock). Every list is
 // written whole as a new list or by the rewrite; a failure leaves no list of this import and no
-// scratch file, and puts back the lists it had written over.
-CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report);
+// scratch file, and puts back the lists it had written over. A list written over whose pairs
+// `scheduled` finds with cards gets a line of how many kept their schedules.
+CommandStatus importDeck(Console& console, const ImportRequest& request, std::ostream& report,
+                         const ScheduledPairsReader& scheduled);
 
 struct ExportRequest {
   std::string numberText;
@@ -83,8 +86,10 @@ struct ExportRequest {
 CommandStatus exportList(Console& console, const ExportRequest& request, std::ostream& out,
                          std::ostream& report);
 
-// Writes `bytes` to `file` whole: a new file, or over one that exists only with `replace`
-// (else refused, status NothingWritten); a failure leaves the file as it was and says so.
+// Writes `bytes` to `file` whole (an export's file, a say's WAV): a new file as a new list is
+// made, or over one that exists only with `replace` (else refused, status NothingWritten), by
+// the list rewrite, a link followed to its plain file; a folder, a device or a pipe is never
+// written into. A failure leaves the file as it was and says so.
 CommandStatus writeCommandFile(Console& console, const std::string& file,
                                const std::string& shownFile, bool replace, const std::string& bytes,
                                std::ostream& report);

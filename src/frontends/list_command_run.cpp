@@ -16,6 +16,7 @@
 #include "frontends/lists_folder.h"
 #include "frontends/sdl_sound.h"
 #include "frontends/signal_watcher.h"
+#include "reviews/scheduled_pairs.h"
 #include "speech/say_command.h"
 
 namespace quillow {
@@ -91,7 +92,7 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
         import.shownName = import.file;
         import.file = fromCurrentFolder(import.file);
       }
-      status = importDeck(console, import, std::cerr);
+      status = importDeck(console, import, std::cerr, scheduledPairsOf);
       break;
     case CommandKind::Run:
     case CommandKind::Review:

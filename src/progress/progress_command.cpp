@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "console/errors.h"
-#include "exchange/live_cards.h"
 #include "progress/progress_plot.h"
 #include "record/record_time.h"
+#include "reviews/live_cards.h"
 #include "reviews/record_commands.h"
 #include "wordlists/list_file_name.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/live_cards.h"
 #include "record/review_record.h"
+#include "reviews/live_cards.h"
 #include "wordlists/list_size.h"
 #include "wordlists/word_pair.h"
 

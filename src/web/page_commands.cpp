@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
+#include "reviews/scheduled_pairs.h"
 
 namespace quillow {
 
@@ -38,7 +39,7 @@ void PageCommands::run(const PageCommand& command) {
       request.file = command.file;
       request.shownName = command.file.substr(command.file.rfind('/') + 1);
       request.numberText = command.numberText;
-      const CommandStatus status = importDeck(console, request, report);
+      const CommandStatus status = importDeck(console, request, report, scheduledPairsOf);
       forgetIncomingFile(command.file.c_str());
       if (status != CommandStatus::Done && report.str().empty()) {
         report << "The import wrote nothing (status " << static_cast<int>(status) << ").\n";

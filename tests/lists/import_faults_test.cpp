@@ -15,6 +15,7 @@
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
 #include "harness.h"
+#include "reviews/scheduled_pairs.h"
 
 namespace quillow {
 namespace {
@@ -53,7 +54,7 @@ ImportRun runImport(const TempFolder& folder, FaultInjectingFiles& files, const 
   request.split = c.split;
   std::ostringstream report;
   ImportRun run;
-  run.status = importDeck(headless.console, request, report);
+  run.status = importDeck(headless.console, request, report, scheduledPairsOf);
   run.report = report.str();
   return run;
 }

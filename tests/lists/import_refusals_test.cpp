@@ -10,6 +10,7 @@
 #include "console/fault_injecting_files.h"
 #include "console_fixture.h"
 #include "exchange/list_commands.h"
+#include "reviews/scheduled_pairs.h"
 #include "wordlists/import_note.h"
 
 namespace quillow::testing {
@@ -30,7 +31,8 @@ TEST(ImportLimits, AFileBeyondTheLimitIsRefusedBeforeItIsRead) {
   request.numberText = "1";
   request.split = true;
   std::ostringstream report;
-  EXPECT_EQ(importDeck(f.console, request, report), CommandStatus::NothingWritten);
+  EXPECT_EQ(importDeck(f.console, request, report, scheduledPairsOf),
+            CommandStatus::NothingWritten);
   EXPECT_EQ(report.str(), "quillow: huge.tsv is refused: its " +
                               std::to_string(kMostImportBytes + 1) + " bytes are more than the " +
                               std::to_string(kMostImportBytes) +
@@ -58,7 +60,8 @@ TEST(FolderRecovery, AFailedImportNamesTheListThatFailed) {
   request.numberText = "1";
   request.split = true;
   std::ostringstream report;
-  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
+  EXPECT_EQ(importDeck(headless.console, request, report, scheduledPairsOf),
+            CommandStatus::FileError);
   EXPECT_EQ(report.str(), "quillow: cannot write RUSS2.DAT in " + folder.path().string() +
                               ": the disk is full; nothing written.\n");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"deck.tsv"});
@@ -78,7 +81,8 @@ TEST(FolderRecovery, ANoteNameThatCannotBeSetAsideIsNamedByTheImport) {
   request.file = (folder.path() / "deck.tsv").string();
   request.numberText = "5";
   std::ostringstream report;
-  EXPECT_EQ(importDeck(headless.console, request, report), CommandStatus::FileError);
+  EXPECT_EQ(importDeck(headless.console, request, report, scheduledPairsOf),
+            CommandStatus::FileError);
   const std::string dir = folder.path().string();
   EXPECT_EQ(report.str(), "Quillow left QUILLOW.IMPORT in " + dir +
                               " alone: it is a folder, not the note of an import; it cannot be "

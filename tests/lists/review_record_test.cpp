@@ -18,6 +18,7 @@
 #include "record/record_time.h"
 #include "record_pairs.h"
 #include "reviews/record_commands.h"
+#include "reviews/scheduled_pairs.h"
 #include "tester_harness.h"
 
 namespace quillow::testing {
@@ -275,7 +276,8 @@ TEST(ReviewRecord, AnImportOverAListKeepsTheCardsOfItsUnchangedPairs) {
     request.numberText = "1";
     request.replace = true;
     std::ostringstream report;
-    ASSERT_EQ(importDeck(importing.console, request, report), CommandStatus::Done) << report.str();
+    ASSERT_EQ(importDeck(importing.console, request, report, scheduledPairsOf), CommandStatus::Done)
+        << report.str();
     EXPECT_NE(
         report.str().find("List 1: 1 pair kept its schedule, 1 pair left the schedule (its history "
                           "stays).\n"),

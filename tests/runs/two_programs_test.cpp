@@ -28,6 +28,7 @@
 #include "paused_run.h"
 #include "quillow_binary.h"
 #include "record/review_record.h"
+#include "reviews/scheduled_pairs.h"
 #include "terminal_tmux.h"
 #include "timed_run.h"
 
@@ -70,7 +71,7 @@ std::function<int(HostFiles&, std::ostream&)> importOf(const std::string& file,
     request.numberText = number;
     request.replace = replace;
     request.split = split;
-    return static_cast<int>(importDeck(headless.console, request, report));
+    return static_cast<int>(importDeck(headless.console, request, report, scheduledPairsOf));
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "console_fixture.h"
 #include "exchange/list_commands.h"
+#include "reviews/scheduled_pairs.h"
 
 namespace quillow::testing {
 
@@ -27,7 +28,7 @@ struct ListsFolder : ConsoleFixture {
 
   CommandStatus import(ImportRequest request) {
     request.file = (folder.path() / request.file).string();
-    return importDeck(console, request, report);
+    return importDeck(console, request, report, scheduledPairsOf);
   }
   // The file written with these bytes, then imported into list `number` by `request`.
   CommandStatus importWritten(const std::string& file, const std::string& bytes,

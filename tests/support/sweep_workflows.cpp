@@ -14,6 +14,7 @@
 #include "console_fixture.h"
 #include "exchange/list_commands.h"
 #include "frontends/headless_display.h"
+#include "reviews/scheduled_pairs.h"
 #include "wordlists/folder_recovery.h"
 #include "wordlists/import_note.h"
 
@@ -33,7 +34,7 @@ std::function<bool(Console&)> importCommand(const char* number, bool replace, bo
     request.replace = replace;
     request.split = split;
     std::ostringstream report;
-    return importDeck(console, request, report) == CommandStatus::Done;
+    return importDeck(console, request, report, scheduledPairsOf) == CommandStatus::Done;
   };
 }
 
@@ -66,7 +67,7 @@ std::function<bool(Console&)> importStoppedBySignal(const char* number) {
     request.numberText = number;
     request.replace = true;
     std::ostringstream report;
-    const CommandStatus status = importDeck(console, request, report);
+    const CommandStatus status = importDeck(console, request, report, scheduledPairsOf);
     console.files().setHost(recorded);
     return status == CommandStatus::Stopped &&
            report.str() == "quillow: stopped by a signal; nothing written.\n";

@@ -1,5 +1,5 @@
 // The pairs of the lists as they stand now, read once each, and the live cards among the record's.
-#include "exchange/live_cards.h"
+#include "reviews/live_cards.h"
 
 #include "console/errors.h"
 #include "exchange/list_io.h"
