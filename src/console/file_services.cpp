@@ -153,13 +153,15 @@ void FileServices::CloseOpening(int number, std::uint64_t opening) {
 void FileServices::WriteText(int number, std::string_view text) {
   Channel& open = channel(number);
   if (open.mode == FileMode::Input) raiseError(error::kBadFileFormat);
+  check(writeAllOrNothing(*host_, open.handle, text));
+}
+
+int writeAllOrNothing(HostFiles& host, int handle, std::string_view bytes) {
   std::uint64_t before = 0;
-  check(host_->size(open.handle, before));
-  const int result = host_->write(open.handle, text);
-  if (result != 0) {
-    host_->truncate(open.handle, before);
-    check(result);
-  }
+  if (const int sized = host.size(handle, before); sized != 0) return sized;
+  const int result = host.write(handle, bytes);
+  if (result != 0) host.truncate(handle, before);
+  return result;
 }
 
 void FileServices::FlushFile(int number) { check(host_->flush(channel(number).handle)); }
@@ -229,24 +231,39 @@ void FileServices::CloseFile(int number) {
   check(host_->close(handle));
 }
 
-void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
-  const std::string from = HostName(oldName);
-  const std::string to = HostName(newName);
+FileServices::HostNames FileServices::RenameNames(const std::string& oldName,
+                                                  const std::string& newName) {
+  HostNames names;
+  names.from = HostName(oldName);
+  names.to = HostName(newName);
   // A plain name must name a plain file of the folder; a path is the host's to find.
-  if (from.find('/') == std::string::npos) {
-    const std::vector<std::string> names = FileNames();
-    const bool oldExists =
-        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == from; });
+  if (names.from.find('/') == std::string::npos) {
+    const std::vector<std::string> plain = FileNames();
+    const bool oldExists = std::any_of(plain.begin(), plain.end(),
+                                       [&](const std::string& n) { return n == names.from; });
     if (!oldExists) raiseError(error::kFileNotFound);
   }
-  check(host_->renameNoReplace(from, to));
-  check(host_->flushFolder(to));
+  return names;
+}
+
+FileServices::HostNames FileServices::ReplaceNames(const std::string& source,
+                                                   const std::string& target) {
+  HostNames names;
+  names.to = HostName(target);
+  names.from = HostName(source);
+  return names;
+}
+
+void FileServices::RenameFile(const std::string& oldName, const std::string& newName) {
+  const HostNames names = RenameNames(oldName, newName);
+  check(host_->renameNoReplace(names.from, names.to));
+  check(host_->flushFolder(names.to));
 }
 
 void FileServices::ReplaceFile(const std::string& source, const std::string& target) {
-  const std::string to = HostName(target);
-  check(host_->renameReplace(HostName(source), to));
-  check(host_->flushFolder(to));
+  const HostNames names = ReplaceNames(source, target);
+  check(host_->renameReplace(names.from, names.to));
+  check(host_->flushFolder(names.to));
 }
 
 void FileServices::RemoveFile(const std::string& name) {
@@ -305,12 +322,11 @@ std::string FileServices::RealPath(const std::string& name) {
   return real;
 }
 
-void FileServices::CopyOwnerAndMode(int number, const HostFileFacts& facts) {
-  const int handle = channel(number).handle;
+int giveOwnerAndMode(HostFiles& host, int handle, const HostFileFacts& facts) {
   // Owner first: giving a file away may clear mode bits. Not being allowed to is no failure.
-  const int owner = host_->setOwner(handle, facts.owner, facts.group);
-  if (owner != EPERM) check(owner);
-  check(host_->setMode(handle, facts.mode));
+  const int owner = host.setOwner(handle, facts.owner, facts.group);
+  if (owner != 0 && owner != EPERM) return owner;
+  return host.setMode(handle, facts.mode);
 }
 
 void FileServices::GiveNewFileMode(int number) {

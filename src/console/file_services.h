@@ -64,6 +64,15 @@ class FileServices {
   void RenameFile(const std::string& oldName, const std::string& newName);
   // Replaces `target` with `source` in one atomic step.
   void ReplaceFile(const std::string& source, const std::string& target);
+  // The host's names of the two files of a rename, looked up as RenameFile and ReplaceFile
+  // look them up before they rename, and raising as they would: for a writer that renames on
+  // the host itself.
+  struct HostNames {
+    std::string from;
+    std::string to;
+  };
+  HostNames RenameNames(const std::string& oldName, const std::string& newName);
+  HostNames ReplaceNames(const std::string& source, const std::string& target);
   void RemoveFile(const std::string& name);
   bool FileExists(const std::string& name);
   // Every plain file's name in the folder (regular files and links to them), as the host
@@ -78,9 +87,6 @@ class FileServices {
   HostFileFacts LookUpFile(const std::string& name);
   // The full path of the file the name leads to, every link followed.
   std::string RealPath(const std::string& name);
-  // Gives the file open on the channel the owner and group (where the process may) and the
-  // permission bits of `facts`.
-  void CopyOwnerAndMode(int channel, const HostFileFacts& facts);
   // Gives the file open on the channel the mode of a file the program makes (newFileMode).
   void GiveNewFileMode(int channel);
   // The whole file read by an input channel.
@@ -139,6 +145,13 @@ inline constexpr int kSafeWriteScratchTries = 100000;
 std::string appendNoteName(int n);
 // The longest note an append makes: the list's name, two numbers and one record, with room.
 inline constexpr std::uint64_t kMostAppendNoteBytes = 4096;
+
+// Writes `bytes` on the open handle, all or nothing: a failed write is cut back to the length
+// the file had before it. 0 or the host's error.
+int writeAllOrNothing(HostFiles& host, int handle, std::string_view bytes);
+// Gives the file open on the handle the owner and group of `facts` (where the process may) and
+// their permission bits. 0 or the host's error.
+int giveOwnerAndMode(HostFiles& host, int handle, const HostFileFacts& facts);
 
 // True when name matches a DOS wildcard pattern such as "russ*.dat", ignoring case.
 bool matchesPattern(const std::string& name, const std::string& pattern);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/errors.h"
+#include "console/host_safe_write.h"
 
 namespace quillow {
 
@@ -21,16 +22,6 @@ void writeAndClose(Console& console, ChannelFile& file, const std::string& bytes
   if (!bytes.empty()) console.WriteText(file.channel(), bytes);
   console.FlushFile(file.channel());
   file.close();
-}
-
-// Whether the file is there to read; a failure to open counts as not there.
-bool canOpen(Console& console, const std::string& name, int channel) {
-  try {
-    const ChannelFile file(console, name, FileMode::Input, channel);
-    return true;
-  } catch (const ErrorRaised&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -83,34 +74,81 @@ ScratchRemoval::~ScratchRemoval() {
 }
 
 void writeFileSafely(Console& console, const std::string& name, const std::string& bytes,
-                     int channel, SafeWriteNaming naming,
-                     const std::function<void(int channel)>& prepare, ScratchSearch* search) {
-  ScratchRemoval removal(console);
-  std::string scratch;
-  bool renaming = false;
-  try {
-    ScratchFile made = openScratchFile(console, folderOf(name), channel, search);
-    scratch = made.name;
-    removal.arm(scratch);
-    prepare(made.file.channel());
-    writeAndClose(console, made.file, bytes);
-    renaming = true;
-    switch (naming) {
-      case SafeWriteNaming::NewName:
-        console.RenameFile(scratch, name);
-        break;
-      case SafeWriteNaming::Replace:
-        console.ReplaceFile(scratch, name);
-        break;
+                     int channel, SafeWriteNaming naming, const SafeWritePreparing& prepare,
+                     ScratchSearch* search) {
+  FileServices& files = console.files();
+  // The channel it names is the one a scratch file was always opened on: it must be free.
+  if (files.IsOpen(channel)) raiseError(error::kFileAlreadyOpen);
+  const std::string folder = folderOf(name);
+  const int first = search != nullptr ? search->next : 1;
+  // The names as the folder holds them, case aside, looked up as the write reaches each one;
+  // the error a look-up raises is passed back as its number.
+  const auto raisedNumber = [](const std::function<void()>& lookUp) {
+    try {
+      lookUp();
+      return 0;
+    } catch (const ErrorRaised& raised) {
+      return raised.number();
     }
-    removal.letGo();
-  } catch (const ErrorRaised&) {
-    // The rename may have landed before its folder could be pushed to the disk: the new file
-    // is then taken back, so that a failure leaves no file, as the caller reports. (Before the
-    // scratch file goes, which the removal does as the error leaves.)
-    if (naming == SafeWriteNaming::NewName && renaming && !canOpen(console, scratch, channel))
-      removeQuietly(console, name);
-    throw;
+  };
+  SafeWritePlan plan;
+  plan.scratchTries = kSafeWriteScratchTries;
+  plan.scratchName = [&](int n, std::string& scratch) {
+    const int failed =
+        raisedNumber([&] { scratch = files.HostName(folder + rewriteScratchName(first + n - 1)); });
+    // A taken scratch name is never reported as if the name of a list were taken.
+    if (failed == error::kTwoFilesForOneName) {
+      scratch.clear();
+      return 0;
+    }
+    return failed;
+  };
+  plan.takeBackUnflushedName = true;
+  plan.prepare = prepare;
+  // As the channels write: all or nothing, and nothing at all for no bytes.
+  plan.write = [](HostFiles& host, int handle, std::string_view text) {
+    return text.empty() ? 0 : writeAllOrNothing(host, handle, text);
+  };
+  plan.namesAtRename = [&](std::string& from, std::string& to) {
+    return raisedNumber([&] {
+      FileServices::HostNames names;
+      switch (naming) {
+        case SafeWriteNaming::NewName:
+          names = files.RenameNames(from, to);
+          break;
+        case SafeWriteNaming::Replace:
+          names = files.ReplaceNames(from, to);
+          break;
+      }
+      from = names.from;
+      to = names.to;
+    });
+  };
+  bool replace = false;
+  switch (naming) {
+    case SafeWriteNaming::NewName:
+      replace = false;
+      break;
+    case SafeWriteNaming::Replace:
+      replace = true;
+      break;
+  }
+  const SafeWriteOutcome outcome = writeHostFileSafely(files.host(), name, bytes, replace, plan);
+  if (search != nullptr && outcome.scratchNumber != 0) search->next = first + outcome.scratchNumber;
+  switch (outcome.failed) {
+    case SafeWriteStep::None:
+      return;
+    case SafeWriteStep::ScratchNames:
+      raiseError(error::kDeviceIoError);
+    case SafeWriteStep::MakeScratch:
+    case SafeWriteStep::Prepare:
+    case SafeWriteStep::Write:
+    case SafeWriteStep::Flush:
+    case SafeWriteStep::Close:
+    case SafeWriteStep::Rename:
+    case SafeWriteStep::FlushFolder:
+      raiseError(outcome.namingError != 0 ? outcome.namingError
+                                          : errorNumberForHostError(outcome.hostError));
   }
 }
 

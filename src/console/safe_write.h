@@ -69,14 +69,20 @@ enum class SafeWriteNaming {
   Replace,
 };
 
-// Writes `bytes` as the file `name` (a path, or a plain name of the working folder) on
-// `channel`: to a scratch file in its folder (openScratchFile), which `prepare` gives its
-// owner and mode while it is private, written, pushed to the disk and closed, then renamed as
-// `naming` says with its folder pushed to the disk. Any failure raises its error number with
-// the scratch file removed where the host allows it and the file at `name` as it was.
+// Gives a safe write's scratch file, still private, its owner and mode on the host files (see
+// giveOwnerAndMode): 0 or the host's error.
+using SafeWritePreparing = std::function<int(HostFiles& files, int handle)>;
+
+// Writes `bytes` as the file `name` (a path, or a plain name of the working folder) by the one
+// safe write of the host files (writeHostFileSafely): to a scratch file in its folder under
+// the first free scratch name (as openScratchFile finds it, from `search` when given), which
+// `prepare` gives its owner and mode while it is private, written, pushed to the disk and
+// closed, then renamed as `naming` says with its folder pushed to the disk. Every name is
+// looked up as the folder holds it (FileServices::HostName) when the write reaches it, and
+// `channel` must be free, as for a file opened on it. Any failure raises its error number
+// with the scratch file removed where the host allows it and the file at `name` as it was.
 void writeFileSafely(Console& console, const std::string& name, const std::string& bytes,
-                     int channel, SafeWriteNaming naming,
-                     const std::function<void(int channel)>& prepare,
+                     int channel, SafeWriteNaming naming, const SafeWritePreparing& prepare,
                      ScratchSearch* search = nullptr);
 
 // Writes `bytes` to a new scratch file in `folder` on `channel`, pushes them to the disk and

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/file_services.h"
+#include "console/host_safe_write.h"
 
 namespace quillow {
 
@@ -51,21 +52,6 @@ void removeStaleScratchFiles(HostFiles& files, const std::string& name) {
   if (removed) files.flushFolder(name);
 }
 
-// Makes the picture's scratch file under the first free name and takes its lock; a file that
-// another run's clearing removed between the making and the lock is made again.
-int makeScratchFile(HostFiles& files, const std::string& name, std::string& scratch, int& handle) {
-  for (int n = 1; n <= kScratchTries; ++n) {
-    scratch = scratchName(name, n);
-    const int made = files.open(scratch, HostOpenMode::CreateNew, handle);
-    if (made == EEXIST) continue;
-    if (made != 0) return made;
-    // On a file system without locks there is nothing to wait for, and no clearing removes it.
-    if (files.lockFile(handle, true) != ENOENT) return 0;
-    files.close(handle);  // removed as stale before the lock: on to the next name
-  }
-  return EEXIST;
-}
-
 }  // namespace
 
 std::string folderOfPath(const std::string& path) {
@@ -92,36 +78,38 @@ std::string writePictureFile(HostFiles& files, const std::string& path, std::str
   if (!replace && facts.kind != HostFileKind::Missing) return path + ": exists";
 
   removeStaleScratchFiles(files, name);
-  std::string scratch;
-  int handle = -1;
-  const int made = makeScratchFile(files, name, scratch, handle);
-  if (made == EEXIST) {
-    return path + ": no file can be made beside it: the scratch names " + scratchName(name, 1) +
-           " to " + scratchName(name, kScratchTries) +
-           " are all taken (by pictures being written now, or by what is no plain file)";
-  }
-  if (made != 0)
-    return path + ": no file can be made in " + folderOfPath(path) + " (" + hostText(made) + ")";
-
   const std::uint32_t mode = facts.kind == HostFileKind::Regular ? facts.mode : modeOfNewFile;
+  SafeWritePlan plan;
+  plan.scratchName = [&](int n, std::string& scratch) {
+    scratch = scratchName(name, n);
+    return 0;
+  };
+  plan.scratchTries = kScratchTries;
   // Renamed while still open, so that its lock keeps a clearing run off it until it has the
   // picture's name.
-  int failed = files.write(handle, bytes);
-  if (failed == 0) failed = files.setMode(handle, mode);
-  if (failed == 0) failed = files.flush(handle);
-  if (failed == 0)
-    failed = replace ? files.renameReplace(scratch, name) : files.renameNoReplace(scratch, name);
-  if (failed != 0) {
-    files.remove(scratch);
-    files.close(handle);
-    files.flushFolder(scratch);
-    return path + ": the picture could not be written (" + hostText(failed) + ")";
+  plan.lockScratch = true;
+  plan.prepare = [mode](HostFiles& host, int handle) { return host.setMode(handle, mode); };
+  const SafeWriteOutcome outcome = writeHostFileSafely(files, name, bytes, replace, plan);
+  const std::string why = hostText(outcome.hostError);
+  switch (outcome.failed) {
+    case SafeWriteStep::None:
+      return "";
+    case SafeWriteStep::ScratchNames:
+      return path + ": no file can be made beside it: the scratch names " + scratchName(name, 1) +
+             " to " + scratchName(name, kScratchTries) +
+             " are all taken (by pictures being written now, or by what is no plain file)";
+    case SafeWriteStep::MakeScratch:
+      return path + ": no file can be made in " + folderOfPath(path) + " (" + why + ")";
+    case SafeWriteStep::Prepare:
+    case SafeWriteStep::Write:
+    case SafeWriteStep::Flush:
+    case SafeWriteStep::Rename:
+      return path + ": the picture could not be written (" + why + ")";
+    case SafeWriteStep::Close:
+      return path + ": written, but it could not be closed (" + why + ")";
+    case SafeWriteStep::FlushFolder:
+      return path + ": written, but its folder could not be pushed to the disk (" + why + ")";
   }
-  if (const int closed = files.close(handle); closed != 0)
-    return path + ": written, but it could not be closed (" + hostText(closed) + ")";
-  if (const int flushed = files.flushFolder(name); flushed != 0)
-    return path + ": written, but its folder could not be pushed to the disk (" +
-           hostText(flushed) + ")";
   return "";
 }
 

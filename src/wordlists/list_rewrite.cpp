@@ -29,7 +29,7 @@ void replaceByRename(Console& console, const std::string& name, const HostFileFa
       facts.kind == HostFileKind::Link ? files.RealPath(name) : files.HostName(name);
   writeFileSafely(
       console, real, contents, kListChannel, SafeWriteNaming::Replace,
-      [&](int channel) { files.CopyOwnerAndMode(channel, facts); }, search);
+      [&](HostFiles& host, int handle) { return giveOwnerAndMode(host, handle, facts); }, search);
 }
 
 void rewriteInPlace(Console& console, const std::string& name, const std::string& contents) {
@@ -101,7 +101,7 @@ void writeNewFile(Console& console, const std::string& name, const std::string& 
   // Made private, the scratch file takes the mode of the program's own files once named.
   writeFileSafely(
       console, name, bytes, kListChannel, SafeWriteNaming::NewName,
-      [&](int channel) { console.files().GiveNewFileMode(channel); }, search);
+      [](HostFiles& host, int handle) { return host.setMode(handle, newFileMode()); }, search);
 }
 
 void recoverInterruptedRewrites(Console& console) {
