@@ -24,6 +24,69 @@ void writeAndClose(Console& console, ChannelFile& file, const std::string& bytes
   file.close();
 }
 
+// Whether an error raised on making a scratch file means only that its name is taken: a taken
+// scratch name is never reported as if the name of a list were taken.
+bool scratchNameTaken(int number) {
+  return number == error::kFileAlreadyExists || number == error::kTwoFilesForOneName;
+}
+
+// The number a look-up raises, or 0.
+int raisedNumber(const std::function<void()>& lookUp) {
+  try {
+    lookUp();
+    return 0;
+  } catch (const ErrorRaised& raised) {
+    return raised.number();
+  }
+}
+
+bool replaces(SafeWriteNaming naming) {
+  switch (naming) {
+    case SafeWriteNaming::NewName:
+      return false;
+    case SafeWriteNaming::Replace:
+      return true;
+  }
+  return true;
+}
+
+// The safe write as the lists folder takes it: the scratch names QUILLOW.<n>.TMP in `folder`
+// from the first-th on, and every name looked up as the folder holds it, case aside, when the
+// write reaches it (a look-up's error passed back as its number); written as the channels
+// write; a new name whose folder cannot be pushed to the disk taken back.
+SafeWritePlan listsFolderPlan(FileServices& files, const std::string& folder, int first,
+                              SafeWriteNaming naming) {
+  SafeWritePlan plan;
+  plan.scratchTries = kSafeWriteScratchTries;
+  plan.scratchName = [&files, folder, first](int n, std::string& scratch) {
+    const int failed =
+        raisedNumber([&] { scratch = files.HostName(folder + rewriteScratchName(first + n - 1)); });
+    if (!scratchNameTaken(failed)) return failed;
+    scratch.clear();
+    return 0;
+  };
+  plan.takeBackUnflushedName = true;
+  plan.write = [](HostFiles& host, int handle, std::string_view text) {
+    return text.empty() ? 0 : writeAllOrNothing(host, handle, text);
+  };
+  plan.namesAtRename = [&files, naming](std::string& from, std::string& to) {
+    return raisedNumber([&] {
+      FileServices::HostNames names;
+      switch (naming) {
+        case SafeWriteNaming::NewName:
+          names = files.RenameNames(from, to);
+          break;
+        case SafeWriteNaming::Replace:
+          names = files.ReplaceNames(from, to);
+          break;
+      }
+      from = names.from;
+      to = names.to;
+    });
+  };
+  return plan;
+}
+
 }  // namespace
 
 void removeQuietly(Console& console, const std::string& name) {
@@ -54,11 +117,7 @@ ScratchFile openScratchFile(Console& console, const std::string& folder, int cha
       if (search != nullptr) search->next = n + 1;
       return ScratchFile{std::move(name), std::move(file)};
     } catch (const ErrorRaised& raised) {
-      if (raised.number() != error::kFileAlreadyExists &&
-          raised.number() != error::kTwoFilesForOneName) {
-        throw;
-      }
-      // A taken scratch name is never reported as if the name of a list were taken.
+      if (!scratchNameTaken(raised.number())) throw;
       if (n - first + 1 == kSafeWriteScratchTries) raiseError(error::kDeviceIoError);
     }
   }
@@ -79,61 +138,11 @@ void writeFileSafely(Console& console, const std::string& name, const std::strin
   FileServices& files = console.files();
   // The channel it names is the one a scratch file was always opened on: it must be free.
   if (files.IsOpen(channel)) raiseError(error::kFileAlreadyOpen);
-  const std::string folder = folderOf(name);
   const int first = search != nullptr ? search->next : 1;
-  // The names as the folder holds them, case aside, looked up as the write reaches each one;
-  // the error a look-up raises is passed back as its number.
-  const auto raisedNumber = [](const std::function<void()>& lookUp) {
-    try {
-      lookUp();
-      return 0;
-    } catch (const ErrorRaised& raised) {
-      return raised.number();
-    }
-  };
-  SafeWritePlan plan;
-  plan.scratchTries = kSafeWriteScratchTries;
-  plan.scratchName = [&](int n, std::string& scratch) {
-    const int failed =
-        raisedNumber([&] { scratch = files.HostName(folder + rewriteScratchName(first + n - 1)); });
-    // A taken scratch name is never reported as if the name of a list were taken.
-    if (failed == error::kTwoFilesForOneName) {
-      scratch.clear();
-      return 0;
-    }
-    return failed;
-  };
-  plan.takeBackUnflushedName = true;
+  SafeWritePlan plan = listsFolderPlan(files, folderOf(name), first, naming);
   plan.prepare = prepare;
-  // As the channels write: all or nothing, and nothing at all for no bytes.
-  plan.write = [](HostFiles& host, int handle, std::string_view text) {
-    return text.empty() ? 0 : writeAllOrNothing(host, handle, text);
-  };
-  plan.namesAtRename = [&](std::string& from, std::string& to) {
-    return raisedNumber([&] {
-      FileServices::HostNames names;
-      switch (naming) {
-        case SafeWriteNaming::NewName:
-          names = files.RenameNames(from, to);
-          break;
-        case SafeWriteNaming::Replace:
-          names = files.ReplaceNames(from, to);
-          break;
-      }
-      from = names.from;
-      to = names.to;
-    });
-  };
-  bool replace = false;
-  switch (naming) {
-    case SafeWriteNaming::NewName:
-      replace = false;
-      break;
-    case SafeWriteNaming::Replace:
-      replace = true;
-      break;
-  }
-  const SafeWriteOutcome outcome = writeHostFileSafely(files.host(), name, bytes, replace, plan);
+  const SafeWriteOutcome outcome =
+      writeHostFileSafely(files.host(), name, bytes, replaces(naming), plan);
   if (search != nullptr && outcome.scratchNumber != 0) search->next = first + outcome.scratchNumber;
   switch (outcome.failed) {
     case SafeWriteStep::None:
