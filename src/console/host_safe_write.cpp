@@ -103,26 +103,31 @@ SafeWriteOutcome writeHostFileSafely(HostFiles& files, const std::string& name,
       return failedAt(SafeWriteStep::Close, closed, number);
   }
 
-  std::string from = scratch.name();
+  const std::string madeName = scratch.name();
+  std::string from = madeName;
   std::string to = name;
+  const bool takingBack = !replace && plan.takeBackRename;
   if (plan.namesAtRename) {
-    if (const int code = plan.namesAtRename(from, to); code != 0)
+    if (const int code = plan.namesAtRename(from, to); code != 0) {
+      if (takingBack) plan.takeBackRename(madeName);
       return namingFailed(SafeWriteStep::Rename, code, number);
+    }
   }
   const int renamed = replace ? files.renameReplace(from, to) : files.renameNoReplace(from, to);
-  if (renamed != 0) return failedAt(SafeWriteStep::Rename, renamed, number);
+  if (renamed != 0) {
+    if (takingBack) plan.takeBackRename(madeName);
+    return failedAt(SafeWriteStep::Rename, renamed, number);
+  }
   scratch.named();
   if (plan.lockScratch) {
     if (const int closed = scratch.close(); closed != 0)
       return keptAfter(SafeWriteStep::Close, closed, number);
   }
   if (const int flushed = files.flushFolder(to); flushed != 0) {
-    // The name may not be on the disk: taken back, a failure leaves no file of that name.
-    if (!replace && plan.takeBackUnflushedName && files.remove(to) == 0) {
-      files.flushFolder(to);
-      return failedAt(SafeWriteStep::FlushFolder, flushed, number);
-    }
-    return keptAfter(SafeWriteStep::FlushFolder, flushed, number);
+    // The name may not be on the disk.
+    if (!takingBack) return keptAfter(SafeWriteStep::FlushFolder, flushed, number);
+    plan.takeBackRename(madeName);
+    return failedAt(SafeWriteStep::FlushFolder, flushed, number);
   }
   SafeWriteOutcome outcome;
   outcome.scratchNumber = number;

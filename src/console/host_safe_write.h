@@ -36,10 +36,12 @@ struct SafeWritePlan {
   // Otherwise it is closed before the rename. A scratch file that loses its name between the
   // making and the lock (cleared by such a run) counts as a taken name.
   bool lockScratch = false;
-  // Without `replace`: a rename whose folder cannot be pushed to the disk is taken back (the
-  // new file removed), so that a failure leaves no file of that name; otherwise it stays and
-  // the outcome says so (kept).
-  bool takeBackUnflushedName = false;
+  // Without `replace`, when the rename fails or its folder cannot be pushed to the disk after
+  // it (a rename that may be lost): called before the scratch file is removed, so that the
+  // caller may take a rename that landed back and a failure leaves no file of that name. It is
+  // given the scratch file's name. Unset: a rename that landed stays, and the outcome says so
+  // (kept).
+  std::function<void(const std::string& scratch)> takeBackRename;
   // Gives the scratch file, still private, its owner and mode: 0 or the host's error.
   std::function<int(HostFiles& files, int handle)> prepare;
   // Writes the bytes to the scratch file: 0 or the host's error. Unset: one write.
@@ -56,7 +58,7 @@ struct SafeWriteOutcome {
   int hostError = 0;    // the host's error of the failed step, 0 when the naming failed
   int namingError = 0;  // the code a naming of the plan failed with, else 0
   // The new file has the name all the same: the step that failed came after the rename (a
-  // close, or the folder's push that was not taken back).
+  // close, or the folder's push), and no takeBackRename of the plan was called.
   bool kept = false;
   int scratchNumber = 0;  // the try whose scratch file was made, 0 when none was
   bool written() const { return failed == SafeWriteStep::None; }

@@ -53,7 +53,7 @@ bool replaces(SafeWriteNaming naming) {
 // The safe write as the lists folder takes it: the scratch names QUILLOW.<n>.TMP in `folder`
 // from the first-th on, and every name looked up as the folder holds it, case aside, when the
 // write reaches it (a look-up's error passed back as its number); written as the channels
-// write; a new name whose folder cannot be pushed to the disk taken back.
+// write.
 SafeWritePlan listsFolderPlan(FileServices& files, const std::string& folder, int first,
                               SafeWriteNaming naming) {
   SafeWritePlan plan;
@@ -65,7 +65,6 @@ SafeWritePlan listsFolderPlan(FileServices& files, const std::string& folder, in
     scratch.clear();
     return 0;
   };
-  plan.takeBackUnflushedName = true;
   plan.write = [](HostFiles& host, int handle, std::string_view text) {
     return text.empty() ? 0 : writeAllOrNothing(host, handle, text);
   };
@@ -85,6 +84,16 @@ SafeWritePlan listsFolderPlan(FileServices& files, const std::string& folder, in
     });
   };
   return plan;
+}
+
+// Whether the file is there to read; a failure to open counts as not there.
+bool canOpen(Console& console, const std::string& name, int channel) {
+  try {
+    const ChannelFile file(console, name, FileMode::Input, channel);
+    return true;
+  } catch (const ErrorRaised&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -141,6 +150,12 @@ void writeFileSafely(Console& console, const std::string& name, const std::strin
   const int first = search != nullptr ? search->next : 1;
   SafeWritePlan plan = listsFolderPlan(files, folderOf(name), first, naming);
   plan.prepare = prepare;
+  // The rename may have landed before its folder could be pushed to the disk: the new file is
+  // then taken back, so that a failure leaves no file, as the caller reports. (Before the
+  // scratch file goes.)
+  plan.takeBackRename = [&](const std::string& scratch) {
+    if (!canOpen(console, scratch, channel)) removeQuietly(console, name);
+  };
   const SafeWriteOutcome outcome =
       writeHostFileSafely(files.host(), name, bytes, replaces(naming), plan);
   if (search != nullptr && outcome.scratchNumber != 0) search->next = first + outcome.scratchNumber;
