@@ -1,4 +1,4 @@
-// The safe write of a whole file through a scratch file, and the scratch files' names.
+// The lists folder's safe write of a whole file, its scratch files and their names.
 #include "console/safe_write.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-// One safe write of a whole file: to a scratch file made new beside it, pushed to the disk and
-// closed, then given the file's name in one step, so that no failure leaves half a file.
+// The lists folder's safe write of a whole file (the host files' one, with the folder's names)
+// and its scratch files: made new beside the file, pushed to the disk and closed, then given the
+// file's name in one step, so that no failure leaves half a file.
 #pragma once
 
 #include <functional>
