@@ -64,6 +64,12 @@ echo "== a copy of the minimal $release system in $run"
 cp -a "$base/." "$run"
 chmod 755 "$run"
 cp /etc/resolv.conf "$run/etc/resolv.conf"
+# This machine's own certificate authorities too, so that a network that reaches the npm registry
+# through a proxy of its own is reached the same way from the chroot (apt's mirror needs none).
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$run/usr/local/share/ca-certificates"
+  cp -a /usr/local/share/ca-certificates/. "$run/usr/local/share/ca-certificates/"
+fi
 mkdir -p "$run/root/quillow"
 # Tracked files and new ones not ignored, as a clone with the working changes would have them.
 (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
@@ -95,5 +101,6 @@ unshare --mount --propagation private -- bash -euc '
   mount --rbind /dev "$run/dev"
   mount -t tmpfs -o mode=1777 tmpfs "$run/dev/shm"
   exec chroot "$run" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM="${TERM:-xterm}" bash -c "cd /root/quillow && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make git >/dev/null && $*"
+    LANG=C.UTF-8 TERM="${TERM:-xterm}" NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+    bash -c "cd /root/quillow && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make git ca-certificates >/dev/null && $*"
 ' _ "$run" "$command"

@@ -17,7 +17,12 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev xvfb xauth
 packages=("${build_packages[@]}")
 case "${1:-}" in
   run|package) ;;
-  "") packages+=("${test_packages[@]}") ;;
+  "")
+    packages+=("${test_packages[@]}")
+    # npm installs the page check's tools into the build folder. A Node.js that brings its own
+    # npm (as another vendor's nodejs package does) is kept: Debian's npm would clash with it.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
   *) echo "usage: tools/install-deps.sh [run|package]" >&2; exit 64 ;;
 esac
 missing=()

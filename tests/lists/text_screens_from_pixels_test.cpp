@@ -66,8 +66,6 @@ struct ScreenCase {
   std::vector<ExpectedText> texts;
 };
 
-const std::string kDouble = "\xCD";  // 205
-
 TEST(TextScreensFromPixels, MatchTheirTablesCellForCellAndColourForColour) {
   const ScreenCase cases[] = {
       {"title screen",
