@@ -108,16 +108,12 @@ SafeWriteOutcome writeHostFileSafely(HostFiles& files, const std::string& name,
   std::string to = name;
   const bool takingBack = !replace && plan.takeBackRename;
   if (plan.namesAtRename) {
-    if (const int code = plan.namesAtRename(from, to); code != 0) {
-      if (takingBack) plan.takeBackRename(madeName);
+    if (const int code = plan.namesAtRename(from, to); code != 0)
       return namingFailed(SafeWriteStep::Rename, code, number);
-    }
   }
   const int renamed = replace ? files.renameReplace(from, to) : files.renameNoReplace(from, to);
-  if (renamed != 0) {
-    if (takingBack) plan.takeBackRename(madeName);
-    return failedAt(SafeWriteStep::Rename, renamed, number);
-  }
+  // A refused rename left the file of that name as it was, whoever's it is: nothing to take back.
+  if (renamed != 0) return failedAt(SafeWriteStep::Rename, renamed, number);
   scratch.named();
   if (plan.lockScratch) {
     if (const int closed = scratch.close(); closed != 0)

@@ -36,11 +36,11 @@ struct SafeWritePlan {
   // Otherwise it is closed before the rename. A scratch file that loses its name between the
   // making and the lock (cleared by such a run) counts as a taken name.
   bool lockScratch = false;
-  // Without `replace`, when the rename fails (its names' look-up included) or its folder cannot
-  // be pushed to the disk after it (a rename that may be lost): called before the scratch file
-  // is removed, so that the caller may take a rename that landed back and a failure leaves no
-  // file of that name. It is given the scratch file's name. Unset: a rename that landed stays,
-  // and the outcome says so (kept).
+  // Without `replace`, when the rename landed but its folder cannot be pushed to the disk after
+  // it (a rename that may be lost): called to take the new file back from its name, so that a
+  // failure leaves no file of that name. It is given the scratch file's name. A refused rename
+  // calls nothing: the file of that name is not this write's. Unset: a rename that landed
+  // stays, and the outcome says so (kept).
   std::function<void(const std::string& scratch)> takeBackRename;
   // Gives the scratch file, still private, its owner and mode: 0 or the host's error.
   std::function<int(HostFiles& files, int handle)> prepare;

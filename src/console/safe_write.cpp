@@ -86,16 +86,6 @@ SafeWritePlan listsFolderPlan(FileServices& files, const std::string& folder, in
   return plan;
 }
 
-// Whether the file is there to read; a failure to open counts as not there.
-bool canOpen(Console& console, const std::string& name, int channel) {
-  try {
-    const ChannelFile file(console, name, FileMode::Input, channel);
-    return true;
-  } catch (const ErrorRaised&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 void removeQuietly(Console& console, const std::string& name) {
@@ -150,12 +140,9 @@ void writeFileSafely(Console& console, const std::string& name, const std::strin
   const int first = search != nullptr ? search->next : 1;
   SafeWritePlan plan = listsFolderPlan(files, folderOf(name), first, naming);
   plan.prepare = prepare;
-  // The rename may have landed before its folder could be pushed to the disk: the new file is
-  // then taken back, so that a failure leaves no file, as the caller reports. (Before the
-  // scratch file goes.)
-  plan.takeBackRename = [&](const std::string& scratch) {
-    if (!canOpen(console, scratch, channel)) removeQuietly(console, name);
-  };
+  // The rename landed but its folder could not be pushed to the disk: the new file, this
+  // write's own, is taken back, so that a failure leaves no file, as the caller reports.
+  plan.takeBackRename = [&](const std::string& /*scratch*/) { removeQuietly(console, name); };
   const SafeWriteOutcome outcome =
       writeHostFileSafely(files.host(), name, bytes, replaces(naming), plan);
   if (search != nullptr && outcome.scratchNumber != 0) search->next = first + outcome.scratchNumber;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "console/fault_injecting_files.h"
+#include "console/forwarding_files.h"
+#include "console/safe_write.h"
+#include "console_fixture.h"
 #include "temp_folder.h"
 
 namespace quillow::testing {
@@ -46,7 +49,7 @@ const StepCase kStepCases[] = {
     {"the close after the rename", Way::Held, true, FileOperation::Close, 1, SafeWriteStep::Close,
      true, "new", 0},
     {"a new name", Way::Closed, false, FileOperation::RenameNoReplace, 1, SafeWriteStep::Rename,
-     false, std::nullopt, 1},
+     false, std::nullopt, 0},
     {"a replacing rename", Way::Held, true, FileOperation::RenameReplace, 1, SafeWriteStep::Rename,
      false, "old", 0},
     {"a new name's folder, kept", Way::Held, false, FileOperation::FlushFolder, 1,
@@ -57,8 +60,8 @@ const StepCase kStepCases[] = {
      SafeWriteStep::FlushFolder, true, "new", 0},
 };
 
-// The plan of a way, over scratch names "f.<n>.tmp"; a take-back removes the new file when
-// the scratch file is gone (the rename landed), as the lists' does.
+// The plan of a way, over scratch names "f.<n>.tmp"; a take-back removes the new file, as the
+// lists' does.
 SafeWritePlan planOf(Way way, HostFiles& files, int& takeBacks) {
   SafeWritePlan plan;
   plan.scratchName = [](int n, std::string& name) {
@@ -72,11 +75,9 @@ SafeWritePlan planOf(Way way, HostFiles& files, int& takeBacks) {
       plan.lockScratch = true;
       break;
     case Way::Closed:
-      plan.takeBackRename = [&files, &takeBacks](const std::string& scratch) {
+      plan.takeBackRename = [&files, &takeBacks](const std::string& /*scratch*/) {
         ++takeBacks;
-        HostFileFacts facts;
-        if (files.lookUp(scratch, facts) == 0 && facts.kind == HostFileKind::Missing)
-          files.remove("f.txt");
+        files.remove("f.txt");
       };
       break;
   }
@@ -145,8 +146,54 @@ TEST(HostSafeWrite, ANamingFailureIsPassedBackAsTheCallersOwnCode) {
     EXPECT_EQ(outcome.failed, atRename ? SafeWriteStep::Rename : SafeWriteStep::MakeScratch);
     EXPECT_EQ(outcome.namingError, 78);
     EXPECT_EQ(outcome.hostError, 0);
-    EXPECT_EQ(takeBacks, atRename ? 1 : 0);
+    EXPECT_EQ(takeBacks, 0) << "no rename landed: nothing to take back";
     EXPECT_TRUE(folder.names().empty()) << atRename;
+  }
+}
+
+// Host files that, once a rename has been refused, fail every operation of one kind: what the
+// write then does must leave the file that took the name alone.
+class FailingAfterARefusedRename : public ForwardingFiles {
+ public:
+  FailingAfterARefusedRename(HostFiles& inner, FileOperation failing)
+      : ForwardingFiles(inner), failing_(failing) {}
+
+ protected:
+  int refuse(const ForwardedOperation& operation) override {
+    if (refused_ && operation.kind == failing_) return EIO;
+    renaming_ = operation.kind == FileOperation::RenameNoReplace;
+    return 0;
+  }
+  int passed(int result) override {
+    if (renaming_ && result != 0) refused_ = true;
+    renaming_ = false;
+    return result;
+  }
+
+ private:
+  FileOperation failing_ = FileOperation::Open;
+  bool renaming_ = false;
+  bool refused_ = false;
+};
+
+// A new file whose name another program's file has taken by the time of the rename: the write
+// fails as taken, and that file stays as it is, whatever fails on the way out.
+TEST(HostSafeWrite, AFileThatTookANewFilesNameStaysWhateverFailsAfterTheRefusedRename) {
+  for (const FileOperation failing :
+       {FileOperation::Open, FileOperation::ReadAll, FileOperation::ListNames,
+        FileOperation::LookUp, FileOperation::Remove, FileOperation::FlushFolder}) {
+    TempFolder folder;
+    folder.write("RUSS4.DAT", "theirs");
+    PosixHostFiles host(folder.path().string());
+    FailingAfterARefusedRename files(host, failing);
+    HeadlessConsole headless(files);
+    const int raised = raisedBy([&] {
+      writeFileSafely(headless.console, "RUSS4.DAT", "a,b,", 1, SafeWriteNaming::NewName,
+                      [](HostFiles&, int) { return 0; });
+    });
+    SCOPED_TRACE(static_cast<int>(failing));
+    EXPECT_EQ(raised, error::kFileAlreadyExists);
+    EXPECT_EQ(folder.read("RUSS4.DAT"), "theirs");
   }
 }
 
