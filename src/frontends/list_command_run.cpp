@@ -41,6 +41,13 @@ bool readStandardInput(std::uint64_t most, std::string& bytes, int& failure) {
   return true;
 }
 
+// A file the user named: kept as named, for the command's lines, and taken from the current
+// folder, whatever folder the lists are in.
+void takeFromCurrentFolder(std::string& file, std::string& shown) {
+  shown = file;
+  file = fromCurrentFolder(file);
+}
+
 }  // namespace
 
 int runListCommand(const CommandLine& line, HostFiles& host) {
@@ -70,28 +77,19 @@ int runListCommand(const CommandLine& line, HostFiles& host) {
       break;
     case CommandKind::Export: {
       ExportRequest request = line.exportRequest;
-      if (request.file) {
-        request.shownFile = *request.file;
-        request.file = fromCurrentFolder(*request.file);
-      }
+      if (request.file) takeFromCurrentFolder(*request.file, request.shownFile);
       status = exportList(console, request, std::cout, std::cerr);
       break;
     }
     case CommandKind::Say: {
       SayRequest request = line.sayRequest;
-      if (request.wav) {
-        request.shownWav = *request.wav;
-        request.wav = fromCurrentFolder(*request.wav);
-      }
+      if (request.wav) takeFromCurrentFolder(*request.wav, request.shownWav);
       SdlSound sound;
       status = sayList(console, request, sound, std::cout, std::cerr);
       break;
     }
     case CommandKind::Import:
-      if (!import.standardInput) {
-        import.shownName = import.file;
-        import.file = fromCurrentFolder(import.file);
-      }
+      if (!import.standardInput) takeFromCurrentFolder(import.file, import.shownName);
       status = importDeck(console, import, std::cerr, scheduledPairsOf);
       break;
     case CommandKind::Run:
